@@ -1,0 +1,21 @@
+// Copyright Tarnel Demo Editor contributors.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Misc/AssertionMacros.h"
+#include "Templates/UnrealTemplate.h"
+#include "Templates/TypeHash.h"
+#include "Templates/Function.h"
+#include "Templates/SharedPointer.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Color.h"
+#include "Math/Vector2D.h"
+#include "Misc/CString.h"
+#include "Misc/Optional.h"
+#include "Containers/Array.h"
+#include "Containers/Map.h"
+#include "Containers/Set.h"
+#include "Containers/UnrealString.h"
+#include "UObject/NameTypes.h"
+#include "Internationalization/Text.h"
+#include "Delegates/Delegate.h"

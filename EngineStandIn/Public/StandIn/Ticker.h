@@ -1,0 +1,17 @@
+// Copyright Tarnel Demo Editor contributors.
+#pragma once
+
+#include "Containers/Ticker.h"
+
+namespace StandIn
+{
+	/** What the control API and tests may see of a ticker. */
+	struct FTickerAccess
+	{
+		/** Number of delegates registered on the ticker. */
+		static int32 NumTickers(const FTSTicker& Ticker);
+
+		/** The ticker's clock, in seconds since it was made or reset. */
+		static double CurrentTime(const FTSTicker& Ticker);
+	};
+}

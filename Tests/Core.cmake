@@ -1,0 +1,5 @@
+tarnel_test(StandInCoreTests
+	Core/NameAndStringTest.cpp
+	Core/PointerAndDelegateTest.cpp
+	Core/TickerTest.cpp
+)
