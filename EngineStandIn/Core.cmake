@@ -2,8 +2,10 @@
 standin_library(StandInCore
 	Private/Core/CString.cpp
 	Private/Core/Misc.cpp
+	Private/Core/ModuleHost.cpp
 	Private/Core/Name.cpp
 	Private/Core/String.cpp
 	Private/Core/Text.cpp
 	Private/Core/Ticker.cpp
 )
+target_link_libraries(StandInCore PRIVATE ${CMAKE_DL_LIBS})
