@@ -14,7 +14,10 @@ namespace StandIn
 	bool FModuleHost::Load(const std::string& LibraryPath, std::string& OutError)
 	{
 		Unload();
-		Library = dlopen(LibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+		// The library stays mapped after it is closed, as module libraries do in the editor: shared and weak
+		// pointers made by the module's code may outlive the module object, and their control blocks'
+		// code lives in the library.
+		Library = dlopen(LibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 		if (Library == nullptr)
 		{
 			const char* Reason = dlerror();

@@ -253,6 +253,10 @@ protected:
 		{
 			return !Items.Contains(Selected);
 		});
+		if (RangeSelectionStart.IsSet() && !Items.Contains(RangeSelectionStart.GetValue()))
+		{
+			RangeSelectionStart.Reset();
+		}
 		if (NumRemoved > 0)
 		{
 			SignalSelectionChanged(ESelectInfo::Direct, nullptr);
