@@ -1,5 +1,5 @@
 // Copyright Tarnel Demo Editor contributors.
-#include "PanelView.h"
+#include "PlayKit/PanelView.h"
 
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"

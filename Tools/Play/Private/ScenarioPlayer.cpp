@@ -1,7 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ScenarioPlayer.h"
 
-#include "PanelView.h"
+#include "PlayKit/PanelView.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/ComboBoxString.h"
@@ -272,47 +272,97 @@ namespace PlayKit
 			return std::visit(FVisitor(), Step.Action);
 		}
 
-		/** Plays one scenario; see PlayScenario. */
-		class FPlayer
-		{
-		public:
-			FPlayer(const FScenario& InScenario, const FPlayOptions& InOptions)
-				: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out)
-			{
-			}
+	}
 
-			FPlayResult Play()
+	/** Plays one scenario's session; see FSession. */
+	class FSession::FImpl
+	{
+	public:
+		FImpl(const FScenario& InScenario, const FPlayOptions& InOptions)
+			: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out)
+		{
+		}
+
+		~FImpl()
+		{
+			Finish();
+		}
+
+		bool Begin()
+		{
+			if (!Options.bQuiet)
 			{
-				if (!Options.bQuiet)
-				{
-					Out << "== " << Scenario.File << (Scenario.Name.empty() ? "" : " - " + Scenario.Name) << "\n";
-				}
-				if (!MakeContent() || !LoadModule())
-				{
-					Result.bUnusable = true;
-					TearDown();
-					return Result;
-				}
-				for (const FStep& Step : Scenario.Steps)
-				{
-					CurrentLine = Step.Line;
-					if (!Options.bQuiet)
-					{
-						Out << "  " << Pad(Step.Line) << "  " << DescribeStep(Step) << "\n";
-					}
-					std::visit([this](const auto& Action)
-					{
-						Run(Action);
-					}, Step.Action);
-					FollowPanel();
-				}
-				TearDown();
-				if (!Options.bQuiet || Result.Failures > 0)
-				{
-					Out << "   " << Result.Checks << " checks, " << Result.Failures << " failed\n";
-				}
+				Out << "== " << Scenario.File << (Scenario.Name.empty() ? "" : " - " + Scenario.Name) << "\n";
+			}
+			bBegun = true;
+			if (!MakeContent() || !LoadModule())
+			{
+				Result.bUnusable = true;
+				Finish();
+				return false;
+			}
+			return true;
+		}
+
+		void RunStep(const FStep& Step)
+		{
+			CurrentLine = Step.Line;
+			if (!Options.bQuiet)
+			{
+				Out << "  " << Pad(Step.Line) << "  " << DescribeStep(Step) << "\n";
+			}
+			std::visit([this](const auto& Action)
+			{
+				Run(Action);
+			}, Step.Action);
+			FollowPanel();
+		}
+
+		const FPlayResult& Finish()
+		{
+			if (!bBegun)
+			{
 				return Result;
 			}
+			bBegun = false;
+			TearDown();
+			if (!Result.bUnusable && (!Options.bQuiet || Result.Failures > 0))
+			{
+				Out << "   " << Result.Checks << " checks, " << Result.Failures << " failed\n";
+			}
+			return Result;
+		}
+
+		const FPlayResult& GetResult() const
+		{
+			return Result;
+		}
+
+		bool IsModuleLoaded() const
+		{
+			return ModuleHost.IsLoaded();
+		}
+
+		bool IsPlaying() const
+		{
+			return PlayWorld.IsValid();
+		}
+
+		bool IsSimulating() const
+		{
+			return PlayWorld.IsValid() && bSimulating;
+		}
+
+		TSharedPtr<SWidget> GetPanel() const
+		{
+			return Panel.Pin();
+		}
+
+		UObject* GetScreenObject(const std::string& Screen) const
+		{
+			const auto Found = ScreenInstances.find(Screen);
+			return Found != ScreenInstances.end() ? Found->second.Get() : nullptr;
+		}
 
 		private:
 			static std::string Pad(int32 Line)
@@ -1153,14 +1203,74 @@ namespace PlayKit
 			StandIn::FModuleHost ModuleHost;
 			TWeakObjectPtr<UWorld> PlayWorld;
 			bool bSimulating = false;
+			bool bBegun = false;
 			std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
 			TWeakPtr<SWidget> Panel;
-		};
+	};
+
+	FSession::FSession(const FScenario& Scenario, const FPlayOptions& Options)
+		: Impl(std::make_unique<FImpl>(Scenario, Options))
+	{
+	}
+
+	FSession::~FSession() = default;
+
+	bool FSession::Begin()
+	{
+		return Impl->Begin();
+	}
+
+	void FSession::RunStep(const FStep& Step)
+	{
+		Impl->RunStep(Step);
+	}
+
+	FPlayResult FSession::Finish()
+	{
+		return Impl->Finish();
+	}
+
+	const FPlayResult& FSession::GetResult() const
+	{
+		return Impl->GetResult();
+	}
+
+	bool FSession::IsModuleLoaded() const
+	{
+		return Impl->IsModuleLoaded();
+	}
+
+	bool FSession::IsPlaying() const
+	{
+		return Impl->IsPlaying();
+	}
+
+	bool FSession::IsSimulating() const
+	{
+		return Impl->IsSimulating();
+	}
+
+	TSharedPtr<SWidget> FSession::GetPanel() const
+	{
+		return Impl->GetPanel();
+	}
+
+	UObject* FSession::GetScreenObject(const std::string& Screen) const
+	{
+		return Impl->GetScreenObject(Screen);
 	}
 
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options)
 	{
-		FPlayer Player(Scenario, Options);
-		return Player.Play();
+		FSession Session(Scenario, Options);
+		if (!Session.Begin())
+		{
+			return Session.GetResult();
+		}
+		for (const FStep& Step : Scenario.Steps)
+		{
+			Session.RunStep(Step);
+		}
+		return Session.Finish();
 	}
 }

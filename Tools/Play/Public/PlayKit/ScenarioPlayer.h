@@ -3,9 +3,15 @@
 
 #include "PlayKit/Scenario.h"
 
+#include "CoreMinimal.h"
+
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+class SWidget;
+class UObject;
 
 namespace PlayKit
 {
@@ -31,6 +37,49 @@ namespace PlayKit
 		int32_t Checks = 0;
 		/** The file could not be used (its content could not be made, or the module not loaded). */
 		bool bUnusable = false;
+	};
+
+	/**
+	 * A scenario's session with the editor, played step by step: Begin makes the content and loads the
+	 * module, RunStep plays one step (of the scenario or any other), Finish shuts the module down and
+	 * clears everything, so that the next session starts from nothing (the destructor finishes too).
+	 */
+	class FSession
+	{
+	public:
+		FSession(const FScenario& Scenario, const FPlayOptions& Options);
+		~FSession();
+		FSession(const FSession&) = delete;
+		FSession& operator=(const FSession&) = delete;
+
+		/** Makes the content and loads the module; false when the scenario cannot be used. */
+		bool Begin();
+
+		/** Plays one step; its failures are counted in the result. */
+		void RunStep(const FStep& Step);
+
+		/** Shuts the module down and clears everything made; returns the result. */
+		FPlayResult Finish();
+
+		/** The result so far. */
+		const FPlayResult& GetResult() const;
+
+		/** Whether the module is loaded (not shut down). */
+		bool IsModuleLoaded() const;
+
+		/** Whether a play session runs, and whether it is a simulation. */
+		bool IsPlaying() const;
+		bool IsSimulating() const;
+
+		/** The inspector panel a host showed most recently, while it lives. */
+		TSharedPtr<SWidget> GetPanel() const;
+
+		/** The user widget of a screen's instance, while it lives; null without an instance. */
+		UObject* GetScreenObject(const std::string& Screen) const;
+
+	private:
+		class FImpl;
+		std::unique_ptr<FImpl> Impl;
 	};
 
 	/**

@@ -1,0 +1,73 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "UObject/Field.h"
+
+#include "UObject/Class.h"
+
+namespace
+{
+	uint64 NextFieldClassId()
+	{
+		static uint64 NextId = 1;
+		return NextId++;
+	}
+}
+
+FFieldClass::FFieldClass(const TCHAR* InName, uint64 InCastFlags, FFieldClass* InSuperClass)
+	: Name(InName), Id(NextFieldClassId()), CastFlags(InCastFlags), SuperClass(InSuperClass)
+{
+}
+
+FFieldClass* FField::StaticClass()
+{
+	static FFieldClass Class(TEXT("Field"), CASTCLASS_FField, nullptr);
+	return &Class;
+}
+
+FField::FField(FFieldClass* InClass, FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: ClassPrivate(InClass), Owner(InOwner), NamePrivate(InName), FlagsPrivate(InObjectFlags)
+{
+	check(InClass != nullptr);
+}
+
+FField::~FField() = default;
+
+FString FField::GetAuthoredName() const
+{
+	const UStruct* Struct = GetOwnerStruct();
+	return Struct != nullptr ? Struct->GetAuthoredNameForField(this) : GetName();
+}
+
+UStruct* FField::GetOwnerStruct() const
+{
+	FFieldVariant Current = Owner;
+	while (Current.IsValid())
+	{
+		if (Current.IsUObject())
+		{
+			UObject* Object = Current.ToUObject();
+			return Object->IsA(UStruct::StaticClass()) ? static_cast<UStruct*>(Object) : nullptr;
+		}
+		Current = Current.ToField()->GetOwnerVariant();
+	}
+	return nullptr;
+}
+
+UClass* FField::GetOwnerClass() const
+{
+	UStruct* Struct = GetOwnerStruct();
+	return Struct != nullptr && Struct->IsA(UClass::StaticClass()) ? static_cast<UClass*>(Struct) : nullptr;
+}
+
+FString FField::GetPathName() const
+{
+	FString Result;
+	if (Owner.IsUObject())
+	{
+		Result = Owner.ToUObject()->GetPathName() + SUBOBJECT_DELIMITER;
+	}
+	else if (const FField* OwnerField = Owner.ToField())
+	{
+		Result = OwnerField->GetPathName() + TEXT(".");
+	}
+	return Result + GetName();
+}

@@ -1,0 +1,76 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "ObjectArray.h"
+
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+
+namespace StandIn::Private
+{
+	FObjectArray& GetObjectArray()
+	{
+		// Never destroyed: objects may be looked up while other libraries shut down.
+		static FObjectArray* const Array = new FObjectArray();
+		return *Array;
+	}
+
+	int32 FObjectArray::Allocate(UObject* Object)
+	{
+		int32 Index = INDEX_NONE;
+		if (FreeIndices.Num() > 0)
+		{
+			Index = FreeIndices.Pop();
+		}
+		else
+		{
+			Index = Items.AddDefaulted();
+		}
+		FObjectItem& Item = Items[Index];
+		Item.Object = Object;
+		Item.SerialNumber = NextSerialNumber++;
+		Item.bGarbage = false;
+		CreationOrder.emplace(Item.SerialNumber, Object);
+		return Index;
+	}
+
+	void FObjectArray::Free(int32 Index)
+	{
+		FObjectItem* Item = GetItem(Index);
+		if (Item == nullptr || Item->Object == nullptr)
+		{
+			return;
+		}
+		CreationOrder.erase(Item->SerialNumber);
+		const FName Name = reinterpret_cast<UObjectBase*>(Item->Object)->GetFName();
+		if (TArray<UObject*>* Named = ObjectsByName.Find(Name))
+		{
+			Named->RemoveSingle(Item->Object);
+			if (Named->Num() == 0)
+			{
+				ObjectsByName.Remove(Name);
+			}
+		}
+		*Item = FObjectItem();
+		FreeIndices.Add(Index);
+	}
+
+	void FObjectArray::AddName(UObject* Object, FName Name)
+	{
+		ObjectsByName.FindOrAdd(Name).Add(Object);
+	}
+
+	TArray<UObject*> FObjectArray::FindByName(FName Name) const
+	{
+		return ObjectsByName.FindRef(Name);
+	}
+
+	TArray<UObject*> FObjectArray::GetObjectsInCreationOrder() const
+	{
+		TArray<UObject*> Result;
+		Result.Reserve(static_cast<int32>(CreationOrder.size()));
+		for (const std::pair<const int32, UObject*>& Entry : CreationOrder)
+		{
+			Result.Add(Entry.second);
+		}
+		return Result;
+	}
+}
