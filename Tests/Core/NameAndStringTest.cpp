@@ -190,3 +190,19 @@ namespace
 		EXPECT_EQ(Array.Max(), 0);
 	}
 }
+
+namespace
+{
+	TEST(ContainerTest, SetIteratesInInsertionOrder)
+	{
+		TSet<FName> Set{TEXT("B"), TEXT("A"), TEXT("b")};
+		TArray<FName> Seen;
+		for (const FName& Name : Set)
+		{
+			Seen.Add(Name);
+		}
+		ASSERT_EQ(Seen.Num(), 2);
+		EXPECT_EQ(Seen[0], FName(TEXT("B")));
+		EXPECT_EQ(Seen[1], FName(TEXT("A")));
+	}
+}

@@ -3,6 +3,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Map.h"
+#include <utility>
 
 /** A set that keeps its elements in insertion order; equality and hashing as TMap's keys. */
 template<typename InElementType>
@@ -61,6 +62,47 @@ public:
 		TArray<ElementType> Result;
 		Elements.GetKeys(Result);
 		return Result;
+	}
+
+	/** Iterates the elements in insertion order. */
+	class TConstIterator
+	{
+	public:
+		using PairIterator = decltype(std::declval<const TMap<ElementType, bool>&>().begin());
+
+		explicit TConstIterator(PairIterator InIt)
+			: It(InIt)
+		{
+		}
+
+		const ElementType& operator*() const
+		{
+			return It->Key;
+		}
+
+		TConstIterator& operator++()
+		{
+			++It;
+			return *this;
+		}
+
+		bool operator!=(const TConstIterator& Other) const
+		{
+			return It != Other.It;
+		}
+
+	private:
+		PairIterator It;
+	};
+
+	TConstIterator begin() const
+	{
+		return TConstIterator(Elements.begin());
+	}
+
+	TConstIterator end() const
+	{
+		return TConstIterator(Elements.end());
 	}
 
 private:
