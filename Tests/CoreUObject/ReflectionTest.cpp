@@ -306,6 +306,8 @@ TEST_F(ReflectionTest, BadDescriptionsAreRefusedWithAMessageAndLeaveNothingDefin
 		{"hides a super property", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int)}),
 			Type(TEXT("BP_B_C"), TEXT("BP_A_C"), {Prop(TEXT("X"), EPropertyKind::Int)})}, "its super already has a property of that name"},
 	};
+	// The transient package is made on first use and lives on; make it now so it is not counted below.
+	GetTransientPackage();
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Case);

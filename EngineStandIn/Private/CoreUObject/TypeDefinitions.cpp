@@ -529,14 +529,16 @@ namespace StandIn
 	UScriptStruct* DefineStruct(const FTypeDescription& Description, FString& OutError)
 	{
 		const TArray<FTypeDescription> Structs = {Description};
-		FTypeBatch Batch(Structs, TArray<FTypeDescription>(), OutError);
+		const TArray<FTypeDescription> NoClasses;
+		FTypeBatch Batch(Structs, NoClasses, OutError);
 		return Batch.Define() ? static_cast<UScriptStruct*>(Batch.GetFirstType()) : nullptr;
 	}
 
 	UClass* DefineClass(const FTypeDescription& Description, FString& OutError)
 	{
+		const TArray<FTypeDescription> NoStructs;
 		const TArray<FTypeDescription> Classes = {Description};
-		FTypeBatch Batch(TArray<FTypeDescription>(), Classes, OutError);
+		FTypeBatch Batch(NoStructs, Classes, OutError);
 		return Batch.Define() ? static_cast<UClass*>(Batch.GetFirstType()) : nullptr;
 	}
 

@@ -1,0 +1,5 @@
+# UnrealEd: the editor engine, its events and asset editors, and thumbnails.
+tarnel_test(StandInUnrealEdTests
+	UnrealEd/EditorTest.cpp
+	UnrealEd/ThumbnailTest.cpp
+)
