@@ -1,0 +1,275 @@
+// Copyright Tarnel Demo Editor contributors.
+
+#include "PlayKit/Scenario.h"
+
+#include <array>
+#include <cstddef>
+
+namespace PlayKit
+{
+	namespace
+	{
+		struct FKindWord
+		{
+			EPropertyKind Kind;
+			const char* Word;
+		};
+
+		constexpr std::array<FKindWord, 17> KindWords = {{
+			{EPropertyKind::Object, "object"},
+			{EPropertyKind::Weak, "weak"},
+			{EPropertyKind::Lazy, "lazy"},
+			{EPropertyKind::Soft, "soft"},
+			{EPropertyKind::Class, "class"},
+			{EPropertyKind::SoftClass, "softclass"},
+			{EPropertyKind::String, "string"},
+			{EPropertyKind::Name, "name"},
+			{EPropertyKind::Text, "text"},
+			{EPropertyKind::Bool, "bool"},
+			{EPropertyKind::Int, "int"},
+			{EPropertyKind::Float, "float"},
+			{EPropertyKind::Struct, "struct"},
+			{EPropertyKind::Array, "array"},
+			{EPropertyKind::Set, "set"},
+			{EPropertyKind::Map, "map"},
+			{EPropertyKind::Interface, "interface"},
+		}};
+
+		struct FVisibilityWord
+		{
+			EWidgetVisibility Visibility;
+			const char* Word;
+		};
+
+		constexpr std::array<FVisibilityWord, 5> VisibilityWords = {{
+			{EWidgetVisibility::Visible, "Visible"},
+			{EWidgetVisibility::Collapsed, "Collapsed"},
+			{EWidgetVisibility::Hidden, "Hidden"},
+			{EWidgetVisibility::HitTestInvisible, "HitTestInvisible"},
+			{EWidgetVisibility::SelfHitTestInvisible, "SelfHitTestInvisible"},
+		}};
+
+		// The engine's own hierarchy, reduced to the classes a scenario meets; PanelWidget and ContentWidget
+		// stand between the panels and Widget as in UMG, so that "is a panel" is a class test.
+		constexpr std::array<FEngineClass, 23> EngineClasses = {{
+			{"Object", nullptr, true},
+			{"SkeletalMesh", "Object", true},
+			{"StaticMesh", "Object", true},
+			{"Texture2D", "Object", true},
+			{"MaterialInterface", "Object", true},
+			{"Material", "MaterialInterface", true},
+			{"MaterialInstanceConstant", "MaterialInterface", true},
+			{"DataTable", "Object", true},
+			{"CompositeDataTable", "DataTable", true},
+			{"Widget", "Object", true},
+			{"UserWidget", "Widget", true},
+			{"NativeWidgetHost", "Widget", true},
+			{"ListView", "Widget", true},
+			{"TileView", "ListView", true},
+			{"ComboBoxString", "Widget", true},
+			{"TextBlock", "Widget", true},
+			{"Image", "Widget", true},
+			{"PanelWidget", "Widget", false},
+			{"ContentWidget", "PanelWidget", false},
+			{"WidgetSwitcher", "PanelWidget", true},
+			{"Border", "ContentWidget", true},
+			{"CanvasPanel", "PanelWidget", true},
+			{"VerticalBox", "PanelWidget", true},
+		}};
+
+		template <typename TDef>
+		const TDef* FindByName(const std::vector<TDef>& Defs, std::string_view Name)
+		{
+			for (const TDef& Def : Defs)
+			{
+				if (Def.Name == Name)
+				{
+					return &Def;
+				}
+			}
+			return nullptr;
+		}
+
+		template <typename TDef>
+		const TDef* FindById(const std::vector<TDef>& Defs, std::string_view Id)
+		{
+			for (const TDef& Def : Defs)
+			{
+				if (Def.Id == Id)
+				{
+					return &Def;
+				}
+			}
+			return nullptr;
+		}
+	}
+
+	const char* LexToString(const EPropertyKind Kind)
+	{
+		for (const FKindWord& Entry : KindWords)
+		{
+			if (Entry.Kind == Kind)
+			{
+				return Entry.Word;
+			}
+		}
+		return "?";
+	}
+
+	std::optional<EPropertyKind> ParsePropertyKind(const std::string_view Word)
+	{
+		for (const FKindWord& Entry : KindWords)
+		{
+			if (Word == Entry.Word)
+			{
+				return Entry.Kind;
+			}
+		}
+		return std::nullopt;
+	}
+
+	bool IsObjectTyped(const EPropertyKind Kind)
+	{
+		switch (Kind)
+		{
+		case EPropertyKind::Object:
+		case EPropertyKind::Weak:
+		case EPropertyKind::Lazy:
+		case EPropertyKind::Soft:
+		case EPropertyKind::Class:
+		case EPropertyKind::SoftClass:
+			return true;
+		default:
+			return false;
+		}
+	}
+
+	bool IsTextKind(const EPropertyKind Kind)
+	{
+		return Kind == EPropertyKind::String || Kind == EPropertyKind::Name || Kind == EPropertyKind::Text;
+	}
+
+	const char* LexToString(const EWidgetVisibility Visibility)
+	{
+		for (const FVisibilityWord& Entry : VisibilityWords)
+		{
+			if (Entry.Visibility == Visibility)
+			{
+				return Entry.Word;
+			}
+		}
+		return "?";
+	}
+
+	std::optional<EWidgetVisibility> ParseWidgetVisibility(const std::string_view Word)
+	{
+		for (const FVisibilityWord& Entry : VisibilityWords)
+		{
+			if (Word == Entry.Word)
+			{
+				return Entry.Visibility;
+			}
+		}
+		return std::nullopt;
+	}
+
+	std::span<const FEngineClass> GetEngineClasses()
+	{
+		return EngineClasses;
+	}
+
+	const FEngineClass* FindEngineClass(const std::string_view Name)
+	{
+		for (const FEngineClass& Class : EngineClasses)
+		{
+			if (Name == Class.Name)
+			{
+				return &Class;
+			}
+		}
+		return nullptr;
+	}
+
+	const FStructDef* FScenario::FindStruct(const std::string_view Name) const
+	{
+		return FindByName(Structs, Name);
+	}
+
+	const FClassDef* FScenario::FindClass(const std::string_view Name) const
+	{
+		return FindByName(Classes, Name);
+	}
+
+	const FObjectDef* FScenario::FindAsset(const std::string_view Path) const
+	{
+		return FindById(Assets, Path);
+	}
+
+	const FObjectDef* FScenario::FindObject(const std::string_view Id) const
+	{
+		return FindById(Objects, Id);
+	}
+
+	const FScreenDef* FScenario::FindScreen(const std::string_view Id) const
+	{
+		return FindById(Screens, Id);
+	}
+
+	std::string FScenario::GetSuperClass(const std::string_view Class) const
+	{
+		if (const FClassDef* const Def = FindClass(Class))
+		{
+			return Def->Super;
+		}
+		if (const FEngineClass* const Engine = FindEngineClass(Class))
+		{
+			return Engine->Super != nullptr ? Engine->Super : "";
+		}
+		return "";
+	}
+
+	bool FScenario::IsChildOf(const std::string_view Class, const std::string_view Base) const
+	{
+		// Bounded by the number of classes, so that a hand-made model with a cycle cannot hang the caller.
+		std::string Current(Class);
+		for (std::size_t Step = 0; !Current.empty() && Step <= Classes.size() + EngineClasses.size(); ++Step)
+		{
+			if (Current == Base)
+			{
+				return true;
+			}
+			Current = GetSuperClass(Current);
+		}
+		return false;
+	}
+
+	std::vector<const FPropertyDef*> FScenario::GetProperties(const std::string_view Class) const
+	{
+		std::vector<const FPropertyDef*> Result;
+		const FClassDef* Def = FindClass(Class);
+		for (std::size_t Step = 0; Def != nullptr && Step < Classes.size(); ++Step)
+		{
+			for (const FPropertyDef& Property : Def->Properties)
+			{
+				Result.push_back(&Property);
+			}
+			Def = FindClass(Def->Super);
+		}
+		return Result;
+	}
+
+	std::vector<const FPropertyDef*> FScenario::GetFields(const std::string_view Struct) const
+	{
+		std::vector<const FPropertyDef*> Result;
+		const FStructDef* Def = FindStruct(Struct);
+		for (std::size_t Step = 0; Def != nullptr && Step < Structs.size(); ++Step)
+		{
+			for (const FPropertyDef& Field : Def->Fields)
+			{
+				Result.push_back(&Field);
+			}
+			Def = Def->Super.empty() ? nullptr : FindStruct(Def->Super);
+		}
+		return Result;
+	}
+}
