@@ -45,6 +45,15 @@ public:
 		return &RowWidgets;
 	}
 
+	/**
+	 * Stand-in read-back: the size of a tile's cell (ItemWidth by ItemHeight) for a tile view;
+	 * unset for a list view, whose rows each take the view's whole width.
+	 */
+	virtual TOptional<FVector2D> StandInGetTileSize() const
+	{
+		return TOptional<FVector2D>();
+	}
+
 protected:
 	SLATE_API STableViewBase();
 

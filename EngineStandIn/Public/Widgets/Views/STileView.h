@@ -73,6 +73,11 @@ public:
 		return ItemHeight.Get();
 	}
 
+	virtual TOptional<FVector2D> StandInGetTileSize() const override
+	{
+		return FVector2D(ItemWidth.Get(), ItemHeight.Get());
+	}
+
 private:
 	TAttribute<float> ItemWidth = 128.0f;
 	TAttribute<float> ItemHeight = 128.0f;
