@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"DeleteNotAPath", "  - delete: SK_Gloves\n", 1, "step 'delete': 'SK_Gloves' is not an object path of the form /Game/Folder/Name.Name"},
 	FErrorCase{"PlayWorldTrue", "  - play_world: true\n", 1, "step 'play_world': expected on or off, found true"},
 	FErrorCase{"ClickNegative", "  - click: -1\n", 1, "step 'click': expected a tile index from 0 to 2147483647, found '-1'"},
-	FErrorCase{"SnapshotNotYet", "  - snapshot: panel.svg\n", 1, "unknown step 'snapshot'"},
+	FErrorCase{"SnapshotList", "  - snapshot: [panel.svg]\n", 1, "step 'snapshot': expected a file name, found a list"},
 	FErrorCase{"ErrorAfterGoodSteps", "  - start\n  - tick: 2\n  - add: catalogue\n  - hide: catalog\n", 4, "step 'hide': no screen has the id 'catalog'"}
 ), CaseName);
 
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values
 	FErrorCase{"OpenedWithHost", "  - expect: {opened: [{asset: SK_Gloves, host: level}]}\n", 1, "step 'expect': 'opened': expected none (the requests name no toolkit host), found 'level'"},
 	FErrorCase{"OpenedMode", "  - expect: {opened: [{asset: SK_Gloves, mode: Modal}]}\n", 1, "step 'expect': 'opened': expected Standalone or WorldCentric, found 'Modal'"},
 	FErrorCase{"LoadsHuge", "  - expect: {loads: 99999999999999999999}\n", 1, "step 'expect': 'loads': expected a load count from 0 to 2147483647, found '99999999999999999999'"},
-	FErrorCase{"LayoutKeyNotYet", "  - expect: {hint_centred: true}\n", 1, "step 'expect': unknown key 'hint_centred'"}
+	FErrorCase{"HintCentredFalse", "  - expect: {hint_centred: false}\n", 1, "step 'expect': 'hint_centred': expected true, found false"}
 ), CaseName);
 
 TEST(FScenarioLimitsTest, OversizedInputsAreRejectedNotRead)

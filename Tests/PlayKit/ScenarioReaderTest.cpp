@@ -382,7 +382,10 @@ TEST_F(FScenarioReaderTest, LayoutKeysAreReadWhenSwitchedOn)
 	EXPECT_DOUBLE_EQ(Hit.X, 10.5);
 	EXPECT_FALSE(Hit.Tile.has_value());
 
-	EXPECT_FALSE(ReadScenarioText(Text, "test.yaml").IsValid()) << "layout keys are off by default";
+	FReadOptions Off;
+	Off.bAcceptLayoutKeys = false;
+	EXPECT_FALSE(ReadScenarioText(Text, "test.yaml", Off).IsValid()) << "layout keys can be switched off";
+	EXPECT_TRUE(ReadScenarioText(Text, "test.yaml").IsValid()) << "layout keys are on by default";
 }
 
 TEST_F(FScenarioReaderTest, TextEncodingsAndEmptySectionsAreAccepted)

@@ -1,7 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/PanelView.h"
 
+#include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
+#include "Widgets/SOverlay.h"
 #include "StandIn/Strings.h"
 
 namespace PlayKit
@@ -55,6 +57,7 @@ namespace PlayKit
 		{
 			return;
 		}
+		Root = Panel;
 		TArray<TSharedRef<STextBlock>> Texts;
 		TArray<TSharedRef<SWidget>> Views;
 		CollectPanelWidgets(Panel, Texts, Views);
@@ -149,5 +152,82 @@ namespace PlayKit
 	{
 		const TSharedRef<STableViewBase> View = TileView.ToSharedRef();
 		return bDouble ? StandIn::DoubleClickRow(View, Tile) : StandIn::ClickRow(View, Tile);
+	}
+
+	StandIn::FSlateLayout FPanelView::ComputeLayout(const FVector2D& Size) const
+	{
+		return StandIn::ComputeLayout(Root.ToSharedRef(), Size);
+	}
+
+	int32 FPanelView::GetTilesPerRow(const StandIn::FSlateLayout& Layout) const
+	{
+		const StandIn::FLaidOutWidget* Laid = Layout.Find(*TileView);
+		return Laid != nullptr && Laid->TableView.IsSet() ? Laid->TableView.GetValue().TilesPerRow : 0;
+	}
+
+	StandIn::FLayoutRect FPanelView::GetHintRect(const StandIn::FSlateLayout& Layout) const
+	{
+		const StandIn::FLaidOutWidget* Laid = Layout.Find(*Hint);
+		return Laid != nullptr ? Laid->Rect : StandIn::FLayoutRect();
+	}
+
+	StandIn::FLayoutRect FPanelView::GetContentRect(const StandIn::FSlateLayout& Layout) const
+	{
+		// The content area is what the frame leaves: the overlay that holds the content and the hint.
+		const TArray<TSharedRef<SOverlay>> Overlays = StandIn::FindWidgets<SOverlay>(Root.ToSharedRef());
+		const StandIn::FLaidOutWidget* Laid = Overlays.Num() > 0 ? Layout.Find(Overlays[0].Get()) : nullptr;
+		return Laid != nullptr ? Laid->Rect : StandIn::FLayoutRect();
+	}
+
+	double FPanelView::GetNoticeHeight(const StandIn::FSlateLayout& Layout) const
+	{
+		const StandIn::FLaidOutWidget* Laid = Layout.Find(*Notice);
+		return Laid != nullptr ? Laid->Rect.Size.Y : 0.0;
+	}
+
+	bool FPanelView::IsNameCut(const StandIn::FSlateLayout& Layout, int32 Tile, bool& bOutCut) const
+	{
+		const TArray<TSharedRef<ITableRow>> Rows = StandIn::GetRows(*TileView);
+		if (!Rows.IsValidIndex(Tile))
+		{
+			return false;
+		}
+		const TArray<TSharedRef<STextBlock>> Texts = StandIn::FindWidgets<STextBlock>(Rows[Tile]->AsWidget());
+		const StandIn::FLaidOutWidget* Laid = Texts.Num() > 0 ? Layout.Find(Texts.Last().Get()) : nullptr;
+		if (Laid == nullptr || !Laid->Text.IsSet())
+		{
+			return false;
+		}
+		bOutCut = Laid->Text.GetValue().IsCut();
+		return true;
+	}
+
+	int32 FPanelView::HitTile(const StandIn::FSlateLayout& Layout, const FVector2D& Point) const
+	{
+		return Layout.HitTestRow(*TileView, Point);
+	}
+
+	bool FPanelView::SaveSnapshot(const StandIn::FSlateLayout& Layout, const std::string& File, const std::string& Title, std::string& OutError) const
+	{
+		StandIn::FSvgOptions Options;
+		Options.Title = StandIn::FromUtf8(Title);
+		Options.DescribeThumbnail = [](const SWidget& Widget, StandIn::FSvgThumbnail& OutThumbnail) -> bool
+		{
+			const TSharedPtr<FAssetThumbnail> Thumbnail = StandIn::FEditorAccess::GetThumbnailWidgetThumbnail(Widget);
+			if (!Thumbnail.IsValid())
+			{
+				return false;
+			}
+			OutThumbnail.AssetName = Thumbnail->GetAssetData().AssetName.ToString();
+			OutThumbnail.ClassName = Thumbnail->GetAssetData().AssetClassPath.GetAssetName().ToString();
+			return true;
+		};
+		FString Error;
+		if (!StandIn::SaveSvg(Layout, StandIn::FromUtf8(File), Options, &Error))
+		{
+			OutError = StandIn::ToUtf8(Error);
+			return false;
+		}
+		return true;
 	}
 }

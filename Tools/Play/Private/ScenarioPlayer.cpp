@@ -22,6 +22,7 @@
 #include "StandIn/Ticker.h"
 #include "StandIn/UMG.h"
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -32,6 +33,12 @@ namespace PlayKit
 	{
 		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
 		const float TickPeriod = 0.2f;
+
+		/** The size the panel is laid out at until a `layout` step says otherwise. */
+		const FVector2D DefaultLayoutSize(480.0, 360.0);
+
+		/** How far from exact a laid-out centre may be and still count as centred. */
+		const double CentreTolerance = 0.5;
 
 		FString ToFString(const std::string& Text)
 		{
@@ -325,6 +332,10 @@ namespace PlayKit
 				return Result;
 			}
 			bBegun = false;
+			if (!Result.bUnusable)
+			{
+				WriteAutomaticSnapshot("end");
+			}
 			TearDown();
 			if (!Result.bUnusable && (!Options.bQuiet || Result.Failures > 0))
 			{
@@ -862,17 +873,80 @@ namespace PlayKit
 
 			void Run(const FPrintStep&)
 			{
-				Out << DescribeState();
+				if (!Options.bQuiet)
+				{
+					Out << DescribeState();
+				}
 			}
 
-			void Run(const FLayoutStep&)
+			void Run(const FLayoutStep& Layout)
 			{
-				Fail("layout: not supported by this runner");
+				LayoutSize = FVector2D(Layout.Width, Layout.Height);
 			}
 
-			void Run(const FSnapshotStep&)
+			void Run(const FSnapshotStep& Snapshot)
 			{
-				Fail("snapshot: not supported by this runner");
+				std::string Path;
+				if (!ResolveSnapshotPath(Snapshot.File, Path))
+				{
+					Fail("snapshot: '" + Snapshot.File + "' must be a relative path that stays inside the snapshot folder");
+					return;
+				}
+				WriteSnapshot(Path, "snapshot");
+			}
+
+			/** A picture's file name resolved against the snapshot folder; relative names that stay inside it only. */
+			bool ResolveSnapshotPath(const std::string& File, std::string& OutPath) const
+			{
+				const std::filesystem::path Relative = std::filesystem::path(File).lexically_normal();
+				if (File.empty() || Relative.is_absolute() || Relative.has_root_name() || Relative.empty() || *Relative.begin() == "..")
+				{
+					return false;
+				}
+				const std::filesystem::path Folder = Options.SnapshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(Options.SnapshotDir);
+				OutPath = (Folder / Relative).string();
+				return true;
+			}
+
+			/** Writes a picture of the panel as laid out now; a failure to write fails the step. */
+			void WriteSnapshot(const std::string& Path, const std::string& Key)
+			{
+				std::unique_ptr<FPanelView> View = ReadPanel(Key);
+				if (View == nullptr)
+				{
+					return;
+				}
+				std::error_code Ignored;
+				const std::filesystem::path Parent = std::filesystem::path(Path).parent_path();
+				if (!Parent.empty())
+				{
+					std::filesystem::create_directories(Parent, Ignored);
+				}
+				std::string Error;
+				const std::string Title = Scenario.File + ", line " + std::to_string(CurrentLine);
+				if (!View->SaveSnapshot(View->ComputeLayout(LayoutSize), Path, Title, Error))
+				{
+					Fail(Key + ": " + Error);
+				}
+				else if (!Options.bQuiet)
+				{
+					Out << "          picture    " << Path << "\n";
+				}
+			}
+
+			/** With --snapshots: a picture after every expect step and at the end, named after the file and line. */
+			void WriteAutomaticSnapshot(const std::string& Suffix)
+			{
+				if (!Options.bSnapshotEveryExpect || !Panel.IsValid())
+				{
+					return;
+				}
+				const std::string Stem = std::filesystem::path(Scenario.File).stem().string();
+				std::string Path;
+				if (ResolveSnapshotPath(Stem + "-" + Suffix + ".svg", Path))
+				{
+					WriteSnapshot(Path, "picture");
+				}
 			}
 
 			void Run(const FExpectStep& Expect)
@@ -886,6 +960,7 @@ namespace PlayKit
 						Verify(Check.Key, Typed);
 					}, Check.Check);
 				}
+				WriteAutomaticSnapshot("line" + std::to_string(CurrentLine));
 			}
 
 			void Expect(const std::string& Key, bool bHolds, const std::string& Expected, const std::string& Found)
@@ -1151,10 +1226,72 @@ namespace PlayKit
 				Expect(Key, Live == Check.Count, std::to_string(Check.Count), std::to_string(Live));
 			}
 
-			template<typename LayoutCheckType>
-			void Verify(const std::string& Key, const LayoutCheckType&)
+			void Verify(const std::string& Key, const FTilesPerRowCheck& Check)
 			{
-				Fail(Key + ": not supported by this runner");
+				if (std::unique_ptr<FPanelView> View = ReadPanel(Key))
+				{
+					const int32 TilesPerRow = View->GetTilesPerRow(View->ComputeLayout(LayoutSize));
+					Expect(Key, TilesPerRow == Check.Count, std::to_string(Check.Count), std::to_string(TilesPerRow));
+				}
+			}
+
+			static std::string DescribePoint(const FVector2D& Point)
+			{
+				std::ostringstream Text;
+				Text << "(" << Point.X << ", " << Point.Y << ")";
+				return Text.str();
+			}
+
+			void Verify(const std::string& Key, const FHintCentredCheck&)
+			{
+				if (std::unique_ptr<FPanelView> View = ReadPanel(Key))
+				{
+					const StandIn::FSlateLayout Layout = View->ComputeLayout(LayoutSize);
+					const FVector2D Hint = View->GetHintRect(Layout).GetCenter();
+					const FVector2D Content = View->GetContentRect(Layout).GetCenter();
+					const bool bCentred = FMath::Abs(Hint.X - Content.X) <= CentreTolerance && FMath::Abs(Hint.Y - Content.Y) <= CentreTolerance;
+					Expect(Key, bCentred, "the hint centred at " + DescribePoint(Content), "its centre at " + DescribePoint(Hint));
+				}
+			}
+
+			void Verify(const std::string& Key, const FNoticeRoomCheck& Check)
+			{
+				if (std::unique_ptr<FPanelView> View = ReadPanel(Key))
+				{
+					const double Height = View->GetNoticeHeight(View->ComputeLayout(LayoutSize));
+					const bool bRoom = Height > 0.0;
+					std::ostringstream Found;
+					Found << (bRoom ? "room" : "no room") << " (height " << Height << ")";
+					Expect(Key, bRoom == Check.bRoom, Check.bRoom ? "room" : "no room", Found.str());
+				}
+			}
+
+			void Verify(const std::string& Key, const FNameCutCheck& Check)
+			{
+				if (std::unique_ptr<FPanelView> View = ReadPanel(Key))
+				{
+					bool bCut = false;
+					if (!View->IsNameCut(View->ComputeLayout(LayoutSize), Check.Tile, bCut))
+					{
+						Fail(Key + ": tile " + std::to_string(Check.Tile) + " has no row");
+						return;
+					}
+					Expect(Key, bCut == Check.bCut, Check.bCut ? "cut" : "not cut", bCut ? "cut" : "not cut");
+				}
+			}
+
+			void Verify(const std::string& Key, const FHitCheck& Check)
+			{
+				if (std::unique_ptr<FPanelView> View = ReadPanel(Key))
+				{
+					const int32 Tile = View->HitTile(View->ComputeLayout(LayoutSize), FVector2D(Check.X, Check.Y));
+					const int32 Wanted = Check.Tile.has_value() ? *Check.Tile : INDEX_NONE;
+					auto Describe = [](int32 Index)
+					{
+						return Index == INDEX_NONE ? std::string("no tile") : "tile " + std::to_string(Index);
+					};
+					Expect(Key + " at " + DescribePoint(FVector2D(Check.X, Check.Y)), Tile == Wanted, Describe(Wanted), Describe(Tile));
+				}
 			}
 
 			/** The whole state, as the `print` step shows it. */
@@ -1204,6 +1341,7 @@ namespace PlayKit
 			TWeakObjectPtr<UWorld> PlayWorld;
 			bool bSimulating = false;
 			bool bBegun = false;
+			FVector2D LayoutSize = DefaultLayoutSize;
 			std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
 			TWeakPtr<SWidget> Panel;
 	};

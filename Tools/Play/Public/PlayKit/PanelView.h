@@ -6,6 +6,7 @@
 #include "Widgets/SWidget.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Views/STileView.h"
+#include "StandIn/SlateLayout.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +58,30 @@ namespace PlayKit
 		/** A click (or double-click) on tile N's row; false when it has no row or takes no input. */
 		bool Click(int32 Tile, bool bDouble) const;
 
+		/** The panel laid out at a size, in Slate units. */
+		StandIn::FSlateLayout ComputeLayout(const FVector2D& Size) const;
+
+		/** The tiles in each full row of the tile view as laid out. */
+		int32 GetTilesPerRow(const StandIn::FSlateLayout& Layout) const;
+
+		/** The hint's box and the content area (inside the frame), as laid out. */
+		StandIn::FLayoutRect GetHintRect(const StandIn::FSlateLayout& Layout) const;
+		StandIn::FLayoutRect GetContentRect(const StandIn::FSlateLayout& Layout) const;
+
+		/** The height the notice takes as laid out. */
+		double GetNoticeHeight(const StandIn::FSlateLayout& Layout) const;
+
+		/** Whether tile N's name line is cut with an ellipsis; false when the tile has no row. */
+		bool IsNameCut(const StandIn::FSlateLayout& Layout, int32 Tile, bool& bOutCut) const;
+
+		/** The tile whose row a click at Point reaches, or INDEX_NONE. */
+		int32 HitTile(const StandIn::FSlateLayout& Layout, const FVector2D& Point) const;
+
+		/** Writes an SVG picture of the panel as laid out; false with the reason when it cannot. */
+		bool SaveSnapshot(const StandIn::FSlateLayout& Layout, const std::string& File, const std::string& Title, std::string& OutError) const;
+
 	private:
+		TSharedPtr<SWidget> Root;
 		TSharedPtr<STextBlock> Notice;
 		TSharedPtr<STextBlock> Hint;
 		TSharedPtr<STextBlock> EmptyText;

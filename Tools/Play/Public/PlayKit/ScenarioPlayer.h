@@ -26,6 +26,12 @@ namespace PlayKit
 		std::ostream* Errors = nullptr;
 		/** Print only failures and the closing line, not one line per step. */
 		bool bQuiet = false;
+		/**
+		 * Where `snapshot` steps write their pictures (the current folder when empty). When
+		 * bSnapshotEveryExpect is set, a picture is also written there after every expect step and at the end.
+		 */
+		std::string SnapshotDir;
+		bool bSnapshotEveryExpect = false;
 	};
 
 	/** What playing a scenario came to. */

@@ -16,7 +16,7 @@ namespace PlayKit
 	 * `tiles_per_row`, `hint_centred`, `notice_room`, `name_cut` and `hit`) are accepted. Until the layout is
 	 * in, a file that uses them is rejected like a file with any other unknown key.
 	 */
-	inline constexpr bool bLayoutKeysAccepted = false;
+	inline constexpr bool bLayoutKeysAccepted = true;
 
 	/** How a scenario is read. */
 	struct FReadOptions
