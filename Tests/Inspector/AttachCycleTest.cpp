@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "StandIn/Slate.h"
+#include "StandIn/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -83,5 +85,11 @@ screens:
 		const PlayKit::FPlayResult Result = Play(Steps);
 		EXPECT_FALSE(Result.bUnusable);
 		EXPECT_EQ(Result.Checks, 1000 * 8 + 4);
+		// No row, thumbnail widget or any other widget of the panels is left behind.
+		for (const TPair<FName, int32>& Live : StandIn::GetLiveWidgetCounts())
+		{
+			const std::string Type = StandIn::ToUtf8(Live.Key);
+			EXPECT_TRUE(Type == "SNullWidgetContent" || Live.Value == 0) << Live.Value << " live " << Type;
+		}
 	}
 }
