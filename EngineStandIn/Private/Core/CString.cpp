@@ -9,20 +9,34 @@
 
 namespace
 {
+	/** A character in lower case; ASCII is folded here, as the library's call costs more than the rest of a comparison. */
+	wint_t FoldCase(wint_t Character)
+	{
+		if (Character < 128)
+		{
+			return Character >= 'A' && Character <= 'Z' ? Character + ('a' - 'A') : Character;
+		}
+		return std::towlower(Character);
+	}
+
 	template<typename CharType>
 	int32 CompareFolded(const CharType* String1, const CharType* String2, SIZE_T Count)
 	{
 		for (SIZE_T Index = 0; Index < Count; ++Index)
 		{
-			const wint_t A = std::towlower(static_cast<wint_t>(String1[Index]));
-			const wint_t B = std::towlower(static_cast<wint_t>(String2[Index]));
+			if (String1[Index] == String2[Index])
+			{
+				if (String1[Index] == 0)
+				{
+					return 0;
+				}
+				continue;
+			}
+			const wint_t A = FoldCase(static_cast<wint_t>(String1[Index]));
+			const wint_t B = FoldCase(static_cast<wint_t>(String2[Index]));
 			if (A != B)
 			{
 				return A < B ? -1 : 1;
-			}
-			if (A == 0)
-			{
-				return 0;
 			}
 		}
 		return 0;

@@ -35,8 +35,10 @@ namespace
 		{
 			return false;
 		}
-		for (UWidget* Child : Panel->GetAllChildren())
+		// By index, as GetAllChildren would copy the children on every lookup by name.
+		for (int32 Index = 0; Index < Panel->GetChildrenCount(); ++Index)
 		{
+			UWidget* Child = Panel->GetChildAt(Index);
 			if (Child != nullptr && (Visit(Child) || VisitChildren(Child, Visit)))
 			{
 				return true;
