@@ -1,0 +1,22 @@
+# Randomized editor sessions: odd demo content and long random step sequences played against the module, with its
+# invariants checked after every step. A program of its own; ctest runs it for a fixed set of seeds, and it runs by
+# hand with any seed and step count (tarnel-random-sessions --help).
+add_executable(tarnel-random-sessions
+	Random/DemoGenerator.cpp
+	Random/DemoGenerator.h
+	Random/EpisodePlayer.cpp
+	Random/EpisodePlayer.h
+	Random/RandomSessionsTest.cpp
+	Random/SeededRandom.h
+)
+target_link_libraries(tarnel-random-sessions PRIVATE PlayKit)
+# The module's library, loaded at run time as the editor loads it; --module overrides the path.
+add_dependencies(tarnel-random-sessions TarnelDemoEditor)
+target_compile_definitions(tarnel-random-sessions PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
+tarnel_warnings(tarnel-random-sessions)
+
+# Each seed plays 25000 steps: 100000 in all, in each build.
+foreach(Seed IN ITEMS 1 2 3 4)
+	add_test(NAME random-sessions/seed-${Seed} COMMAND tarnel-random-sessions --seed ${Seed} --steps 25000)
+	set_tests_properties(random-sessions/seed-${Seed} PROPERTIES TIMEOUT 900)
+endforeach()

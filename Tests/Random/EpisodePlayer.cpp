@@ -1,0 +1,511 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "EpisodePlayer.h"
+
+#include "PlayKit/PanelView.h"
+#include "PlayKit/ScenarioPlayer.h"
+
+#include "AssetThumbnail.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/ComboBoxString.h"
+#include "Components/ListView.h"
+#include "Components/NativeWidgetHost.h"
+#include "Components/Visual.h"
+#include "Components/WidgetSwitcher.h"
+#include "Containers/Ticker.h"
+#include "Editor/EditorEngine.h"
+#include "EditorSubsystem.h"
+#include "Engine/DataTable.h"
+#include "Engine/SkeletalMesh.h"
+#include "StandIn/Editor.h"
+#include "StandIn/ModuleHost.h"
+#include "StandIn/Objects.h"
+#include "StandIn/Slate.h"
+#include "StandIn/Strings.h"
+#include "StandIn/Ticker.h"
+#include "StandIn/UMG.h"
+#include "UObject/UnrealType.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include <cctype>
+#include <ostream>
+#include <set>
+#include <unordered_map>
+#include <streambuf>
+
+namespace RandomSessions
+{
+	namespace
+	{
+		/**
+		 * Swallows the session's transcript and its reports of steps that could not be carried out (random steps
+		 * often cannot), except while told to keep what it is given.
+		 */
+		class FQuietBuffer : public std::streambuf
+		{
+		public:
+			bool bKeep = false;
+			std::string Kept;
+
+		protected:
+			virtual int overflow(int Character) override
+			{
+				if (bKeep && Character != EOF)
+				{
+					Kept += static_cast<char>(Character);
+				}
+				return Character;
+			}
+		};
+
+		std::string ToStd(const FString& Text)
+		{
+			return StandIn::ToUtf8(Text);
+		}
+
+		void AppendBytes(std::vector<uint8_t>& Image, const void* Data, size_t Size)
+		{
+			const uint8_t* Bytes = static_cast<const uint8_t*>(Data);
+			Image.insert(Image.end(), Bytes, Bytes + Size);
+		}
+
+		void AppendText(std::vector<uint8_t>& Image, const FString& Text)
+		{
+			const int32 Length = Text.Len();
+			AppendBytes(Image, &Length, sizeof(Length));
+			AppendBytes(Image, *Text, static_cast<size_t>(Length) * sizeof(TCHAR));
+		}
+
+		/** What a value holds outside its own bytes: the texts of its strings, at any depth of nested structures. */
+		void AppendHeldTexts(std::vector<uint8_t>& Image, const UStruct* Struct, const void* Data)
+		{
+			for (TFieldIterator<FProperty> It(Struct, EFieldIteratorFlags::IncludeSuper); It; ++It)
+			{
+				const FProperty* Property = *It;
+				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+				{
+					const void* Value = Property->ContainerPtrToValuePtr<void>(Data, Index);
+					if (const FStrProperty* StringProperty = CastField<FStrProperty>(Property))
+					{
+						AppendText(Image, StringProperty->GetPropertyValue(Value));
+					}
+					else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+					{
+						AppendHeldTexts(Image, StructProperty->Struct, Value);
+					}
+				}
+			}
+		}
+
+		/**
+		 * An object as the module could change it: its memory (native part and reflected properties), the texts its
+		 * strings hold, a table's rows, a mesh's material slots, a combo box's options and a list's items and selection.
+		 * The first part is exactly the object's memory, so that an offset in it names a property.
+		 */
+		std::vector<uint8_t> TakeImage(const UObject* Object)
+		{
+			std::vector<uint8_t> Image;
+			const TArray<uint8> Memory = StandIn::ReadObjectMemory(Object);
+			Image.reserve(static_cast<size_t>(Memory.Num()) + 256);
+			AppendBytes(Image, Memory.GetData(), static_cast<size_t>(Memory.Num()));
+			AppendHeldTexts(Image, Object->GetClass(), Object);
+			if (const UDataTable* Table = Cast<UDataTable>(Object))
+			{
+				const UScriptStruct* RowStruct = Table->GetRowStruct();
+				for (const TPair<FName, uint8*>& Row : Table->GetRowMap())
+				{
+					AppendText(Image, Row.Key.ToString());
+					if (RowStruct != nullptr && Row.Value != nullptr)
+					{
+						AppendBytes(Image, Row.Value, static_cast<size_t>(RowStruct->GetStructureSize()));
+						AppendHeldTexts(Image, RowStruct, Row.Value);
+					}
+				}
+			}
+			if (const USkeletalMesh* Mesh = Cast<USkeletalMesh>(Object))
+			{
+				for (const FSkeletalMaterial& Material : Mesh->GetMaterials())
+				{
+					const UMaterialInterface* Interface = Material.MaterialInterface;
+					AppendBytes(Image, &Interface, sizeof(Interface));
+				}
+			}
+			if (const UComboBoxString* ComboBox = Cast<UComboBoxString>(Object))
+			{
+				for (int32 Index = 0; Index < ComboBox->GetOptionCount(); ++Index)
+				{
+					AppendText(Image, ComboBox->GetOptionAtIndex(Index));
+				}
+				AppendText(Image, ComboBox->GetSelectedOption());
+			}
+			if (const UListView* List = Cast<UListView>(Object))
+			{
+				TArray<UObject*> Selected;
+				List->GetSelectedItems(Selected);
+				AppendBytes(Image, Selected.GetData(), static_cast<size_t>(Selected.Num()) * sizeof(UObject*));
+				const TArray<UObject*> Items = List->GetListItems();
+				AppendBytes(Image, Items.GetData(), static_cast<size_t>(Items.Num()) * sizeof(UObject*));
+			}
+			return Image;
+		}
+
+		/**
+		 * Whether an object belongs to the demo, as far as the module must leave it alone. The module legitimately
+		 * changes the host's content and visibility and the switcher's active child; the editor engine and its
+		 * subsystems are the editor's, not the demo's; classes and structures keep the engine's count of their
+		 * instances, which changes whenever anything is made or loaded.
+		 */
+		bool IsDemoObject(const UObject* Object)
+		{
+			return !Object->IsA(UField::StaticClass())
+				&& !Object->IsA(UNativeWidgetHost::StaticClass())
+				&& !Object->IsA(UWidgetSwitcher::StaticClass())
+				&& !Object->IsA(UEditorEngine::StaticClass())
+				&& !Object->IsA(UEditorSubsystem::StaticClass());
+		}
+
+		/** The demo's objects as they were when last captured. */
+		class FDemoImages
+		{
+		public:
+			/** Takes the image of every demo object alive now. */
+			void Capture()
+			{
+				Images.clear();
+				for (UObject* Object : StandIn::GetLiveObjects())
+				{
+					if (IsDemoObject(Object))
+					{
+						Images.push_back({FWeakObjectPtr(Object), Object, TakeImage(Object)});
+					}
+				}
+			}
+
+			/**
+			 * Takes the images anew and tells what changed since the last capture in an object that lived then and
+			 * lives now; empty when nothing did. When the play world ended, its user interface is not compared: the
+			 * editor destroys its widgets, and those that survive (the children of a destroyed panel) move out of it.
+			 */
+			std::string CaptureAndCompare(bool bWorldEnded)
+			{
+				std::unordered_map<const UObject*, size_t> Before;
+				for (size_t Index = 0; Index < Images.size(); ++Index)
+				{
+					if (Images[Index].Object.Get() == Images[Index].Address)
+					{
+						Before.emplace(Images[Index].Address, Index);
+					}
+				}
+				std::string Change;
+				std::vector<FImage> Now;
+				for (UObject* Object : StandIn::GetLiveObjects())
+				{
+					if (!IsDemoObject(Object))
+					{
+						continue;
+					}
+					Now.push_back({FWeakObjectPtr(Object), Object, TakeImage(Object)});
+					const std::unordered_map<const UObject*, size_t>::const_iterator Found = Before.find(Object);
+					const bool bCompared = !bWorldEnded || (!Object->IsA(UVisual::StaticClass()) && !Object->IsA(UWidgetTree::StaticClass()));
+					if (Change.empty() && bCompared && Found != Before.end() && Images[Found->second].Bytes != Now.back().Bytes)
+					{
+						Change = Describe(Object, Images[Found->second].Bytes, Now.back().Bytes);
+					}
+				}
+				Images = std::move(Now);
+				return Change;
+			}
+
+		private:
+			struct FImage
+			{
+				/** Tells whether the object still lives; the address alone may be taken by a new one. */
+				FWeakObjectPtr Object;
+				const UObject* Address = nullptr;
+				std::vector<uint8_t> Bytes;
+			};
+
+			static std::string Describe(const UObject* Object, const std::vector<uint8_t>& Before, const std::vector<uint8_t>& After)
+			{
+				size_t Offset = 0;
+				while (Offset < Before.size() && Offset < After.size() && Before[Offset] == After[Offset])
+				{
+					++Offset;
+				}
+				std::string Where = "outside its memory (a string's text, a table row, a material slot, an option or a list item)";
+				const size_t MemorySize = static_cast<size_t>(Object->GetClass()->GetPropertiesSize());
+				if (Offset < MemorySize)
+				{
+					Where = "in its native part, at byte " + std::to_string(Offset);
+					for (TFieldIterator<FProperty> It(Object->GetClass(), EFieldIteratorFlags::IncludeSuper); It; ++It)
+					{
+						const size_t Start = static_cast<size_t>(It->GetOffset_ForInternal());
+						if (Offset >= Start && Offset < Start + static_cast<size_t>(It->GetSize()))
+						{
+							Where = "in its property '" + ToStd(It->GetName()) + "'";
+						}
+					}
+				}
+				return "the module's step changed the demo's " + ToStd(Object->GetClass()->GetName()) + " '" + ToStd(Object->GetPathName()) + "' " + Where;
+			}
+
+			std::vector<FImage> Images;
+		};
+
+		/** The module's ticker, as the player expects it from the events it let the module see. */
+		struct FModuleModel
+		{
+			bool bLoaded = true;
+			/** The module saw a play session start that was not a simulation, and no end since. */
+			bool bInSession = false;
+		};
+
+		/** Whether only the module (and the editor acting for it) can have acted in a step. */
+		bool IsModuleStep(const PlayKit::FStep& Step)
+		{
+			return std::holds_alternative<PlayKit::FStartStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FEndStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FTickStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FWaitStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FShutdownStep>(Step.Action);
+		}
+
+		/** The tiles of the panel's tile view. */
+		const TArray<PlayKit::FPanelTile>* FindTiles(const TSharedPtr<SWidget>& Panel)
+		{
+			if (!Panel.IsValid())
+			{
+				return nullptr;
+			}
+			const TArray<TSharedRef<STileView<PlayKit::FPanelTile>>> Views = StandIn::FindWidgets<STileView<PlayKit::FPanelTile>>(Panel.ToSharedRef());
+			return Views.Num() == 1 ? Views[0]->GetItemsSource() : nullptr;
+		}
+
+		std::string DescribeCounts(const TMap<FName, int32>& Counts)
+		{
+			std::string Text;
+			for (const TPair<FName, int32>& Count : Counts)
+			{
+				Text += (Text.empty() ? "" : ", ") + ToStd(Count.Key.ToString()) + " " + std::to_string(Count.Value);
+			}
+			return Text.empty() ? "none" : Text;
+		}
+
+		/** The widget types that have more live widgets than in Baseline. */
+		TMap<FName, int32> CountsAbove(const TMap<FName, int32>& Baseline)
+		{
+			TMap<FName, int32> Extra;
+			for (const TPair<FName, int32>& Count : StandIn::GetLiveWidgetCounts())
+			{
+				const int32* Before = Baseline.Find(Count.Key);
+				if (Count.Value > (Before != nullptr ? *Before : 0))
+				{
+					Extra.Add(Count.Key, Count.Value);
+				}
+			}
+			return Extra;
+		}
+
+		void CountCoverage(const PlayKit::FSession& Session, FEpisodeCoverage& Coverage)
+		{
+			const TSharedPtr<SWidget> Panel = Session.GetPanel();
+			if (!Panel.IsValid())
+			{
+				return;
+			}
+			++Coverage.StepsWithPanel;
+			const PlayKit::FPanelView View(Panel.ToSharedRef());
+			if (View.IsValid())
+			{
+				const size_t Tiles = View.GetTileNames().size();
+				Coverage.StepsWithTiles += Tiles > 0 ? 1 : 0;
+				Coverage.Tiles += static_cast<int64_t>(Tiles);
+				Coverage.StepsWithNotice += View.IsNoticeShown() ? 1 : 0;
+			}
+		}
+
+		/** Checks everything but the demo's objects; the first broken invariant. */
+		std::optional<FInvariantFailure> CheckState(const PlayKit::FSession& Session, const FModuleModel& Model, const TMap<FName, int32>& BaselineWidgets)
+		{
+			const bool bTickerExpected = Model.bLoaded && Model.bInSession;
+			const int32 Tickers = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
+			if (Tickers != (bTickerExpected ? 1 : 0))
+			{
+				return FInvariantFailure{0, "ticker", std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none")};
+			}
+
+			int32 HostsShowing = 0;
+			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+			{
+				HostsShowing += PlayKit::FPanelView::IsPanel(Host.Content) ? 1 : 0;
+			}
+			const int32 LivePanels = StandIn::GetLiveWidgetCount(PlayKit::FPanelView::GetPanelType());
+			if (HostsShowing > 1 || LivePanels > 1)
+			{
+				return FInvariantFailure{0, "one-panel", std::to_string(HostsShowing) + " hosts show a panel, " + std::to_string(LivePanels) + " panels live"};
+			}
+
+			const int32 Thumbnails = StandIn::GetLiveThumbnailCount();
+			const int32 Pools = StandIn::GetLiveThumbnailPoolCount();
+			if (!bTickerExpected)
+			{
+				const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
+				if (Extra.Num() > 0 || Thumbnails > 0 || Pools > 0)
+				{
+					return FInvariantFailure{0, "outside-session", "outside a play session these live: widgets " + DescribeCounts(Extra) + "; "
+						+ std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
+				}
+			}
+
+			const TSharedPtr<SWidget> Panel = Session.GetPanel();
+			const TArray<PlayKit::FPanelTile>* Tiles = FindTiles(Panel);
+			if (Panel.IsValid() && Tiles == nullptr)
+			{
+				return FInvariantFailure{0, "tiles", "the panel has no tile view with a tile list"};
+			}
+			const int32 TileCount = Tiles != nullptr ? Tiles->Num() : 0;
+			if (Thumbnails != TileCount || Pools != LivePanels)
+			{
+				return FInvariantFailure{0, "thumbnails", std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has "
+					+ std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
+			}
+			if (Tiles != nullptr)
+			{
+				std::set<std::string> Paths;
+				for (const PlayKit::FPanelTile& Tile : *Tiles)
+				{
+					if (!Tile.IsValid() || !Tile->GetAssetData().IsValid())
+					{
+						return FInvariantFailure{0, "tiles", "a tile stands for no asset"};
+					}
+					const std::string Path = ToStd(Tile->GetAssetData().GetObjectPathString());
+					std::string Folded = Path;
+					for (char& Character : Folded)
+					{
+						Character = static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
+					}
+					if (!Paths.insert(Folded).second)
+					{
+						return FInvariantFailure{0, "tiles", "two tiles stand for " + Path};
+					}
+				}
+			}
+			return std::nullopt;
+		}
+	}
+
+	FEpisodePlayer::FEpisodePlayer(const FEpisode& InEpisode, const PlayKit::FScenario& InScenario, const std::string& InModuleLibrary)
+		: Episode(InEpisode), Scenario(InScenario), ModuleLibrary(InModuleLibrary)
+	{
+		size_t Next = 0;
+		for (const FEpisodeStep& Step : Episode.Steps)
+		{
+			ScenarioSteps.push_back(!Step.bReload && Next < Scenario.Steps.size() ? &Scenario.Steps[Next++] : nullptr);
+		}
+	}
+
+	std::optional<FInvariantFailure> FEpisodePlayer::Play(const std::vector<int32_t>& StepIndices, const std::function<void(int32_t)>& OnStep, FEpisodeCoverage& OutCoverage) const
+	{
+		OutCoverage = FEpisodeCoverage();
+		FQuietBuffer QuietBuffer;
+		std::ostream QuietStream(&QuietBuffer);
+		PlayKit::FPlayOptions Options;
+		Options.ModuleLibrary = ModuleLibrary;
+		Options.Out = &QuietStream;
+		Options.Errors = &QuietStream;
+		Options.bQuiet = true;
+
+		const TMap<FName, int32> BaselineWidgets = StandIn::GetLiveWidgetCounts();
+		std::optional<FInvariantFailure> Failure;
+		{
+			PlayKit::FSession Session(Scenario, Options);
+			QuietBuffer.bKeep = true;
+			if (!Session.Begin())
+			{
+				return FInvariantFailure{0, "unusable", "the session could not begin: " + QuietBuffer.Kept};
+			}
+			QuietBuffer.bKeep = false;
+			// The module loaded again after a shutdown; the session's own module host cannot load it twice.
+			StandIn::FModuleHost ReloadedModule;
+			FModuleModel Model;
+			// The images are taken only before and after the steps in which only the module acts.
+			FDemoImages Images;
+			bool bImagesCurrent = false;
+
+			for (size_t Position = 0; Position < StepIndices.size() && !Failure.has_value(); ++Position)
+			{
+				OnStep(static_cast<int32_t>(Position));
+				const size_t Index = static_cast<size_t>(StepIndices[Position]);
+				const bool bReload = Episode.Steps[Index].bReload;
+				const PlayKit::FStep* Step = ScenarioSteps[Index];
+				const bool bModuleStep = bReload ? !Model.bLoaded : Step != nullptr && IsModuleStep(*Step);
+				const bool bWorldEnds = Step != nullptr && std::holds_alternative<PlayKit::FEndStep>(Step->Action) && Session.IsPlaying();
+				if (bModuleStep && !bImagesCurrent)
+				{
+					Images.Capture();
+				}
+
+				if (bReload && !Model.bLoaded)
+				{
+					std::string Error;
+					if (!ReloadedModule.Load(ModuleLibrary, Error))
+					{
+						Failure = FInvariantFailure{static_cast<int32_t>(Position), "unusable", Error};
+						break;
+					}
+					Model = FModuleModel();
+				}
+				else if (Step != nullptr)
+				{
+					if (const PlayKit::FStartStep* Start = std::get_if<PlayKit::FStartStep>(&Step->Action))
+					{
+						Model.bInSession = Model.bInSession || (Model.bLoaded && !Start->bSimulate);
+					}
+					else if (bWorldEnds)
+					{
+						Model.bInSession = false;
+					}
+					else if (std::holds_alternative<PlayKit::FShutdownStep>(Step->Action))
+					{
+						ReloadedModule.Unload();
+						Model.bLoaded = false;
+						Model.bInSession = false;
+					}
+					Session.RunStep(*Step);
+				}
+
+				Failure = CheckState(Session, Model, BaselineWidgets);
+				if (bModuleStep)
+				{
+					const std::string Change = Images.CaptureAndCompare(bWorldEnds);
+					if (!Failure.has_value() && !Change.empty())
+					{
+						Failure = FInvariantFailure{0, "demo-objects", Change};
+					}
+				}
+				bImagesCurrent = bModuleStep;
+				if (Failure.has_value())
+				{
+					Failure->Position = static_cast<int32_t>(Position);
+				}
+				CountCoverage(Session, OutCoverage);
+			}
+			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
+			ReloadedModule.Unload();
+			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures;
+		}
+		if (Failure.has_value())
+		{
+			return Failure;
+		}
+
+		// Everything of the session is gone once it is torn down.
+		const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
+		if (Extra.Num() > 0 || StandIn::GetLiveThumbnailCount() > 0 || StandIn::GetLiveThumbnailPoolCount() > 0)
+		{
+			return FInvariantFailure{static_cast<int32_t>(StepIndices.size()), "outside-session", "after the session was torn down these live: widgets "
+				+ DescribeCounts(Extra) + "; " + std::to_string(StandIn::GetLiveThumbnailCount()) + " thumbnails"};
+		}
+		return std::nullopt;
+	}
+}
