@@ -13,6 +13,12 @@ enum EFindName
 	FNAME_Add,
 };
 
+/** The longest text a name can be made from is one character less than this. */
+enum
+{
+	NAME_SIZE = 1024
+};
+
 /** Hard-coded names. */
 enum EName
 {

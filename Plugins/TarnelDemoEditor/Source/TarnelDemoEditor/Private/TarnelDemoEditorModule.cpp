@@ -134,10 +134,25 @@ namespace
 		return Switcher != nullptr && Switcher->GetFName() == InspectorSwitcherName ? Switcher : nullptr;
 	}
 
+	/**
+	 * A name made from demo text. The engine cannot make a name from a text of NAME_SIZE characters or
+	 * more (it stops the editor), so such a text names nothing and the lookup it was for finds nothing.
+	 */
+	bool MakeDemoName(const FString& Text, FName& OutName)
+	{
+		if (Text.Len() >= NAME_SIZE)
+		{
+			return false;
+		}
+		OutName = FName(*Text);
+		return true;
+	}
+
 	/** The row data of a table, or null when the table has no row of that name. */
 	const uint8* FindRow(const UDataTable* Table, const FString& RowName)
 	{
-		return Table->FindRowUnchecked(FName(*RowName));
+		FName Name;
+		return MakeDemoName(RowName, Name) ? Table->FindRowUnchecked(Name) : nullptr;
 	}
 }
 
@@ -283,7 +298,11 @@ namespace TarnelDemo
 		UObject* Panel = GetObjectPropertyByName(DemoWidget, bUseAccessoriesPanel ? AccessoriesPanelName : EquipmentPanelName);
 
 		const bool bDefaultRequest = TextEquals(Option, DefaultEquipmentOption);
-		const FName TableName = bDefaultRequest ? DefaultsTableName : FName(*(Slot + SlotTableSuffix));
+		FName TableName = DefaultsTableName;
+		if (!bDefaultRequest && !MakeDemoName(Slot + SlotTableSuffix, TableName))
+		{
+			return Result;
+		}
 		const UDataTable* Table = Cast<UDataTable>(GetObjectPropertyByName(Panel, TableName));
 		if (Table == nullptr)
 		{
@@ -293,7 +312,11 @@ namespace TarnelDemo
 		FName ColumnName = NAME_None;
 		if (bDefaultRequest)
 		{
-			ColumnName = TextEquals(Slot, CloaksSlot) ? CloakColumnName : FName(*Slot);
+			ColumnName = CloakColumnName;
+			if (!TextEquals(Slot, CloaksSlot) && !MakeDemoName(Slot, ColumnName))
+			{
+				return Result;
+			}
 		}
 		TArray<USkeletalMesh*> Meshes;
 		GatherSkeletalMeshes(Table->GetRowStruct(), FindRow(Table, Option), Meshes, ColumnName);
@@ -405,8 +428,12 @@ void SDemoAssetInspector::RefreshFromSelection(UObject* SelectedObject)
 	const FString DollSlot = TarnelDemo::GetStringPropertyByName(Screen, SelectedDollSlotName);
 	if (!DollSlot.IsEmpty())
 	{
-		const FString Equipped = TarnelDemo::GetStringPropertyByName(Screen, FName(*(EquippedPrefix + DollSlot)));
-		Equipped.Split(TEXT("|"), &Slot, &Option);
+		FName EquippedName;
+		if (MakeDemoName(EquippedPrefix + DollSlot, EquippedName))
+		{
+			const FString Equipped = TarnelDemo::GetStringPropertyByName(Screen, EquippedName);
+			Equipped.Split(TEXT("|"), &Slot, &Option);
+		}
 	}
 	else
 	{
