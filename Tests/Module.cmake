@@ -3,6 +3,7 @@
 tarnel_test(ModuleTests
 	Module/CharacterNameTest.cpp
 	Module/EquipmentAssetTest.cpp
+	Module/LongTextTest.cpp
 	Module/MeshGatherTest.cpp
 	Module/ModuleLifecycleTest.cpp
 	Module/ModuleTestSupport.cpp

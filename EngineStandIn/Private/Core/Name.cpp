@@ -3,6 +3,7 @@
 #include "StandIn/Strings.h"
 
 #include <cwctype>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -87,6 +88,8 @@ namespace
 		std::unordered_map<std::wstring, uint32> Exact;
 	};
 
+	std::atomic<int32> OverlongNameCount{0};
+
 	FNameTable& GetNameTable()
 	{
 		static FNameTable Table;
@@ -145,6 +148,10 @@ void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSp
 		return;
 	}
 	std::wstring Plain(Name);
+	if (Plain.size() >= NAME_SIZE)
+	{
+		++OverlongNameCount;
+	}
 	int32 NewNumber = InNumber;
 	if (bSplitNumber)
 	{
@@ -198,4 +205,12 @@ bool FName::IsEqual(const TCHAR* Other) const
 	const FName OtherName(Other, FNAME_Find);
 	const bool bOtherUnknown = OtherName.IsNone() && Other != nullptr && Other[0] != 0 && FCString::Stricmp(Other, TEXT("None")) != 0;
 	return !bOtherUnknown && *this == OtherName;
+}
+
+namespace StandIn
+{
+	int32 GetOverlongNameCount()
+	{
+		return OverlongNameCount.load();
+	}
 }

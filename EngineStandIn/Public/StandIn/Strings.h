@@ -17,6 +17,13 @@ namespace StandIn
 	/** A string from UTF-8; an invalid sequence becomes U+FFFD. */
 	FString FromUtf8(std::string_view Text);
 
+	/**
+	 * How many names were made from a text of NAME_SIZE characters or more since the start. The engine
+	 * refuses such a text (and stops the editor); the stand-in makes the name but counts it, so tests can
+	 * check that nothing asks for one.
+	 */
+	CORE_API int32 GetOverlongNameCount();
+
 	/** Whether the bytes are valid UTF-8. */
 	bool IsValidUtf8(std::string_view Text);
 }
