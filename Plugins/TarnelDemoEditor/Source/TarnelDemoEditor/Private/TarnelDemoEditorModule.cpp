@@ -40,6 +40,9 @@
 
 namespace
 {
+	// The names below are the module's whole contract with the demo. The test harness keeps its own copy
+	// of them (Tools/Play/Public/PlayKit/DemoContract.h) on purpose, so that a rename here fails its tests.
+
 	/** Widgets of the demo's catalogue screen. */
 	const FName InspectorHostName(TEXT("EditorAssetInspector"));
 	const FName CatalogListName(TEXT("CatalogTiles"));

@@ -1,0 +1,66 @@
+// Copyright Tarnel Demo Editor contributors.
+#pragma once
+
+/**
+ * What the harness knows of the demo: the names the inspector module looks up in it, and the keys of the
+ * panel's texts. The module keeps its own copies of these on purpose; the harness builds content and
+ * reads the panel with the names below, so a rename on either side shows as a failing test.
+ *
+ * Plain narrow texts, so that the scenario model, the tests and the benchmarks can all use them
+ * (FName and FString take them as they are).
+ */
+namespace DemoContract
+{
+	/** Widgets of the demo's catalogue screen. */
+	inline constexpr const char* InspectorHost = "EditorAssetInspector";
+	inline constexpr const char* InspectorSwitcher = "EditorAssetInspectorSwitcher";
+	inline constexpr const char* CatalogList = "CatalogTiles";
+	inline constexpr const char* BraceletsBadge = "HiddenBraceletsBadge";
+
+	/** Properties of the catalogue screen. */
+	inline constexpr const char* SelectedDollSlot = "SelectedDollSlot";
+	inline constexpr const char* EquippedPrefix = "Equipped_";
+	inline constexpr const char* MasterCharacter = "MasterCharacter";
+	inline constexpr const char* UseAccessories = "UseAccessories";
+	inline constexpr const char* UsesCombinedSources = "UsesCombinedSources";
+	inline constexpr const char* IsSetDemo = "IsSetDemo";
+	inline constexpr const char* AccessoriesPanel = "AccessoriesPanel";
+	inline constexpr const char* EquipmentPanel = "EquipmentPanel";
+
+	/** Properties of the master character, of a catalogue entry and of a panel. */
+	inline constexpr const char* CharacterPicker = "ComboBoxString_Characters";
+	inline constexpr const char* CurrentCharacter = "CurrentCharacter";
+	inline constexpr const char* EntrySlot = "Slot";
+	inline constexpr const char* EntryOption = "Option";
+	inline constexpr const char* SlotTableSuffix = "DataTable";
+	inline constexpr const char* DefaultsTable = "AdditionalDataTable";
+
+	/** Slots, options and columns. */
+	inline constexpr const char* UnderlayerSlot = "Underlayer";
+	inline constexpr const char* CloaksSlot = "Cloaks";
+	inline constexpr const char* AccessorySlots[] = {"Cloaks", "Shoulders", "Gloves", "Bracers", "Robes"};
+	inline constexpr const char* DefaultEquipmentOption = "DefaultEquipment";
+	inline constexpr const char* CloakColumn = "Cloak";
+	inline constexpr const char* DemoShirtColumn = "DemoShirt";
+	inline constexpr const char* MannequinNames[] = {"Manny", "Quinn"};
+	inline constexpr const char* MannequinRowSuffix = "_UE5";
+
+	/** The pack's fixed content. */
+	inline constexpr const char* CharacterTablePath = "/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters";
+	inline constexpr const char* ShirtMaterialsFolder = "/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials";
+	inline constexpr int FirstShirtVariant = 1;
+	inline constexpr int LastShirtVariant = 4;
+
+	/** The localization namespace of the panel's texts, and their keys. */
+	inline constexpr const char* TextNamespace = "TarnelDemoEditor";
+	inline constexpr const char* BraceletNoticeKey = "BraceletWarning";
+	inline constexpr const char* HintKey = "Controls";
+	inline constexpr const char* EmptyStateKey = "Unavailable";
+	inline constexpr const char* TooltipKey = "AssetTip";
+
+	/** The panel's texts as the module writes them. */
+	inline constexpr const char* BraceletNoticeText = "Bracelets are hidden. This chest type has wide sleeves and is incompatible with bracelets.";
+	inline constexpr const char* HintText = "Select an item to inspect.\nDouble-click a preview to open the asset.";
+	inline constexpr const char* EmptyStateText = "No equipment asset is available for this character.";
+	inline constexpr const char* TooltipFormat = "{0}\nDouble-click to open in a separate editor.";
+}
