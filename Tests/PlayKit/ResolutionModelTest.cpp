@@ -545,7 +545,7 @@ steps:
   - end
 )";
 
-	TEST(ResolutionModelTest, ARichDemoShowsWhatTheModelGivesAtEveryTick)
+	std::string MakeRichDemo()
 	{
 		std::string Text = RichDemo;
 		// The doll slot's property is the prefix followed by the doll slot.
@@ -554,19 +554,18 @@ steps:
 		{
 			Text.replace(At, Equipped.size(), std::string(DemoContract::EquippedPrefix) + "Chest");
 		}
-		const int32 Compared = PlayComparingEveryTick(FillNames(Text), "rich-demo.yaml");
+		return FillNames(Text);
+	}
+
+	TEST(ResolutionModelTest, ARichDemoShowsWhatTheModelGivesAtEveryTick)
+	{
+		const int32 Compared = PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml");
 		EXPECT_EQ(Compared, 15);
 	}
 
 	TEST(ResolutionModelTest, ARichRowIsAccountedForColumnByColumn)
 	{
-		std::string Text = RichDemo;
-		const std::string Equipped = "$EquippedChest";
-		for (size_t At = Text.find(Equipped); At != std::string::npos; At = Text.find(Equipped, At))
-		{
-			Text.replace(At, Equipped.size(), std::string(DemoContract::EquippedPrefix) + "Chest");
-		}
-		FModelSession Session(FillNames(Text), "rich-demo.yaml", "catalogue");
+		FModelSession Session(MakeRichDemo(), "rich-demo.yaml", "catalogue");
 		ASSERT_TRUE(Session.IsValid());
 		const std::vector<PlayKit::FStep>& Steps = Session.GetScenario().Steps;
 		// Up to the knight's selection, before its tick: the trim is not loaded yet.
