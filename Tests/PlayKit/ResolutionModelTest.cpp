@@ -406,6 +406,80 @@ steps:
 		EXPECT_GE(Compared, 15);
 	}
 
+	/**
+	 * A character table that is on disk until the first shirt is shown, whose shirts are weak references: a weak
+	 * reference finds its mesh only when the same load brought it in before, through a hard reference set earlier.
+	 */
+	const char* const WeakShirtDemo = R"(
+structs:
+  CharacterRow:
+    - {name: DemoShirt, kind: weak, class: SkeletalMesh}
+    - {name: Body, kind: object, class: SkeletalMesh}
+classes:
+  BP_Master_C:
+    properties:
+      - {name: $CurrentCharacter, kind: string}
+  BP_Entry_C:
+    properties:
+      - {name: $Slot, kind: string}
+      - {name: $Option, kind: string}
+  WBP_Catalogue_C:
+    super: UserWidget
+    properties:
+      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
+assets:
+  /Game/Demo/SK_Ann.SK_Ann: {class: SkeletalMesh}
+  /Game/Demo/SK_Bob.SK_Bob: {class: SkeletalMesh}
+  $CharacterTable:
+    class: DataTable
+    row: CharacterRow
+    rows:
+      Ann: {Body: /Game/Demo/SK_Ann.SK_Ann, DemoShirt: /Game/Demo/SK_Ann.SK_Ann}
+      Bob: {DemoShirt: /Game/Demo/SK_Bob.SK_Bob, Body: /Game/Demo/SK_Bob.SK_Bob}
+  $ShirtMaterials/MI_Shirt_Slim_m1.MI_Shirt_Slim_m1: {class: MaterialInstanceConstant}
+objects:
+  master: {class: BP_Master_C, values: {$CurrentCharacter: %FIRST%}}
+  shirt: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "1"}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {$MasterCharacter: master}
+    tree:
+      - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: ListView, items: [shirt]}
+steps:
+  - start
+  - add: catalogue
+  - tick
+  - select: [shirt]
+  - tick
+  - expect: {tiles: %FIRST_TILES%}
+  - set: {object: master, property: $CurrentCharacter, value: %SECOND%}
+  - tick
+  - expect: {tiles: %SECOND_TILES%, loads: 4}
+)";
+
+	TEST(ResolutionModelTest, AWeakReferenceInATableOnDiskIsPredictedInLoadOrder)
+	{
+		// Ann's row sets the hard reference first, so her weak shirt finds the mesh; Bob's row sets the weak one first.
+		const char* const AnnTiles = "[SK_Ann, MI_Shirt_Slim_m1]";
+		const char* const BobTiles = "[]";
+		const std::vector<std::pair<std::string, std::string>> Orders[] = {
+			{{"%FIRST%", "Ann"}, {"%FIRST_TILES%", AnnTiles}, {"%SECOND%", "Bob"}, {"%SECOND_TILES%", BobTiles}},
+			{{"%FIRST%", "Bob"}, {"%FIRST_TILES%", BobTiles}, {"%SECOND%", "Ann"}, {"%SECOND_TILES%", AnnTiles}},
+		};
+		for (const std::vector<std::pair<std::string, std::string>>& Order : Orders)
+		{
+			SCOPED_TRACE(Order[0].second + " first");
+			std::string Text = WeakShirtDemo;
+			for (const std::pair<std::string, std::string>& Part : Order)
+			{
+				Text.replace(Text.find(Part.first), Part.first.size(), Part.second);
+			}
+			EXPECT_EQ(PlayComparingEveryTick(FillNames(Text), "weak-shirt.yaml"), 3);
+		}
+	}
+
 	/** A demo that reaches the corners of the rules: each tick of its steps is compared with the model. */
 	const char* const RichDemo = R"(
 structs:

@@ -197,66 +197,210 @@ namespace StandIn
 			return Value;
 		}
 
-		/** A definition's reference as loading would resolve it, without loading. */
-		void ApplyReference(FInspectedValue& Target, const FString& Reference)
+		/** Whether a reference of this kind loads what it names when its value is set from a definition. */
+		bool IsHardKind(EPropertyKind Kind)
 		{
-			if (Reference.StartsWith(TEXT("/")))
-			{
-				Target.Path = Reference;
-				Target.Object = FindAssetInMemory(Reference);
-				return;
-			}
-			Target.Object = FindObjectById(Reference);
-			Target.Path = Target.Object != nullptr ? Target.Object->GetPathName() : FString();
+			return Kind == EPropertyKind::Object || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Class || Kind == EPropertyKind::Array
+				|| Kind == EPropertyKind::Set;
 		}
 
-		void ApplyDefinition(FInspectedValue& Target, const FPropertyValue& Value)
+		/**
+		 * Follows a load from disk without making anything: which assets would be in memory, in the order the
+		 * load brings them in. An asset is in memory before it is filled; its values are set in the order its
+		 * definition gives them, then its material slots, then its rows, and each hard reference loads its
+		 * asset (and what that holds) as it is set, so a weak reference sees what was loaded before it.
+		 */
+		class FLoadSimulation
 		{
-			using EType = FPropertyValue::EType;
-			const bool bFixedArray = Target.Property.ArrayDim > 1;
-			if (bFixedArray && Value.Type == EType::List)
+		public:
+			/** Whether the object a reference names is in memory, or would be by now. */
+			bool IsResolved(const FString& Reference) const
 			{
-				if (Value.Items.Num() > 0)
+				if (!Reference.StartsWith(TEXT("/")))
 				{
-					FInspectedValue Element = Target;
-					Element.Property.ArrayDim = 1;
-					ApplyDefinition(Element, Value.Items[0]);
-					Element.Property.ArrayDim = Target.Property.ArrayDim;
-					Target = Element;
+					return FindObjectById(Reference) != nullptr;
 				}
-				return;
+				return FindAssetInMemory(Reference) != nullptr || Loaded.Contains(Reference);
 			}
-			switch (Value.Type)
+
+			/** Loads an asset in the simulation; false when there is no asset at that path. */
+			bool Load(const FString& ObjectPath)
 			{
-			case EType::Ref:
-				ApplyReference(Target, Value.Text);
-				break;
-			case EType::Text:
-				Target.Text = Value.Text;
-				break;
-			case EType::Bool:
-				Target.bBool = Value.bBool;
-				break;
-			case EType::List:
-				Target.NumItems = Value.Items.Num();
-				break;
-			case EType::Struct:
-				for (int32 Index = 0; Index < Value.Items.Num() && Value.FieldNames.IsValidIndex(Index); ++Index)
+				if (FindAssetInMemory(ObjectPath) != nullptr || Loaded.Contains(ObjectPath))
 				{
-					for (FInspectedValue& Field : Target.Fields)
+					return true;
+				}
+				const FAssetDefinition* Definition = Private::FindAssetDefinition(ObjectPath);
+				if (Definition == nullptr)
+				{
+					return false;
+				}
+				Loaded.Add(ObjectPath);
+				VisitFields(Definition->Class, Definition->Values);
+				for (const FPropertyValue& Material : Definition->Materials)
+				{
+					VisitReferences(Material, true);
+				}
+				for (const FRowDefinition& Row : Definition->Rows)
+				{
+					VisitFields(Definition->RowStruct, Row.Fields);
+				}
+				return true;
+			}
+
+			/** Sets one value from a definition into Target, following what the set loads. */
+			void Apply(FInspectedValue& Target, const FPropertyValue& Value)
+			{
+				using EType = FPropertyValue::EType;
+				if (Target.Property.ArrayDim > 1 && Value.Type == EType::List)
+				{
+					for (int32 Index = 0; Index < Value.Items.Num(); ++Index)
 					{
-						if (Field.Property.Name == Value.FieldNames[Index])
+						if (Index == 0)
 						{
-							ApplyDefinition(Field, Value.Items[Index]);
-							break;
+							FInspectedValue Element = Target;
+							Element.Property.ArrayDim = 1;
+							Apply(Element, Value.Items[0]);
+							Element.Property.ArrayDim = Target.Property.ArrayDim;
+							Target = Element;
+						}
+						else if (Target.Property.Kind == EPropertyKind::Struct)
+						{
+							VisitFields(StandIn::FindStruct(Target.Property.StructName), Value.Items[Index]);
+						}
+						else
+						{
+							VisitReferences(Value.Items[Index], IsHardKind(Target.Property.Kind));
 						}
 					}
+					return;
 				}
-				break;
-			default:
-				break;
+				switch (Value.Type)
+				{
+				case EType::Ref:
+					ApplyReference(Target, Value.Text);
+					break;
+				case EType::Text:
+					Target.Text = Value.Text;
+					break;
+				case EType::Bool:
+					Target.bBool = Value.bBool;
+					break;
+				case EType::List:
+					Target.NumItems = Value.Items.Num();
+					VisitReferences(Value, IsHardKind(Target.Property.Kind));
+					break;
+				case EType::Struct:
+					for (int32 Index = 0; Index < Value.Items.Num() && Value.FieldNames.IsValidIndex(Index); ++Index)
+					{
+						for (FInspectedValue& Field : Target.Fields)
+						{
+							if (Field.Property.Name == Value.FieldNames[Index])
+							{
+								Apply(Field, Value.Items[Index]);
+								break;
+							}
+						}
+					}
+					break;
+				default:
+					break;
+				}
 			}
-		}
+
+			/** A reference set from a definition: its path, the object in memory, and whether the load brings it in. */
+			void ApplyReference(FInspectedValue& Target, const FString& Reference)
+			{
+				if (!Reference.StartsWith(TEXT("/")))
+				{
+					Target.Object = FindObjectById(Reference);
+					Target.Path = Target.Object != nullptr ? Target.Object->GetPathName() : FString();
+					return;
+				}
+				Target.Path = Reference;
+				Target.Object = FindAssetInMemory(Reference);
+				if (Target.Object != nullptr)
+				{
+					return;
+				}
+				const EPropertyKind Kind = Target.Property.Kind;
+				if (IsHardKind(Kind))
+				{
+					Target.bLoadsWithAsset = Load(Reference);
+				}
+				else if (Kind == EPropertyKind::Weak)
+				{
+					Target.bLoadsWithAsset = Loaded.Contains(Reference);
+				}
+			}
+
+			void MarkLoaded(const FString& ObjectPath)
+			{
+				Loaded.Add(ObjectPath);
+			}
+
+			/** The references of a value of a reference property (a list for arrays, sets and fixed arrays): hard ones load. */
+			void VisitReferences(const FPropertyValue& Value, bool bHard)
+			{
+				if (Value.Type == FPropertyValue::EType::Ref)
+				{
+					if (bHard && Value.Text.StartsWith(TEXT("/")))
+					{
+						Load(Value.Text);
+					}
+					return;
+				}
+				if (Value.Type == FPropertyValue::EType::List)
+				{
+					for (const FPropertyValue& Item : Value.Items)
+					{
+						VisitReferences(Item, bHard);
+					}
+				}
+			}
+
+			/** The field values of an instance of Type, in the definition's order: hard references load, structures are entered. */
+			void VisitFields(const UStruct* Type, const FPropertyValue& Values)
+			{
+				if (Type == nullptr || Values.Type != FPropertyValue::EType::Struct)
+				{
+					return;
+				}
+				for (int32 Index = 0; Index < Values.Items.Num() && Values.FieldNames.IsValidIndex(Index); ++Index)
+				{
+					for (TFieldIterator<FProperty> It(Type); It; ++It)
+					{
+						if (It->GetFName() != Values.FieldNames[Index])
+						{
+							continue;
+						}
+						const EPropertyKind Kind = GetKind(*It);
+						if (const UScriptStruct* Nested = GetNestedStruct(*It))
+						{
+							if (Values.Items[Index].Type == FPropertyValue::EType::List)
+							{
+								for (const FPropertyValue& Element : Values.Items[Index].Items)
+								{
+									VisitFields(Nested, Element);
+								}
+							}
+							else
+							{
+								VisitFields(Nested, Values.Items[Index]);
+							}
+						}
+						else
+						{
+							VisitReferences(Values.Items[Index], IsHardKind(Kind));
+						}
+						break;
+					}
+				}
+			}
+
+		private:
+			TSet<FString> Loaded;
+		};
 	}
 
 	TArray<FInspectedValue> InspectStruct(const UStruct* Struct, const void* Data)
@@ -309,6 +453,11 @@ namespace StandIn
 		OutAsset = FInspectedAsset();
 		OutAsset.ObjectPath = Definition->ObjectPath;
 		OutAsset.Class = Definition->Class;
+
+		// The load in the order it makes and fills things: the asset itself, its values, its materials, its rows.
+		FLoadSimulation Load;
+		Load.MarkLoaded(Definition->ObjectPath);
+		Load.VisitFields(Definition->Class, Definition->Values);
 		for (const FPropertyValue& Material : Definition->Materials)
 		{
 			FInspectedValue& Slot = OutAsset.Materials.Emplace_GetRef();
@@ -318,7 +467,7 @@ namespace StandIn
 			Slot.Property.ClassName = TEXT("MaterialInterface");
 			if (Material.Type == FPropertyValue::EType::Ref)
 			{
-				ApplyReference(Slot, Material.Text);
+				Load.ApplyReference(Slot, Material.Text);
 			}
 		}
 		OutAsset.Table.RowStruct = Definition->RowStruct;
@@ -326,16 +475,15 @@ namespace StandIn
 		{
 			for (const FRowDefinition& Row : Definition->Rows)
 			{
-				FInspectedRow& Inspected = OutAsset.Table.Rows.Emplace_GetRef();
-				Inspected.Name = Row.Name;
-				for (TFieldIterator<FProperty> It(Definition->RowStruct); It; ++It)
-				{
-					Inspected.Fields.Add(ReadValue(*It, nullptr));
-				}
 				FInspectedValue Whole;
 				Whole.Property.Kind = EPropertyKind::Struct;
-				Whole.Fields = MoveTemp(Inspected.Fields);
-				ApplyDefinition(Whole, Row.Fields);
+				for (TFieldIterator<FProperty> It(Definition->RowStruct); It; ++It)
+				{
+					Whole.Fields.Add(ReadValue(*It, nullptr));
+				}
+				Load.Apply(Whole, Row.Fields);
+				FInspectedRow& Inspected = OutAsset.Table.Rows.Emplace_GetRef();
+				Inspected.Name = Row.Name;
 				Inspected.Fields = MoveTemp(Whole.Fields);
 			}
 		}

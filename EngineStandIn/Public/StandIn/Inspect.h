@@ -35,6 +35,13 @@ namespace StandIn
 		 */
 		FString Path;
 
+		/**
+		 * Values read from an asset on disk (InspectAssetOnDisk): Object is null and Path set, and loading the
+		 * asset brings the object into memory before this value is set (a hard reference loads what it names;
+		 * a weak one finds what the same load brought in earlier).
+		 */
+		bool bLoadsWithAsset = false;
+
 		/** String and name kinds: the text (a name as ToString writes it). */
 		FString Text;
 

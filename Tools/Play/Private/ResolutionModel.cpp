@@ -641,15 +641,9 @@ namespace PlayKit
 				return nullptr;
 			}
 
-			/** Whether the module loads what a reference of this kind names: a soft one when it reads it, a hard one with the asset that holds it. */
-			static bool Loads(EPropertyKind Kind, bool bFromDisk)
-			{
-				return Kind == EPropertyKind::Soft || (bFromDisk && (Kind == EPropertyKind::Object || Kind == EPropertyKind::Lazy));
-			}
-
 			/**
-			 * The object a reference value leads the module to. bFromDisk: the value belongs to an asset that
-			 * is not in memory, so its hard references would load along with it.
+			 * The object a reference value leads the module to. bFromDisk: the value belongs to an asset that is
+			 * not in memory, whose load brings in what its hard references name.
 			 */
 			FReference Follow(const FInspectedValue& Value, bool bFromDisk)
 			{
@@ -659,7 +653,8 @@ namespace PlayKit
 				{
 					return Reference;
 				}
-				if (Loads(Value.Property.Kind, bFromDisk) && StandIn::InspectAssetOnDisk(Value.Path, Reference.OnDisk))
+				const bool bLoads = Value.Property.Kind == EPropertyKind::Soft || (bFromDisk && Value.bLoadsWithAsset);
+				if (bLoads && StandIn::InspectAssetOnDisk(Value.Path, Reference.OnDisk))
 				{
 					Reference.LoadPath = Value.Path;
 				}
@@ -712,7 +707,7 @@ namespace PlayKit
 						{
 							Note(EResolutionTopic::Skipped, Column + Element + " is null");
 						}
-						else if (Loads(Property.Kind, bFromDisk))
+						else if (!StandIn::IsAssetOnDisk(Field.Path))
 						{
 							Note(EResolutionTopic::Skipped, Column + Element + ": no asset at " + ToStd(Field.Path) + ", nothing loads");
 						}
