@@ -163,7 +163,9 @@ namespace
 		/** The account and the comparison with the panel, as the transcript shows them. */
 		std::string Explain()
 		{
-			const PlayKit::FResolution Resolution = Resolve();
+			const FCounters Before = FCounters::Read(Session->GetPanel());
+			const PlayKit::FResolution Resolution = PlayKit::ResolveScreen(Session->GetScreenObject(Screen));
+			EXPECT_TRUE(FCounters::Read(Session->GetPanel()) == Before) << "the model changed a counter";
 			PlayKit::FPanelState Panel;
 			const bool bPanel = ReadPanel(Panel);
 			return PlayKit::DescribeResolution(Resolution, "  ") + PlayKit::DescribePanelComparison(Resolution, bPanel ? &Panel : nullptr, "  ");
@@ -376,7 +378,7 @@ steps:
 			{"a forgotten tick", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry", false, {}, true,
 				{"[SK_Gloves, MI_Leather]", "rebuilds on a tick (a `tick` step)"}},
 			{"an item that is not in the catalogue list", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "stray", true, {}, true,
-				{std::string("nothing selected in ") + CatalogList}},
+				{std::string("nothing selected in ") + CatalogList + " (its items: entry)"}},
 		};
 		for (const FCause& Cause : Causes)
 		{

@@ -203,12 +203,25 @@ namespace PlayKit
 			std::string Column;
 		};
 
+		/** The screen's catalogue list, or null. */
+		const UListView* FindCatalogList(UObject* Screen)
+		{
+			const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
+			return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(*ToF(DemoContract::CatalogList)))) : nullptr;
+		}
+
 		class FResolver
 		{
 		public:
 			explicit FResolver(FResolution& InResult)
 				: Result(InResult)
 			{
+			}
+
+			/** How the selected item was found in the catalogue list, noted before everything else. */
+			void SetSelectionNote(const std::string& Text)
+			{
+				SelectionNote = Text;
 			}
 
 			void Resolve(UObject* Screen, UObject* SelectedItem)
@@ -219,6 +232,10 @@ namespace PlayKit
 					Note(EResolutionTopic::Result, "no catalogue screen: the panel keeps what it shows");
 					Result.bHintShown = false;
 					return;
+				}
+				if (!SelectionNote.empty())
+				{
+					Note(EResolutionTopic::Item, SelectionNote);
 				}
 				ResolveItem(Screen, SelectedItem);
 				Result.Character = ToStd(ResolveCharacter(Screen, true));
@@ -408,7 +425,7 @@ namespace PlayKit
 				}
 				else if (SelectedItem == nullptr)
 				{
-					Note(EResolutionTopic::Item, "nothing selected in " + std::string(DemoContract::CatalogList) + ": no slot, no option");
+					Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
 				}
 				else
 				{
@@ -962,6 +979,7 @@ namespace PlayKit
 			}
 
 			FResolution& Result;
+			std::string SelectionNote;
 			FString SlotText;
 			FString OptionText;
 		};
@@ -979,12 +997,7 @@ namespace PlayKit
 
 	UObject* GetCatalogueSelection(UObject* Screen)
 	{
-		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
-		if (UserWidget == nullptr)
-		{
-			return nullptr;
-		}
-		const UListView* List = Cast<UListView>(UserWidget->GetWidgetFromName(FName(*ToF(DemoContract::CatalogList))));
+		const UListView* List = FindCatalogList(Screen);
 		return List != nullptr ? List->GetSelectedItem<UObject>() : nullptr;
 	}
 
@@ -992,6 +1005,35 @@ namespace PlayKit
 	{
 		FResolution Result;
 		FResolver(Result).Resolve(Screen, SelectedItem);
+		return Result;
+	}
+
+	FResolution ResolveScreen(UObject* Screen)
+	{
+		const std::string ListName = DemoContract::CatalogList;
+		const UListView* List = FindCatalogList(Screen);
+		UObject* Selected = List != nullptr ? List->GetSelectedItem<UObject>() : nullptr;
+		FResolution Result;
+		FResolver Resolver(Result);
+		if (Screen != nullptr && List == nullptr)
+		{
+			Resolver.SetSelectionNote("the screen has no list view " + ListName);
+		}
+		else if (List != nullptr && Selected == nullptr)
+		{
+			std::string Items;
+			for (const UObject* Item : List->GetListItems())
+			{
+				Items += (Items.empty() ? "" : ", ") + DescribeObject(Item);
+			}
+			Resolver.SetSelectionNote("nothing selected in " + ListName + " (its items: " + (Items.empty() ? "none" : Items) + ")");
+		}
+		else if (List != nullptr)
+		{
+			Resolver.SetSelectionNote(DescribeObject(Selected) + " selected in " + ListName
+				+ (List->GetNumItemsSelected() > 1 ? " (the first of " + std::to_string(List->GetNumItemsSelected()) + ")" : ""));
+		}
+		Resolver.Resolve(Screen, Selected);
 		return Result;
 	}
 }

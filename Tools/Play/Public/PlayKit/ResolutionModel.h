@@ -101,6 +101,12 @@ namespace PlayKit
 	bool PanelAgrees(const FResolution& Resolution, const FPanelState& Panel);
 
 	/**
+	 * As ResolveSelection, with the item the module's poll would take from the screen's catalogue list; the
+	 * account also says what the list holds and which of its items is selected.
+	 */
+	FResolution ResolveScreen(UObject* Screen);
+
+	/**
 	 * The account, compactly: one line per topic, each line starting with Indent and a label, the notes of
 	 * the topic joined in order.
 	 */
