@@ -46,6 +46,7 @@ namespace
 			{"$DefaultEquipment", DemoContract::DefaultEquipmentOption},
 			{"$CharacterTable", DemoContract::CharacterTablePath},
 			{"$ShirtMaterials", DemoContract::ShirtMaterialsFolder},
+			{"$ShirtMaterial", DemoContract::ShirtMaterialPrefix},
 		};
 		for (const std::pair<const char*, std::string>& Name : Names)
 		{
@@ -352,7 +353,7 @@ steps:
 	{
 		using namespace DemoContract;
 		const std::string CharacterTable = FillNames(PackCharacterTable);
-		const std::string ShirtMaterial = std::string(ShirtMaterialsFolder) + "/MI_Shirt_Slim_m2.MI_Shirt_Slim_m2";
+		const std::string ShirtMaterial = std::string(ShirtMaterialsFolder) + "/" + ShirtMaterialPrefix + "2." + ShirtMaterialPrefix + "2";
 		const std::string Empty = EmptyStateText;
 		const FCause Causes[] = {
 			{"a slot that is not an accessory slot is served by the equipment panel", "Boots", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry",
@@ -367,7 +368,7 @@ steps:
 				"/Game/Demo/SK_Shirt_Quinn.SK_Shirt_Quinn}}}",
 				"entry", true, {}, false, {"no character table at " + std::string(CharacterTablePath), "variant 2"}},
 			{"the shirt material is not at the pack's path", "Underlayer", "2", "Quinn", "",
-				CharacterTable + "\n  /Game/Demo/MI_Shirt_Slim_m2.MI_Shirt_Slim_m2: {class: MaterialInstanceConstant}", "entry", true, {"SK_Shirt_Quinn"}, false,
+				CharacterTable + FillNames("\n  /Game/Demo/$ShirtMaterial2.$ShirtMaterial2: {class: MaterialInstanceConstant}"), "entry", true, {"SK_Shirt_Quinn"}, false,
 				{"no shirt material at " + ShirtMaterial, "row \"Quinn\""}},
 			{"the suffixed row is only for the mannequins", "Underlayer", "2", "Echo", "", CharacterTable, "entry", true, {}, false,
 				{"no row \"Echo\"", "\"Echo_UE5\" is not tried", "only for Manny and Quinn"}},
@@ -438,7 +439,7 @@ assets:
     rows:
       Ann: {Body: /Game/Demo/SK_Ann.SK_Ann, DemoShirt: /Game/Demo/SK_Ann.SK_Ann}
       Bob: {DemoShirt: /Game/Demo/SK_Bob.SK_Bob, Body: /Game/Demo/SK_Bob.SK_Bob}
-  $ShirtMaterials/MI_Shirt_Slim_m1.MI_Shirt_Slim_m1: {class: MaterialInstanceConstant}
+  $ShirtMaterials/$ShirtMaterial1.$ShirtMaterial1: {class: MaterialInstanceConstant}
 objects:
   master: {class: BP_Master_C, values: {$CurrentCharacter: %FIRST%}}
   shirt: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "1"}}
@@ -464,8 +465,8 @@ steps:
 	TEST(ResolutionModelTest, AWeakReferenceInATableOnDiskIsPredictedInLoadOrder)
 	{
 		// Ann's row sets the hard reference first, so her weak shirt finds the mesh; Bob's row sets the weak one first.
-		const char* const AnnTiles = "[SK_Ann, MI_Shirt_Slim_m1]";
-		const char* const BobTiles = "[]";
+		const std::string AnnTiles = FillNames("[SK_Ann, $ShirtMaterial1]");
+		const std::string BobTiles = "[]";
 		const std::vector<std::pair<std::string, std::string>> Orders[] = {
 			{{"%FIRST%", "Ann"}, {"%FIRST_TILES%", AnnTiles}, {"%SECOND%", "Bob"}, {"%SECOND_TILES%", BobTiles}},
 			{{"%FIRST%", "Bob"}, {"%FIRST_TILES%", BobTiles}, {"%SECOND%", "Ann"}, {"%SECOND_TILES%", AnnTiles}},
@@ -558,7 +559,7 @@ assets:
     row: CharacterRow
     rows:
       Manny_UE5: {Shirt_1: {Second_2: /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny, First_1: /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra}}
-  $ShirtMaterials/MI_Shirt_Slim_m3.MI_Shirt_Slim_m3: {class: MaterialInstanceConstant}
+  $ShirtMaterials/$ShirtMaterial3.$ShirtMaterial3: {class: MaterialInstanceConstant}
 objects:
   master: {class: BP_Master_C, values: {$CurrentCharacter: manny}}
   accessories: {class: BP_Panel_C, values: {RobesDataTable: /Game/Demo/DT_Robes.DT_Robes, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}

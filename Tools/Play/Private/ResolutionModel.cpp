@@ -62,6 +62,17 @@ namespace PlayKit
 			return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
 		}
 
+		template<size_t Count>
+		std::string JoinWords(const char* const (&Words)[Count], const char* Separator)
+		{
+			std::string Text;
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				Text += (Index > 0 ? Separator : "") + std::string(Words[Index]);
+			}
+			return Text;
+		}
+
 		bool IsObjectKind(EPropertyKind Kind)
 		{
 			return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft
@@ -294,7 +305,7 @@ namespace PlayKit
 				return nullptr;
 			}
 
-			/** "Slot of entryGloves". */
+			/** "Slot of entryGloves": a property of an object, as the account names it. */
 			static std::string Where(const std::string& Property, const UObject* Object)
 			{
 				std::string Name;
@@ -510,7 +521,7 @@ namespace PlayKit
 				}
 				else if (!bAccessory)
 				{
-					Note(EResolutionTopic::Panel, Slot + " is not an accessory slot (Cloaks, Shoulders, Gloves, Bracers, Robes): " + DemoContract::EquipmentPanel);
+					Note(EResolutionTopic::Panel, Slot + " is not an accessory slot (" + JoinWords(DemoContract::AccessorySlots, ", ") + "): " + DemoContract::EquipmentPanel);
 				}
 				else
 				{
@@ -571,7 +582,7 @@ namespace PlayKit
 						return;
 					}
 					ColumnText = ToStd(ColumnName);
-					Note(EResolutionTopic::Table, "only the column " + Quote(ColumnText) + (bCloaks ? " (the slot Cloaks uses Cloak)" : " (named after the slot)"));
+					Note(EResolutionTopic::Table, "only the column " + Quote(ColumnText) + (bCloaks ? std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")" : std::string(" (named after the slot)")));
 				}
 				const StandIn::FInspectedTable Rows = StandIn::InspectTable(Table);
 				const StandIn::FInspectedRow* Row = FindRow(Rows, OptionText, DescribeTable(Table));
@@ -937,7 +948,7 @@ namespace PlayKit
 				}
 				AddAsset(Meshes[0].Mesh);
 
-				const FString MaterialName = FString::Printf(TEXT("MI_Shirt_Slim_m%d"), static_cast<int32>(Variant));
+				const FString MaterialName = ToF(DemoContract::ShirtMaterialPrefix) + FString::Printf(TEXT("%d"), static_cast<int32>(Variant));
 				const FString MaterialPath = ToF(DemoContract::ShirtMaterialsFolder) + TEXT("/") + MaterialName + TEXT(".") + MaterialName;
 				const FReference Material = FindPackAsset(MaterialPath, UMaterialInterface::StaticClass(), "shirt material", EResolutionTopic::Materials);
 				if (Material.IsSet())
@@ -967,7 +978,7 @@ namespace PlayKit
 						if (Retry.has_value() && Row.Name == *Retry)
 						{
 							Note(EResolutionTopic::Row, "the row " + Quote(StandIn::ToUtf8(Row.Name)) + " is not tried: the \"" + DemoContract::MannequinRowSuffix
-								+ "\" retry is only for Manny and Quinn");
+								+ "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
 						}
 					}
 					return nullptr;
