@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 
+#include "PlayKit/DemoContract.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioReader.h"
 #include "PlayKit/ScenarioTestSupport.h"
@@ -135,7 +136,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 	EXPECT_EQ(Switcher.Class, "WidgetSwitcher");
 	EXPECT_EQ(Switcher.Active, 1);
 	ASSERT_EQ(Switcher.Children.size(), 2u);
-	EXPECT_EQ(Switcher.Children[1].Name, "EditorAssetInspector");
+	EXPECT_EQ(Switcher.Children[1].Name, DemoContract::InspectorHost);
 	EXPECT_EQ(Switcher.Children[1].Line, LineOf(Text, "{name: EditorAssetInspector,"));
 	EXPECT_EQ(Screen.Tree[1].Items, (std::vector<std::string>{"entryGloves", "entryCloak"}));
 	EXPECT_EQ(Screen.Tree[1].Visibility, EWidgetVisibility::Visible);
@@ -148,7 +149,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 {
 	const std::string Text = PlayKitTest::FullExample;
 	const FScenario& Model = Read(Text);
-	ASSERT_EQ(Model.Steps.size(), 26u);
+	ASSERT_EQ(Model.Steps.size(), 27u);
 
 	const auto StepAt = [&Model](const std::size_t Index) -> const FStep&
 	{
@@ -164,7 +165,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 	EXPECT_EQ(std::get<FAddStep>(StepAt(5).Action).Screen, "catalogue");
 	EXPECT_EQ(std::get<FHideStep>(StepAt(6).Action).Screen, "inner");
 	EXPECT_EQ(std::get<FRemoveStep>(StepAt(7).Action).Screen, "inner");
-	EXPECT_EQ(std::get<FDestroyStep>(StepAt(8).Action).Widget, "HiddenBraceletsBadge");
+	EXPECT_EQ(std::get<FDestroyStep>(StepAt(8).Action).Widget, DemoContract::BraceletsBadge);
 	EXPECT_EQ(std::get<FDestroyStep>(StepAt(9).Action).Widget, "");
 
 	const FSelectStep& Select = std::get<FSelectStep>(StepAt(10).Action);
@@ -192,8 +193,10 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 	EXPECT_TRUE(std::get<FClickStep>(StepAt(21).Action).bDouble);
 	EXPECT_EQ(std::get<FClickStep>(StepAt(21).Action).Tile, 1);
 	EXPECT_TRUE(std::holds_alternative<FShutdownStep>(StepAt(23).Action));
-	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(24).Action));
-	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(25).Action));
+	EXPECT_TRUE(std::holds_alternative<FLoadStep>(StepAt(24).Action));
+	EXPECT_EQ(StepAt(24).Keyword, "load");
+	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(25).Action));
+	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(26).Action));
 
 	const FExpectStep& Expect = std::get<FExpectStep>(StepAt(22).Action);
 	ASSERT_EQ(Expect.Checks.size(), 17u);
