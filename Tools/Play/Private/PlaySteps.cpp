@@ -20,6 +20,9 @@ namespace PlayKit::Player
 {
 	namespace
 	{
+		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
+		const float TickPeriod = 0.2f;
+
 		void Advance(const float Seconds)
 		{
 			FTSTicker::GetCoreTicker().Tick(Seconds);

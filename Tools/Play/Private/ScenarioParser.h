@@ -211,9 +211,8 @@ namespace PlayKit
 		FExpectation ReadExpectation(const Yaml::FEntry& Entry, const std::string& Context);
 		FOpenedRequest ReadOpenedRequest(const Yaml::FNode& Node, const std::string& Context);
 
-		// The readers of the rows: the value is null for a step written as a plain word.
+		// The readers of the rows (a step that is only a word needs none): the value is null for a step written as a plain word.
 		FStartStep ReadStartStep(const Yaml::FNode* Value, const std::string& Context);
-		FEndStep ReadEndStep(const Yaml::FNode* Value, const std::string& Context);
 		FTickStep ReadTickStep(const Yaml::FNode* Value, const std::string& Context);
 		FWaitStep ReadWaitStep(const Yaml::FNode* Value, const std::string& Context);
 		FAddStep ReadAddStep(const Yaml::FNode* Value, const std::string& Context);
@@ -230,9 +229,6 @@ namespace PlayKit
 		FEditorStep ReadEditorStep(const Yaml::FNode* Value, const std::string& Context);
 		FClickStep ReadClickStep(const Yaml::FNode* Value, const std::string& Context);
 		FClickStep ReadDoubleClickStep(const Yaml::FNode* Value, const std::string& Context);
-		FShutdownStep ReadShutdownStep(const Yaml::FNode* Value, const std::string& Context);
-		FLoadStep ReadLoadStep(const Yaml::FNode* Value, const std::string& Context);
-		FPrintStep ReadPrintStep(const Yaml::FNode* Value, const std::string& Context);
 		FExpectStep ReadExpectStep(const Yaml::FNode* Value, const std::string& Context);
 		FLayoutStep ReadLayoutStep(const Yaml::FNode* Value, const std::string& Context);
 		FSnapshotStep ReadSnapshotStep(const Yaml::FNode* Value, const std::string& Context);

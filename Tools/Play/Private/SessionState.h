@@ -26,9 +26,6 @@ class UWorld;
  */
 namespace PlayKit::Player
 {
-	/** The core ticker's period as the editor's frames advance it in a `tick` step. */
-	inline constexpr float TickPeriod = 0.2f;
-
 	/** What the parts of the player share while one scenario plays. */
 	struct FSessionState
 	{

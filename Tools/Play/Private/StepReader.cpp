@@ -1,7 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 
 // The steps of a scenario and the keys of its expect steps: one row per keyword, each with the reader that
-// makes its model type.
+// makes its model type. A new step is its model type (Scenario.h), a row and its reader here, its Run
+// (PlaySteps.cpp), its line in the transcript (Transcript.cpp) and its line in Scenarios/FORMAT.md; a kind
+// of step or expectation without a row, a Run or Verify, or a transcript line does not compile.
 
 #include "PlayKit/DemoContract.h"
 #include "ReadFault.h"
@@ -74,6 +76,13 @@ namespace PlayKit
 			return FStepAction(std::in_place_type<TStep>, (Parser.*Read)(Value, Context));
 		}
 
+		/** The reader of a step that is only a word. */
+		template <typename TStep>
+		FStepAction ReadWordStep(FScenarioParser&, const FNode*, const std::string&)
+		{
+			return FStepAction(std::in_place_type<TStep>);
+		}
+
 		template <typename TCheck, TCheck (FScenarioParser::*Read)(const FNode&, const std::string&)>
 		FCheck ReadCheckAs(FScenarioParser& Parser, const FNode& Value, const std::string& Context)
 		{
@@ -135,7 +144,7 @@ namespace PlayKit
 		constexpr FStepAction* Steps = nullptr;
 		static constexpr FStepRow Rows[] = {
 			{"start", EStepForm::WordOrValue, "start, or start: simulate", &ReadStepAs<FStartStep, &P::ReadStartStep>, IndexIn<FStartStep>(Steps), false},
-			{"end", EStepForm::Word, "end", &ReadStepAs<FEndStep, &P::ReadEndStep>, IndexIn<FEndStep>(Steps), false},
+			{"end", EStepForm::Word, "end", &ReadWordStep<FEndStep>, IndexIn<FEndStep>(Steps), false},
 			{"tick", EStepForm::WordOrValue, "tick, or tick: N", &ReadStepAs<FTickStep, &P::ReadTickStep>, IndexIn<FTickStep>(Steps), false},
 			{"wait", EStepForm::Value, "wait: SECONDS", &ReadStepAs<FWaitStep, &P::ReadWaitStep>, IndexIn<FWaitStep>(Steps), false},
 			{"add", EStepForm::Value, "add: SCREEN", &ReadStepAs<FAddStep, &P::ReadAddStep>, IndexIn<FAddStep>(Steps), false},
@@ -152,9 +161,9 @@ namespace PlayKit
 			{"editor", EStepForm::Value, "editor: on/off", &ReadStepAs<FEditorStep, &P::ReadEditorStep>, IndexIn<FEditorStep>(Steps), false},
 			{"click", EStepForm::Value, "click: N", &ReadStepAs<FClickStep, &P::ReadClickStep>, IndexIn<FClickStep>(Steps), false},
 			{"doubleclick", EStepForm::Value, "doubleclick: N", &ReadStepAs<FClickStep, &P::ReadDoubleClickStep>, IndexIn<FClickStep>(Steps), false},
-			{"shutdown", EStepForm::Word, "shutdown", &ReadStepAs<FShutdownStep, &P::ReadShutdownStep>, IndexIn<FShutdownStep>(Steps), false},
-			{"load", EStepForm::Word, "load", &ReadStepAs<FLoadStep, &P::ReadLoadStep>, IndexIn<FLoadStep>(Steps), false},
-			{"print", EStepForm::Word, "print", &ReadStepAs<FPrintStep, &P::ReadPrintStep>, IndexIn<FPrintStep>(Steps), false},
+			{"shutdown", EStepForm::Word, "shutdown", &ReadWordStep<FShutdownStep>, IndexIn<FShutdownStep>(Steps), false},
+			{"load", EStepForm::Word, "load", &ReadWordStep<FLoadStep>, IndexIn<FLoadStep>(Steps), false},
+			{"print", EStepForm::Word, "print", &ReadWordStep<FPrintStep>, IndexIn<FPrintStep>(Steps), false},
 			{"expect", EStepForm::Value, "expect: {KEY: VALUE...}", &ReadStepAs<FExpectStep, &P::ReadExpectStep>, IndexIn<FExpectStep>(Steps), false},
 			{"layout", EStepForm::Value, "layout: {width: W, height: H}", &ReadStepAs<FLayoutStep, &P::ReadLayoutStep>, IndexIn<FLayoutStep>(Steps), true},
 			{"snapshot", EStepForm::Value, "snapshot: FILE", &ReadStepAs<FSnapshotStep, &P::ReadSnapshotStep>, IndexIn<FSnapshotStep>(Steps), true},
@@ -288,11 +297,6 @@ namespace PlayKit
 			Fail(Value->Line, Context, "expected simulate, found " + Describe(*Value));
 		}
 		return FStartStep{Value != nullptr};
-	}
-
-	FEndStep FScenarioParser::ReadEndStep(const FNode*, const std::string&)
-	{
-		return FEndStep{};
 	}
 
 	FTickStep FScenarioParser::ReadTickStep(const FNode* const Value, const std::string& Context)
@@ -439,21 +443,6 @@ namespace PlayKit
 	FClickStep FScenarioParser::ReadDoubleClickStep(const FNode* const Value, const std::string& Context)
 	{
 		return FClickStep{ReadCount(*Value, Context, "a tile index"), true};
-	}
-
-	FShutdownStep FScenarioParser::ReadShutdownStep(const FNode*, const std::string&)
-	{
-		return FShutdownStep{};
-	}
-
-	FLoadStep FScenarioParser::ReadLoadStep(const FNode*, const std::string&)
-	{
-		return FLoadStep{};
-	}
-
-	FPrintStep FScenarioParser::ReadPrintStep(const FNode*, const std::string&)
-	{
-		return FPrintStep{};
 	}
 
 	FExpectStep FScenarioParser::ReadExpectStep(const FNode* const Value, const std::string& Context)
