@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -429,4 +430,19 @@ TEST_F(FScenarioReaderTest, FilesAreReadAndNamedAsGiven)
 	EXPECT_EQ(ReadScenarioFile((Folder / "missing.yaml").string()).Error.ToString(), (Folder / "missing.yaml").string() + ": error: cannot open the file");
 	EXPECT_EQ(ReadScenarioFile(Folder.string()).Error.ToString(), Folder.string() + ": error: cannot read the file: it is a folder");
 	std::filesystem::remove_all(Folder);
+}
+
+TEST(FScenarioWordsTest, EveryPropertyKindOfTheEngineHasOneWord)
+{
+	// The kinds are the engine's own; a kind the engine gains without a word here could not be written.
+	std::set<std::string> Words;
+	for (int32_t Index = 0; Index <= static_cast<int32_t>(EPropertyKind::Interface); ++Index)
+	{
+		const EPropertyKind Kind = static_cast<EPropertyKind>(Index);
+		const std::string Word = GetKindWord(Kind);
+		EXPECT_EQ(ParsePropertyKind(Word), Kind) << Word;
+		EXPECT_TRUE(Words.insert(Word).second) << Word << " names two kinds";
+	}
+	EXPECT_EQ(GetPropertyKinds().size(), Words.size());
+	EXPECT_FALSE(ParsePropertyKind("Object").has_value()) << "kind words are lower case, as the format writes them";
 }
