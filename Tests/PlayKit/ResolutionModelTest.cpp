@@ -546,6 +546,8 @@ assets:
         Loose_3: /Game/Demo/SK_Hidden.SK_Hidden
         Variants_4: [/Game/Demo/SK_Hidden.SK_Hidden]
         Again_5: /Game/Demo/SK_Main.SK_Main
+      # What the doll value "Chest|Knight|Spare" names when it is split at its first bar.
+      "Knight|Spare": {Again_5: /Game/Demo/SK_Spare.SK_Spare}
   /Game/Demo/DT_Robes.DT_Robes: {class: DataTable, row: RobeRow, rows: {Silk: {Mesh_1: /Game/Demo/SM_Robe.SM_Robe}}}
   /Game/Demo/DT_Defaults.DT_Defaults:
     class: DataTable
@@ -563,7 +565,8 @@ assets:
 objects:
   master: {class: BP_Master_C, values: {$CurrentCharacter: manny}}
   accessories: {class: BP_Panel_C, values: {RobesDataTable: /Game/Demo/DT_Robes.DT_Robes, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}
-  equipment: {class: BP_Panel_C, values: {ChestDataTable: /Game/Demo/DT_Chest.DT_Chest, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}
+  # Only the accessories panel has the defaults: the accessory slots reach it through IsSetDemo alone.
+  equipment: {class: BP_Panel_C, values: {ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
   knight: {class: BP_Entry_C, values: {$Slot: chest, $Option: KNIGHT}}
   cloak: {class: BP_Entry_C, values: {$Slot: Cloaks, $Option: $DefaultEquipment}}
   gloves: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: $DefaultEquipment}}
