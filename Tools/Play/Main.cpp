@@ -19,12 +19,13 @@ namespace
 	void PrintUsage(std::FILE* const Stream)
 	{
 		std::fputs(
-			"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [FILE...]\n"
+			"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--check-model] [FILE...]\n"
 			"Plays each scenario file in turn; with no file, plays the built-in sample demo.\n"
 			"  --quiet            print only failed expectations and each file's closing line\n"
 			"  --snapshots DIR    write an SVG picture of the panel after every expect step and at the end,\n"
 			"                     and put the pictures of snapshot steps there\n"
 			"  --module LIBRARY   the module's shared library (default: the one built with this runner)\n"
+			"  --check-model      after every tick, the panel must show what the resolution model gives\n"
 			"Exit status: 0 every expectation held, 1 an expectation failed, 2 a file cannot be used.\n",
 			Stream);
 	}
@@ -53,6 +54,10 @@ int main(const int ArgumentCount, char** const Arguments)
 		else if (!bOptionsEnded && Argument == "--quiet")
 		{
 			PlayOptions.bQuiet = true;
+		}
+		else if (!bOptionsEnded && Argument == "--check-model")
+		{
+			PlayOptions.bCheckModel = true;
 		}
 		else if (!bOptionsEnded && Argument == "--snapshots" && Index + 1 < ArgumentCount)
 		{

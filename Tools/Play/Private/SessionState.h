@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/ModelOracle.h"
 #include "PlayKit/PanelView.h"
 #include "PlayKit/Scenario.h"
 #include "PlayKit/ScenarioPlayer.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class UWidget;
 class UWorld;
@@ -47,6 +49,11 @@ namespace PlayKit::Player
 		std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
 		/** The panel a host showed most recently. */
 		TWeakPtr<SWidget> Panel;
+		/** With --check-model: the oracle that follows the panel, and its disagreements not yet taken. */
+		std::unique_ptr<FModelOracle> ModelOracle;
+		std::vector<std::string> ModelDisagreements;
+		/** The account last printed under a failed check, since the last advance of the ticker. */
+		std::string LastFailureAccount;
 
 		/** Reports a failed expectation or a step that could not be carried out. */
 		void Fail(const std::string& Message);
@@ -92,6 +99,20 @@ namespace PlayKit::Player
 
 	/** Checks one key of an expect step; one that does not hold fails. */
 	void RunCheck(FSessionState& State, const FExpectation& Expectation);
+
+	// The resolution model in the session (ModelCheck.cpp).
+
+	/** Right before the core ticker advances: the oracle notes what the module's tick will do. */
+	void BeginModelTick(FSessionState& State, float Seconds);
+
+	/** Right after the advance and its Slate frame: a panel that does not show what the rules give fails. */
+	void EndModelTick(FSessionState& State);
+
+	/** The account of the panel's screen and its selection, and how the panel stands to it; or why there is none. */
+	std::string ExplainState(FSessionState& State, const std::string& Indent);
+
+	/** Under a failed tiles, hint or empty_text check (failures rose above FailuresBefore): the account. */
+	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
 
 	// Transcript.
 
