@@ -1,5 +1,6 @@
 # PlayKit: the scenario reader (model, parser, checks), the player's own steps, and the model of the resolution rules.
 tarnel_test(PlayKitTests
+	PlayKit/ModelOracleTest.cpp
 	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
