@@ -41,12 +41,13 @@ namespace StandIn::Private
 		}
 		CreationOrder.erase(Item->SerialNumber);
 		const FName Name = reinterpret_cast<UObjectBase*>(Item->Object)->GetFName();
-		if (TArray<UObject*>* Named = ObjectsByName.Find(Name))
+		const auto Named = ObjectsByName.find(Name);
+		if (Named != ObjectsByName.end())
 		{
-			Named->RemoveSingle(Item->Object);
-			if (Named->Num() == 0)
+			Named->second.RemoveSingle(Item->Object);
+			if (Named->second.Num() == 0)
 			{
-				ObjectsByName.Remove(Name);
+				ObjectsByName.erase(Named);
 			}
 		}
 		*Item = FObjectItem();
@@ -55,12 +56,13 @@ namespace StandIn::Private
 
 	void FObjectArray::AddName(UObject* Object, FName Name)
 	{
-		ObjectsByName.FindOrAdd(Name).Add(Object);
+		ObjectsByName[Name].Add(Object);
 	}
 
 	TArray<UObject*> FObjectArray::FindByName(FName Name) const
 	{
-		return ObjectsByName.FindRef(Name);
+		const auto Named = ObjectsByName.find(Name);
+		return Named != ObjectsByName.end() ? Named->second : TArray<UObject*>();
 	}
 
 	TArray<UObject*> FObjectArray::GetObjectsInCreationOrder() const
@@ -73,4 +75,5 @@ namespace StandIn::Private
 		}
 		return Result;
 	}
+
 }

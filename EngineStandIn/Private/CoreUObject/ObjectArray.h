@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/UObjectGlobals.h"
 #include <map>
+#include <unordered_map>
 
 class UClass;
 class UObject;
@@ -59,7 +60,17 @@ namespace StandIn::Private
 		TArray<int32> FreeIndices;
 		int32 NextSerialNumber = 1;
 		std::map<int32, UObject*> CreationOrder;
-		TMap<FName, TArray<UObject*>> ObjectsByName;
+
+		struct FNameHash
+		{
+			size_t operator()(const FName& Name) const
+			{
+				return GetTypeHash(Name);
+			}
+		};
+
+		/** A hash map rather than a TMap: objects leave it one by one, and a TMap's removal is linear. */
+		std::unordered_map<FName, TArray<UObject*>, FNameHash> ObjectsByName;
 	};
 
 	/** The one object array of the process. */
