@@ -40,6 +40,7 @@ namespace StandIn::Private
 			return;
 		}
 		CreationOrder.erase(Item->SerialNumber);
+		MoveInner(Index, reinterpret_cast<UObjectBase*>(Item->Object)->GetOuter(), nullptr);
 		const FName Name = reinterpret_cast<UObjectBase*>(Item->Object)->GetFName();
 		const auto Named = ObjectsByName.find(Name);
 		if (Named != ObjectsByName.end())
@@ -76,4 +77,39 @@ namespace StandIn::Private
 		return Result;
 	}
 
+	void FObjectArray::MoveInner(int32 Index, const UObject* OldOuter, const UObject* NewOuter)
+	{
+		const FObjectItem* Item = GetItem(Index);
+		if (Item == nullptr || Item->Object == nullptr || OldOuter == NewOuter)
+		{
+			return;
+		}
+		const auto Old = InnersByOuter.find(OldOuter);
+		if (OldOuter != nullptr && Old != InnersByOuter.end())
+		{
+			Old->second.erase(Item->SerialNumber);
+			if (Old->second.empty())
+			{
+				InnersByOuter.erase(Old);
+			}
+		}
+		if (NewOuter != nullptr)
+		{
+			InnersByOuter[NewOuter].emplace(Item->SerialNumber, Item->Object);
+		}
+	}
+
+	TArray<UObject*> FObjectArray::GetInners(const UObject* Outer) const
+	{
+		TArray<UObject*> Result;
+		const auto Found = InnersByOuter.find(Outer);
+		if (Found != InnersByOuter.end())
+		{
+			for (const std::pair<const int32, UObject*>& Entry : Found->second)
+			{
+				Result.Add(Entry.second);
+			}
+		}
+		return Result;
+	}
 }
