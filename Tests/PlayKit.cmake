@@ -1,13 +1,14 @@
-# PlayKit: the scenario reader (model, parser, checks), and large scenarios played in full.
+# PlayKit: the scenario reader (model, parser, checks), the player's own steps, and large scenarios played in full.
 tarnel_test(PlayKitTests
 	PlayKit/LargeScenarioTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
 	PlayKit/ScenarioTestSupport.h
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
-# The module's library, loaded at run time as the editor loads it.
-add_dependencies(PlayKitTests TarnelDemoEditor)
+# The player's tests load the module as tarnel-play does.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
+add_dependencies(PlayKitTests TarnelDemoEditor)
