@@ -35,7 +35,8 @@ namespace PlayKit
 
 	std::string MakeCatalogueScenario(const int32_t EntryCount)
 	{
-		const std::string Slot = "Gloves";
+		// An accessory slot: the module finds its table on the accessories panel.
+		const std::string Slot = DemoContract::AccessorySlots[0];
 		const std::string TableProperty = Slot + DemoContract::SlotTableSuffix;
 		const std::string TablePath = AssetPath("DT_" + Slot);
 
