@@ -353,7 +353,7 @@ namespace
 		Panel->RefreshFromSelection(Entry);
 		StandIn::RunSlateFrame();
 		const FPanelWidgets Widgets(Panel.ToSharedRef());
-		ASSERT_TRUE(Widgets.TileView.IsValid()) << "the tile view is not the third slot of the content";
+		ASSERT_TRUE(Widgets.TileView.IsValid()) << "the panel is not border > overlay (content, hint) > vertical box (notice, empty-state text, tile view)";
 		const TArray<FAssetTile>* Tiles = Widgets.TileView->GetItemsSource();
 		ASSERT_NE(Tiles, nullptr);
 		ASSERT_EQ(Tiles->Num(), 2) << "the entry shows its mesh and its material";
