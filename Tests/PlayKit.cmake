@@ -1,9 +1,14 @@
-# PlayKit: the scenario reader (model, parser, checks).
+# PlayKit: the scenario reader (model, parser, checks), the player's own steps, and the model of the resolution rules.
 tarnel_test(PlayKitTests
+	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
 	PlayKit/ScenarioTestSupport.h
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
+# The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
+add_dependencies(PlayKitTests TarnelDemoEditor)
