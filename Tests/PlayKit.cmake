@@ -5,5 +5,8 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
 	PlayKit/ScenarioTestSupport.h
+	PlayKit/ScenarioWriterTest.cpp
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
+# The writer's test reads some of the project's scenario files.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")
