@@ -122,6 +122,8 @@ namespace RandomSessions
 			std::string Id;
 			std::string Class;
 			std::vector<std::pair<std::string, std::string>> Widgets;
+			/** It has a host for the panel and a catalogue list, so that a panel may be shown and clicked in it. */
+			bool bPanelPlace = false;
 		};
 
 		class FDemoGenerator
@@ -134,7 +136,7 @@ namespace RandomSessions
 
 			FEpisode Generate(int32_t StepCount, const std::string& Name)
 			{
-				bCoherent = Random.Chance(70);
+				bCoherent = Random.Chance(80);
 				Scenario.Name = Name;
 				GenerateStructs();
 				GenerateClasses();
@@ -306,7 +308,7 @@ namespace RandomSessions
 						Row.Super = Random.Pick(Scenario.Structs).Name;
 					}
 					const std::vector<std::string> Authored = {"Mesh", "Cloak", "Gloves", "Icon", "Parts", "Variants", "Trim", "Body"};
-					if (Random.Chance(85))
+					if (Random.Chance(92))
 					{
 						// Most rows hold a mesh as demos hold them, hard or soft.
 						FPropertyDef Mesh = MeshField("Mesh");
@@ -339,10 +341,18 @@ namespace RandomSessions
 				PlayKit::FStructDef Defaults;
 				Defaults.Name = "DefaultsRow";
 				std::vector<std::string> Columns(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
-				Columns.insert(Columns.end(), {DemoContract::CloakColumn, DemoContract::CloakColumn, "gloves", "Chest", DemoContract::UnderlayerSlot, "Legs"});
-				for (int32_t Column = Random.Between(2, 7); Column > 0; --Column)
+				Columns.insert(Columns.end(), {DemoContract::CloakColumn, "gloves", "Chest", DemoContract::UnderlayerSlot, "Legs"});
+				for (const std::string& Column : Columns)
 				{
-					AddField(Defaults, Random.Chance(20) && !Scenario.Structs.empty() ? NestedField(Random.Pick(Columns)) : MeshField(Random.Pick(Columns)));
+					if (Random.Chance(55))
+					{
+						AddField(Defaults, Random.Chance(20) && !Scenario.Structs.empty() ? NestedField(Column) : MeshField(Column));
+					}
+				}
+				// The columns need not come in the order of the slots.
+				for (size_t Index = Defaults.Fields.size(); Index > 1; --Index)
+				{
+					std::swap(Defaults.Fields[Index - 1], Defaults.Fields[Random.Below(static_cast<uint32_t>(Index))]);
 				}
 				RowStructNames.push_back(Defaults.Name);
 				Scenario.Structs.push_back(Defaults);
@@ -350,7 +360,7 @@ namespace RandomSessions
 				// The character table's row: the demo shirt in some form, and other meshes.
 				PlayKit::FStructDef Character;
 				Character.Name = "CharacterRow";
-				for (int32_t Column = Random.PickWeighted({10, 75, 15}); Column > 0; --Column)
+				for (int32_t Column = Random.PickWeighted({8, 80, 12}); Column > 0; --Column)
 				{
 					if (Random.Chance(20) && !Scenario.Structs.empty())
 					{
@@ -803,7 +813,7 @@ namespace RandomSessions
 						}
 					}
 					// Mostly no doll slot selected, so that the catalogue selection counts; now and then one that is.
-					if (Random.Chance(bCoherent ? 80 : 65))
+					if (Random.Chance(Index == 0 ? 85 : 60))
 					{
 						ForceText(ScreenForced, Screen.Class, DemoContract::SelectedDollSlot, "");
 					}
@@ -818,7 +828,10 @@ namespace RandomSessions
 					Screen.Values = ValuesOf(Scenario.GetProperties(Screen.Class), 0, 80, &ScreenForced);
 					std::vector<std::pair<std::string, std::string>> Widgets;
 					CollectWidgets(Screen.Tree, Widgets);
-					ScreenWidgets.push_back({Screen.Id, Screen.Class, Widgets});
+					const FWidgetDef* Host = FindWidget(Screen.Tree, DemoContract::InspectorHost);
+					const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
+					const bool bPanelPlace = Host != nullptr && Host->Class == "NativeWidgetHost" && List != nullptr && Scenario.IsChildOf(List->Class, "ListView");
+					ScreenWidgets.push_back({Screen.Id, Screen.Class, Widgets, bPanelPlace});
 					Scenario.Screens.push_back(Screen);
 				}
 			}
@@ -1058,27 +1071,49 @@ namespace RandomSessions
 				return FStructValue{ValuesOf(Scenario.GetFields(Struct), Depth, bCoherent ? 90 : 75)};
 			}
 
-			/** Whether a value refers to a skeletal mesh, at any depth. */
-			bool HoldsMesh(const FValue& Value) const
+			/**
+			 * Whether a row's values hold a skeletal mesh where the module gathers one: a hard or soft reference declared
+			 * as a skeletal mesh, at element 0, directly or in nested structures. Weak, lazy, array and set references and
+			 * those declared as another class do not count.
+			 */
+			bool HoldsGatheredMesh(const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values) const
 			{
-				if (const FRefValue* Ref = std::get_if<FRefValue>(&Value.Data))
+				for (const FFieldValue& Field : Values)
 				{
+					const FPropertyDef* Property = FindProperty(Properties, Field.Name);
+					const FValue* Element = &Field.Value;
+					if (Property == nullptr)
+					{
+						continue;
+					}
+					if (Property->Dim > 1)
+					{
+						const FListValue* List = std::get_if<FListValue>(&Field.Value.Data);
+						if (List == nullptr || List->Items.empty())
+						{
+							continue;
+						}
+						Element = &List->Items.front();
+					}
+					if (const FStructValue* Struct = std::get_if<FStructValue>(&Element->Data))
+					{
+						if (HoldsGatheredMesh(Scenario.GetFields(Property->Struct), Struct->Fields))
+						{
+							return true;
+						}
+						continue;
+					}
+					const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
+					const bool bGathered = (Property->Kind == EPropertyKind::Object || Property->Kind == EPropertyKind::Soft) && Scenario.IsChildOf(Property->Class, "SkeletalMesh");
+					if (Ref == nullptr || !bGathered)
+					{
+						continue;
+					}
 					const FObjectDef* Target = Ref->TargetKind == ERefTarget::Object ? Scenario.FindObject(Ref->Target) : Scenario.FindAsset(Ref->Target);
-					return Target != nullptr && Scenario.IsChildOf(Target->Class, "SkeletalMesh");
-				}
-				if (const FStructValue* Struct = std::get_if<FStructValue>(&Value.Data))
-				{
-					return std::any_of(Struct->Fields.begin(), Struct->Fields.end(), [this](const FFieldValue& Field)
+					if (Target != nullptr && Scenario.IsChildOf(Target->Class, "SkeletalMesh"))
 					{
-						return HoldsMesh(Field.Value);
-					});
-				}
-				if (const FListValue* List = std::get_if<FListValue>(&Value.Data))
-				{
-					return std::any_of(List->Items.begin(), List->Items.end(), [this](const FValue& Item)
-					{
-						return HoldsMesh(Item);
-					});
+						return true;
+					}
 				}
 				return false;
 			}
@@ -1101,7 +1136,7 @@ namespace RandomSessions
 						Table.RowStruct = Random.Chance(92) ? "CharacterRow" : Random.Pick(RowStructNames);
 						for (const std::string& Name : CharacterRowNames)
 						{
-							if (Random.Chance(45))
+							if (Random.Chance(50))
 							{
 								Names.push_back(Name);
 							}
@@ -1128,10 +1163,7 @@ namespace RandomSessions
 							Row.Name = Name;
 							Row.Fields = StructValue(Table.RowStruct, 0).Fields;
 							TableRows[Table.Id].push_back(Name);
-							if (std::any_of(Row.Fields.begin(), Row.Fields.end(), [this](const FFieldValue& Field)
-							{
-								return HoldsMesh(Field.Value);
-							}))
+							if (HoldsGatheredMesh(Scenario.GetFields(Table.RowStruct), Row.Fields))
 							{
 								TableMeshRows[Table.Id].push_back(Name);
 							}
@@ -1277,12 +1309,13 @@ namespace RandomSessions
 				// Defaults for every slot, the accessory ones above all; shirt variants in range and out of it.
 				std::vector<std::string> DefaultSlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
 				DefaultSlots.insert(DefaultSlots.end(), {"Chest", "Legs", DemoContract::UnderlayerSlot});
-				const std::vector<std::string> Variants = {"1", "2", "3", "4", "02", " 3", "4b", "0", "5", "-1", DemoContract::DefaultEquipmentOption};
+				const std::vector<std::string> InRange = {"1", "2", "3", "4", "02", " 3", "4b", "+1"};
+				const std::vector<std::string> OutOfRange = {"0", "5", "-1", "", "x2", DemoContract::DefaultEquipmentOption};
 				for (const std::string& Id : EntryIds)
 				{
 					std::map<std::string, FValue>& EntryForced = Forced[Id];
 					const std::string& Class = Scenario.FindObject(Id)->Class;
-					const int32_t Choice = Random.PickWeighted({60, 15, 13, 12});
+					const int32_t Choice = Random.PickWeighted({66, 12, 14, 8});
 					if (Choice == 0 && !Items.empty())
 					{
 						const std::pair<std::string, std::string>& Item = !MeshItems.empty() && Random.Chance(85) ? Random.Pick(MeshItems) : Random.Pick(Items);
@@ -1297,7 +1330,7 @@ namespace RandomSessions
 					else if (Choice == 2)
 					{
 						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(DemoContract::UnderlayerSlot));
-						ForceText(EntryForced, Class, DemoContract::EntryOption, Random.Pick(Variants));
+						ForceText(EntryForced, Class, DemoContract::EntryOption, Random.Chance(75) ? Random.Pick(InRange) : Random.Pick(OutOfRange));
 					}
 				}
 				PlannedItems = Items;
@@ -1381,9 +1414,11 @@ namespace RandomSessions
 				return nullptr;
 			}
 
-			FStep SelectStep(const FScreenWidgets& Preferred)
+			/** A selection in a screen's catalogue list: of the preferred screen, else of one that has an instance, when they have a list. */
+			FStep SelectStep(const FScreenWidgets& Preferred, const std::set<std::string>& Shown)
 			{
 				std::vector<const FScreenDef*> WithList;
+				std::vector<const FScreenDef*> ShownWithList;
 				const FScreenDef* PreferredDef = nullptr;
 				for (const FScreenDef& Screen : Scenario.Screens)
 				{
@@ -1392,21 +1427,51 @@ namespace RandomSessions
 					{
 						WithList.push_back(&Screen);
 						PreferredDef = Screen.Id == Preferred.Id ? &Screen : PreferredDef;
+						if (Shown.contains(Screen.Id))
+						{
+							ShownWithList.push_back(&Screen);
+						}
 					}
 				}
 				if (WithList.empty())
 				{
 					return MakeStep(PlayKit::FTickStep{});
 				}
-				const FScreenDef* Screen = PreferredDef != nullptr ? PreferredDef : Random.Pick(WithList);
+				const FScreenDef* Screen = PreferredDef != nullptr ? PreferredDef : !ShownWithList.empty() ? Random.Pick(ShownWithList) : Random.Pick(WithList);
 				const std::vector<std::string>& ListItems = FindWidget(Screen->Tree, DemoContract::CatalogList)->Items;
 				PlayKit::FSelectStep Select;
 				Select.Screen = Screen->Id;
-				for (int32_t Count = Random.PickWeighted({12, 68, 15, 5}); Count > 0; --Count)
+				for (int32_t Count = Random.PickWeighted({8, 72, 15, 5}); Count > 0; --Count)
 				{
 					Select.Items.push_back(!ListItems.empty() && Random.Chance(88) ? Random.Pick(ListItems) : Random.Chance(70) ? Random.Pick(EntryIds) : Random.Pick(Scenario.Objects).Id);
 				}
 				return MakeStep(Select);
+			}
+
+			/** A change of what decides the panel's rules: one of the screen's switches, its doll slot, or the character. */
+			FStep RuleStep(const FScreenWidgets& Screen)
+			{
+				const std::vector<const FPropertyDef*> Properties = Scenario.GetProperties(Screen.Class);
+				std::vector<const FPropertyDef*> Candidates;
+				for (const char* const Name : {DemoContract::UseAccessories, DemoContract::UsesCombinedSources, DemoContract::IsSetDemo, DemoContract::SelectedDollSlot})
+				{
+					const FPropertyDef* Property = FindProperty(Properties, Name);
+					if (Property != nullptr && Property->Dim == 1 && (Property->Kind == EPropertyKind::Bool || PlayKit::IsTextKind(Property->Kind)))
+					{
+						Candidates.push_back(Property);
+					}
+				}
+				if (Candidates.empty() || Random.Chance(25))
+				{
+					return PickStep();
+				}
+				const FPropertyDef* Property = Random.Pick(Candidates);
+				PlayKit::FSetStep Set;
+				Set.Object = Screen.Id;
+				Set.bScreen = true;
+				Set.Property = Property->Name;
+				Set.Value = Property->Kind == EPropertyKind::Bool ? FValue{Random.Chance(50), 0} : Text(Random.Chance(65) ? "" : Random.Pick(DollSlotTexts));
+				return MakeStep(Set);
 			}
 
 			FStep WidgetStep(const FScreenWidgets& Screen, bool bVisibility)
@@ -1479,11 +1544,11 @@ namespace RandomSessions
 					Steps.push_back(MakeStep(PlayKit::FAddStep{Screen.Id}));
 				}
 				Steps.push_back(MakeStep(PlayKit::FTickStep{}));
-				for (int32_t Count = Random.Between(1, 5); Count > 0; --Count)
+				for (int32_t Count = Random.Between(1, 6); Count > 0; --Count)
 				{
-					Steps.push_back(Random.Chance(85) ? SelectStep(Screen) : SetStep(Screen));
+					Steps.push_back(Random.Chance(80) ? SelectStep(Screen, Shown) : RuleStep(Screen));
 					Steps.push_back(MakeStep(PlayKit::FTickStep{Random.Chance(70) ? 1 : 2}));
-					if (Random.Chance(40))
+					if (Screen.bPanelPlace && Random.Chance(25))
 					{
 						Steps.push_back(MakeStep(PlayKit::FClickStep{Random.Between(0, 1), Random.Chance(50)}));
 					}
@@ -1551,7 +1616,7 @@ namespace RandomSessions
 						OutSteps.push_back(Next);
 						continue;
 					}
-					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(12))
+					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(20))
 					{
 						Routine = MakeRoutine(Shown);
 					}
@@ -1566,7 +1631,7 @@ namespace RandomSessions
 					// Tick Wait Start StartSimulate End Add Remove Hide DestroyWidget DestroyScreen Select Set Pick Visibility
 					// Unload Delete PlayWorld Editor Click DoubleClick Shutdown
 					const std::vector<uint32_t> Weights = bPlaying
-						? std::vector<uint32_t>{250, 25, 10, 3, bSimulating ? 80u : 10u, Shown.size() < ScreenWidgets.size() ? 60u : 8u, 10, 5, 10, 2, 130, 50, 35, 45, 10, 3, 12, 8, 50, 35, 3}
+						? std::vector<uint32_t>{250, 20, 6, 2, bSimulating ? 80u : 6u, Shown.size() < ScreenWidgets.size() ? 50u : 6u, 6, 4, 5, 1, 140, 45, 35, 40, 6, 2, 5, 4, 10, 7, 2}
 						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 4, 4, 4, 2, 20, 40, 10, 8, 10, 3, 6, 6, 6, 6, 3};
 					const int32_t Choice = Random.PickWeighted(Weights);
 					const FScreenWidgets& Screen = ShownScreen(Shown);
@@ -1626,7 +1691,7 @@ namespace RandomSessions
 						Step = MakeStep(PlayKit::FDestroyStep{Screen.Id, ""});
 						break;
 					case Select:
-						Step = SelectStep(Screen);
+						Step = SelectStep(Screen, Shown);
 						break;
 					case Set:
 						Step = SetStep(Screen);
@@ -1653,7 +1718,8 @@ namespace RandomSessions
 						break;
 					case Click:
 					case DoubleClick:
-						Step = MakeStep(PlayKit::FClickStep{Random.Between(0, 3), Choice == DoubleClick});
+						Step = Screen.bPanelPlace || Random.Chance(20) ? MakeStep(PlayKit::FClickStep{Random.PickWeighted({60, 25, 10, 5}), Choice == DoubleClick})
+																	   : MakeStep(PlayKit::FTickStep{});
 						break;
 					case Shutdown:
 						Step = MakeStep(PlayKit::FShutdownStep{});
