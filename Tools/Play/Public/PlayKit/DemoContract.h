@@ -48,6 +48,8 @@ namespace DemoContract
 	/** The pack's fixed content. */
 	inline constexpr const char* CharacterTablePath = "/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters";
 	inline constexpr const char* ShirtMaterialsFolder = "/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials";
+	/** A shirt material's name is this prefix and the variant number; its path is the folder, "/", name, ".", name. */
+	inline constexpr const char* ShirtMaterialPrefix = "MI_Shirt_Slim_m";
 	inline constexpr int FirstShirtVariant = 1;
 	inline constexpr int LastShirtVariant = 4;
 
