@@ -31,29 +31,67 @@ namespace RandomSessions
 		using PlayKit::FValue;
 		using PlayKit::FWidgetDef;
 
+		std::string Lower(std::string Text)
+		{
+			for (char& Character : Text)
+			{
+				Character = Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a') : Character;
+			}
+			return Text;
+		}
+
+		std::string Upper(std::string Text)
+		{
+			for (char& Character : Text)
+			{
+				Character = Character >= 'a' && Character <= 'z' ? static_cast<char>(Character - 'a' + 'A') : Character;
+			}
+			return Text;
+		}
+
+		/** The fixed slots, characters and options, as the module knows them; the rest of the demo's names are its own. */
+		const std::vector<std::string> AccessorySlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
+		const std::string Gloves = AccessorySlots[2];
+		const std::string Cloaks = DemoContract::CloaksSlot;
+		const std::string Underlayer = DemoContract::UnderlayerSlot;
+		const std::string Manny = DemoContract::MannequinNames[0];
+		const std::string Quinn = DemoContract::MannequinNames[1];
+		const std::string RowSuffix = DemoContract::MannequinRowSuffix;
+		const std::string DefaultOption = DemoContract::DefaultEquipmentOption;
+
+		std::vector<std::string> Join(std::vector<std::string> First, const std::vector<std::string>& Second)
+		{
+			First.insert(First.end(), Second.begin(), Second.end());
+			return First;
+		}
+
 		/** Slots as the demo's panels name their tables; some differ from the fixed names only in letter case. */
-		const std::vector<std::string> TableSlots = {"Gloves", "Cloaks", "Bracers", "Robes", "Shoulders", "Chest", "Legs", DemoContract::UnderlayerSlot, "gloves", "CLOAKS"};
+		const std::vector<std::string> TableSlots = Join(AccessorySlots, {"Chest", "Legs", Underlayer, Lower(Gloves), Upper(Cloaks)});
 
 		/** Slot texts as catalogue entries and doll slots hold them. */
-		const std::vector<std::string> SlotTexts = {"Gloves", "gloves", "GLOVES", "Cloaks", "Bracers", "Robes", "Shoulders", "Chest", "chest",
-			"Legs", "Underlayer", "underlayer", "", "Cloak", "None", "Gloves ", " Gloves", "Glöves", "Gloves|Leather"};
+		const std::vector<std::string> SlotTexts = Join(AccessorySlots, {Lower(Gloves), Upper(Gloves), "Chest", "chest", "Legs", Underlayer, Lower(Underlayer), "",
+			DemoContract::CloakColumn, "None", Gloves + " ", " " + Gloves, "Glöves", Gloves + "|Leather"});
 
 		/** Row names of the demo's tables (valid names). */
-		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DemoContract::DefaultEquipmentOption, "1", "2", "3", "4",
-			"02", "4b", "Leather_0", "Plate_2", "leather"};
+		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DefaultOption, "1", "2", "3", "4", "02", "4b", "Leather_0",
+			"Plate_2", "leather"};
 
 		/** Option texts: row names, variant numbers and texts that name nothing. */
-		const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", DemoContract::DefaultEquipmentOption, "defaultequipment",
-			"1", "2", "3", "4", "0", "5", "-1", "02", " 3", "+2", "4b", "", "Missing", "2147483648", "Leather|Plate", "Plate_2", "None"};
+		const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", DefaultOption, Lower(DefaultOption), "1", "2", "3", "4", "0", "5",
+			"-1", "02", " 3", "+2", "4b", "", "Missing", "2147483648", "Leather|Plate", "Plate_2", "None"};
 
-		const std::vector<std::string> CharacterTexts = {"Manny", "manny", "Quinn", "QUINN", "Echo", "Nova", "", "Manny_UE5", "None", " Quinn"};
+		const std::vector<std::string> CharacterTexts = {Manny, Lower(Manny), Quinn, Upper(Quinn), "Echo", "Nova", "", Manny + RowSuffix, "None", " " + Quinn};
 
-		const std::vector<std::string> CharacterRowNames = {"Manny", "Manny_UE5", "Quinn", "Quinn_UE5", "Echo", "Nova", "manny_ue5"};
+		const std::vector<std::string> CharacterRowNames = {Manny, Manny + RowSuffix, Quinn, Quinn + RowSuffix, "Echo", "Nova", Lower(Manny + RowSuffix)};
 
 		/** Doll slots a screen may have an "Equipped_" property for, and one it has none for. */
-		const std::vector<std::string> DollSlots = {"Gloves", "Chest", "Cloaks", "Underlayer", "Missing"};
+		const std::vector<std::string> DollSlots = {Gloves, "Chest", Cloaks, Underlayer, "Missing"};
 
-		const std::vector<std::string> DollSlotTexts = {"Gloves", "Chest", "Cloaks", "Underlayer", "gloves", "Missing", "", "", ""};
+		const std::vector<std::string> DollSlotTexts = {Gloves, "Chest", Cloaks, Underlayer, Lower(Gloves), "Missing", "", "", ""};
+
+		/** Equipped values with no bar, one, and two. */
+		const std::vector<std::string> OddEquippedValues = {"|Plate", Gloves + "|", "NoBar", Gloves + "|Leather|Extra", "", "|", Underlayer + "|2", Underlayer + "| 3",
+			"Chest|Knight|Odd"};
 
 		const std::vector<std::string> MiscTexts = {"", "Leather gloves", "None", "x", "Ünïcödé ✓", "line\nbreak", "quote \" and \\ backslash", "12", "true", "a: b # c"};
 
@@ -307,7 +345,7 @@ namespace RandomSessions
 					{
 						Row.Super = Random.Pick(Scenario.Structs).Name;
 					}
-					const std::vector<std::string> Authored = {"Mesh", "Cloak", "Gloves", "Icon", "Parts", "Variants", "Trim", "Body"};
+					const std::vector<std::string> Authored = {"Mesh", DemoContract::CloakColumn, Gloves, "Icon", "Parts", "Variants", "Trim", "Body"};
 					if (Random.Chance(92))
 					{
 						// Most rows hold a mesh as demos hold them, hard or soft.
@@ -341,7 +379,7 @@ namespace RandomSessions
 				PlayKit::FStructDef Defaults;
 				Defaults.Name = "DefaultsRow";
 				std::vector<std::string> Columns(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
-				Columns.insert(Columns.end(), {DemoContract::CloakColumn, "gloves", "Chest", DemoContract::UnderlayerSlot, "Legs"});
+				Columns.insert(Columns.end(), {DemoContract::CloakColumn, Lower(Gloves), "Chest", Underlayer, "Legs"});
 				for (const std::string& Column : Columns)
 				{
 					if (Random.Chance(55))
@@ -372,13 +410,13 @@ namespace RandomSessions
 					}
 					else
 					{
-						AddField(Character, MeshField(Random.Chance(85) ? DemoContract::DemoShirtColumn : "demoshirt"));
+						AddField(Character, MeshField(Random.Chance(85) ? DemoContract::DemoShirtColumn : Lower(DemoContract::DemoShirtColumn)));
 					}
 				}
 				AddField(Character, MeshField("Body"));
 				if (Random.Chance(30))
 				{
-					AddField(Character, MeshField("DemoShirtAlt"));
+					AddField(Character, MeshField(DemoContract::DemoShirtColumn + std::string("Alt")));
 				}
 				// The shirt column need not come first.
 				for (size_t Index = Character.Fields.size(); Index > 1; --Index)
@@ -597,7 +635,7 @@ namespace RandomSessions
 				AddAsset(AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
 				for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
 				{
-					const std::string Name = "MI_Shirt_Slim_m" + std::to_string(Variant);
+					const std::string Name = DemoContract::ShirtMaterialPrefix + std::to_string(Variant);
 					const int32_t Choice = Random.PickWeighted({65, 12, 6, 17});
 					if (Choice < 3)
 					{
@@ -898,14 +936,12 @@ namespace RandomSessions
 				}
 				if (PropertyName.rfind(DemoContract::EquippedPrefix, 0) == 0)
 				{
-					// Values with no bar, one, and two.
-					const std::vector<std::string> Odd = {"|Plate", "Gloves|", "NoBar", "Gloves|Leather|Extra", "", "|", "Underlayer|2", "Underlayer| 3", "Chest|Knight|Odd"};
 					if (!PlannedItems.empty() && Random.Chance(40))
 					{
 						const std::pair<std::string, std::string>& Item = Random.Pick(PlannedItems);
 						return Item.first + "|" + Item.second;
 					}
-					return Random.Chance(50) ? Random.Pick(SlotTexts) + "|" + Random.Pick(OptionTexts) : Random.Pick(Odd);
+					return Random.Chance(50) ? Random.Pick(SlotTexts) + "|" + Random.Pick(OptionTexts) : Random.Pick(OddEquippedValues);
 				}
 				return Random.Pick(MiscTexts);
 			}
