@@ -366,7 +366,7 @@ namespace RandomSessions
 				Coverage.RebuildsThatLoaded += StandIn::GetLoadCount() > LoadsBefore ? 1 : 0;
 				if (const UObject* Screen = FindPanelScreen(Session, Scenario, Panel))
 				{
-					CountRefreshRules(Screen, Scenario, Coverage.Rules);
+					CountRefreshRules(Screen, Scenario, Tiles > 0, Coverage.Rules);
 				}
 			}
 

@@ -199,11 +199,12 @@ namespace RandomSessions
 			+ DemoContract::IsSetDemo + " " + States[Index % 3];
 	}
 
-	void CountRefreshRules(const UObject* Screen, const PlayKit::FScenario& Content, FRefreshCounts& Counts)
+	void CountRefreshRules(const UObject* Screen, const PlayKit::FScenario& Content, const bool bTiles, FRefreshCounts& Counts)
 	{
-		const auto Count = [&Counts](const ERefreshRule Rule)
+		const auto Count = [&Counts, bTiles](const ERefreshRule Rule)
 		{
 			++Counts.Rules[static_cast<int32_t>(Rule)];
+			Counts.RulesWithTiles[static_cast<int32_t>(Rule)] += bTiles ? 1 : 0;
 		};
 		bool bNameTyped = false;
 		std::string Slot;
