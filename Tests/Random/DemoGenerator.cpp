@@ -631,6 +631,12 @@ namespace RandomSessions
 						AddAsset(Path, "SkeletalMesh");
 					}
 				}
+				// Meshes that only soft references name: on disk until a refresh loads them, and again after an unload.
+				for (int32_t Index = Random.Between(1, 3); Index > 0; --Index)
+				{
+					AddAsset(AssetPath("Demo/Meshes/Soft", "SK_Soft" + std::to_string(Index)), "SkeletalMesh");
+					SoftOnlyMeshes.push_back(Scenario.Assets.back().Id);
+				}
 				AddAsset(AssetPath("Demo/Textures", "T_Icon"), "Texture2D");
 				AddAsset(AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
 				for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
@@ -959,7 +965,8 @@ namespace RandomSessions
 				}
 				for (const FObjectDef& Asset : Scenario.Assets)
 				{
-					if (Scenario.IsChildOf(Asset.Class, Class))
+					const bool bSoftOnly = std::find(SoftOnlyMeshes.begin(), SoftOnlyMeshes.end(), Asset.Id) != SoftOnlyMeshes.end();
+					if (Scenario.IsChildOf(Asset.Class, Class) && !bSoftOnly)
 					{
 						Candidates.push_back({Asset.Id, ERefTarget::Asset});
 					}
@@ -976,6 +983,10 @@ namespace RandomSessions
 			FValue SoftReference(const std::string& Class)
 			{
 				const int32_t Choice = Random.PickWeighted({75, 15, 10});
+				if (Choice == 0 && Scenario.IsChildOf(Class, "SkeletalMesh") && !SoftOnlyMeshes.empty() && Random.Chance(50))
+				{
+					return FValue{FRefValue{Random.Pick(SoftOnlyMeshes), ERefTarget::Asset}, 0};
+				}
 				if (Choice == 0)
 				{
 					std::vector<std::string> Candidates;
@@ -1668,7 +1679,7 @@ namespace RandomSessions
 					// Unload Delete PlayWorld Editor Click DoubleClick Shutdown
 					const std::vector<uint32_t> Weights = bPlaying
 						? std::vector<uint32_t>{250, 20, 6, 2, bSimulating ? 80u : 6u, Shown.size() < ScreenWidgets.size() ? 50u : 6u, 6, 4, 5, 1, 140, 45, 35, 40, 6, 2, 5, 4, 10, 7, 2}
-						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 4, 4, 4, 2, 20, 40, 10, 8, 10, 3, 6, 6, 6, 6, 3};
+						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 2, 2, 2, 2, 5, 40, 10, 3, 10, 3, 6, 6, 6, 6, 3};
 					const int32_t Choice = Random.PickWeighted(Weights);
 					const FScreenWidgets& Screen = ShownScreen(Shown);
 					FStep& Step = Next.Step;
@@ -1698,6 +1709,7 @@ namespace RandomSessions
 						bPlaying = false;
 						bSimulating = false;
 						Shown.clear();
+						Routine.clear();
 						break;
 					case Add:
 					{
@@ -1739,7 +1751,7 @@ namespace RandomSessions
 						Step = WidgetStep(Screen, true);
 						break;
 					case Unload:
-						Step = MakeStep(PlayKit::FUnloadStep{Random.Pick(Scenario.Assets).Id});
+						Step = MakeStep(PlayKit::FUnloadStep{!SoftOnlyMeshes.empty() && Random.Chance(50) ? Random.Pick(SoftOnlyMeshes) : Random.Pick(Scenario.Assets).Id});
 						break;
 					case Delete:
 						Step = MakeStep(PlayKit::FDeleteStep{Random.Pick(Scenario.Assets).Id});
@@ -1787,6 +1799,8 @@ namespace RandomSessions
 			std::vector<std::string> EntryIds;
 			std::vector<std::string> MasterIds;
 			std::vector<std::string> PanelIds;
+			/** Skeletal meshes that only soft references name. */
+			std::vector<std::string> SoftOnlyMeshes;
 			/** Values chosen so that the content hangs together, by object or screen id and property name; the rest are random. */
 			std::map<std::string, std::map<std::string, FValue>> Forced;
 			/** Each table's row names, and those of its rows that refer to a skeletal mesh. */
