@@ -382,10 +382,19 @@ namespace RandomSessions
 				Columns.insert(Columns.end(), {DemoContract::CloakColumn, Lower(Gloves), "Chest", Underlayer, "Legs"});
 				for (const std::string& Column : Columns)
 				{
-					if (Random.Chance(55))
+					if (!Random.Chance(Column == DemoContract::CloakColumn ? 80 : 55))
 					{
-						AddField(Defaults, Random.Chance(20) && !Scenario.Structs.empty() ? NestedField(Column) : MeshField(Column));
+						continue;
 					}
+					std::optional<FPropertyDef> Field = Random.Chance(20) && !Scenario.Structs.empty() ? NestedField(Column) : MeshField(Column);
+					if (Field->Kind != EPropertyKind::Struct && Random.Chance(60))
+					{
+						// Most defaults are meshes as the module gathers them.
+						Field->Kind = Random.Chance(60) ? EPropertyKind::Object : EPropertyKind::Soft;
+						Field->Class = "SkeletalMesh";
+						Field->Dim = 1;
+					}
+					AddField(Defaults, Field);
 				}
 				// The columns need not come in the order of the slots.
 				for (size_t Index = Defaults.Fields.size(); Index > 1; --Index)

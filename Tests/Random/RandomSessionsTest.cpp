@@ -3,8 +3,10 @@
 // tarnel-random-sessions: odd demo content and long random editor sessions played against the module, with the
 // invariants of EpisodePlayer.h checked after every step. Each run is split into episodes (fresh content, a fresh
 // session); each episode plays in a process of its own, so that a crash or a sanitizer's report is a failure like
-// a broken invariant. A failing episode is shrunk to the shortest step sequence that still fails the same way,
-// printed as a scenario file with the seed and episode that replay it.
+// a broken invariant. Each episode is built as a scenario model and written as a scenario file; what is played is
+// that file as the reader reads it back, and a file that reads back as another model is a failure too. A failing
+// episode is shrunk to the shortest step sequence that still fails the same way, printed (and with --save, saved) as
+// a scenario file that tarnel-play replays, with the seed and episode that replay it here.
 
 #include "DemoGenerator.h"
 #include "EpisodePlayer.h"

@@ -835,7 +835,7 @@ namespace PlayKit
 				std::visit([this, &Where, &Actual](const auto& ExpectedValue)
 				{
 					using TValue = std::decay_t<decltype(ExpectedValue)>;
-					Compare(Where, ExpectedValue, std::get<TValue>(Actual));
+					this->Compare(Where, ExpectedValue, std::get<TValue>(Actual));
 				}, Expected);
 			}
 
