@@ -1,6 +1,7 @@
-# PlayKit: the scenario reader (model, parser, checks).
+# PlayKit: the scenario reader (model, parser, checks), and the player's own steps.
 tarnel_test(PlayKitTests
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
@@ -8,5 +9,8 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioWriterTest.cpp
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
+# The player's tests load the module as tarnel-play does.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
+add_dependencies(PlayKitTests TarnelDemoEditor)
 # The writer's test reads some of the project's scenario files.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")

@@ -224,7 +224,7 @@ namespace PlayKit
 			{
 				Entries.emplace_back("authored", Scalar(Property.AuthoredName));
 			}
-			Entries.emplace_back("kind", LexToString(Property.Kind));
+			Entries.emplace_back("kind", GetKindWord(Property.Kind));
 			if (!Property.Class.empty())
 			{
 				Entries.emplace_back("class", Scalar(Property.Class));
@@ -628,6 +628,11 @@ namespace PlayKit
 			std::pair<std::string, std::string> operator()(const FShutdownStep&) const
 			{
 				return {"shutdown", ""};
+			}
+
+			std::pair<std::string, std::string> operator()(const FLoadStep&) const
+			{
+				return {"load", ""};
 			}
 
 			std::pair<std::string, std::string> operator()(const FPrintStep&) const

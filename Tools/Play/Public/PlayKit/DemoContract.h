@@ -17,6 +17,9 @@ namespace DemoContract
 	inline constexpr const char* CatalogList = "CatalogTiles";
 	inline constexpr const char* BraceletsBadge = "HiddenBraceletsBadge";
 
+	/** The Slate type of the inspector panel that the host shows. */
+	inline constexpr const char* InspectorPanelType = "SDemoAssetInspector";
+
 	/** Properties of the catalogue screen. */
 	inline constexpr const char* SelectedDollSlot = "SelectedDollSlot";
 	inline constexpr const char* EquippedPrefix = "Equipped_";
