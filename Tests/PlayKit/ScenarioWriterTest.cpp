@@ -111,6 +111,7 @@ TEST(ScenarioWriterTest, ReadingWhatWasWrittenGivesTheSameModel)
 		{"open assets", nullptr, "Panel/open-assets.yaml"},
 		{"widgets destroyed while attached", nullptr, "Reliability/widgets-destroyed-while-attached.yaml"},
 		{"search for the host", nullptr, "Attachment/search.yaml"},
+		{"the module loaded again", nullptr, "Module/reload.yaml"},
 	};
 	for (const FRoundTripCase& Case : Cases)
 	{

@@ -114,17 +114,12 @@ namespace RandomSessions
 			return Result;
 		}
 
-		bool TakesClass(const EPropertyKind Kind)
-		{
-			return PlayKit::IsObjectTyped(Kind) || Kind == EPropertyKind::Array || Kind == EPropertyKind::Set;
-		}
-
 		/** A property of a kind, with the class the reader gives it when the file names none. */
 		FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")
 		{
 			FPropertyDef Property;
 			Property.Kind = InKind;
-			Property.Class = TakesClass(InKind) && InClass.empty() ? "Object" : InClass;
+			Property.Class = PlayKit::TakesClass(InKind) && InClass.empty() ? "Object" : InClass;
 			return Property;
 		}
 
