@@ -74,7 +74,7 @@ namespace RandomSessions
 
 		/** Row names of the demo's tables (valid names). */
 		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DefaultOption, "1", "2", "3", "4", "02", "4b", "Leather_0",
-			"Plate_2", "leather"};
+			"Plate_2", "leather", "Knight|Odd", "Plate|Odd"};
 
 		/** Option texts: row names, variant numbers and texts that name nothing. */
 		const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", DefaultOption, Lower(DefaultOption), "1", "2", "3", "4", "0", "5",
