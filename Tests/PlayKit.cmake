@@ -11,3 +11,12 @@ target_link_libraries(PlayKitTests PRIVATE PlayKit)
 # The player's tests load the module as tarnel-play does.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)
+
+# tarnel-play as a command: exit status, streams, JUnit report (read back with an XML parser), pictures.
+find_package(tinyxml2 REQUIRED)
+tarnel_test(PlayCommandTests
+	PlayKit/PlayCommandTest.cpp
+)
+target_link_libraries(PlayCommandTests PRIVATE PlayKit tinyxml2::tinyxml2)
+target_compile_definitions(PlayCommandTests PRIVATE TARNEL_PLAY_PROGRAM="$<TARGET_FILE:tarnel-play>")
+add_dependencies(PlayCommandTests tarnel-play)

@@ -29,10 +29,12 @@ namespace
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
 
-	void PrintUsage(std::FILE* const Stream)
+	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--] [FILE...]";
+
+	void PrintUsage()
 	{
+		std::printf("usage: %s\n", Usage);
 		std::fputs(
-			"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--] [FILE...]\n"
 			"Plays each scenario file in turn, every one that can be used; with no file, plays the built-in\n"
 			"sample demo. Each file ends with a closing line \"FILE: N checks, M failed\"; with more than one\n"
 			"file, the files that cannot be used are named (\"unusable: FILE\") and a last line counts the files:\n"
@@ -50,14 +52,13 @@ namespace
 			"something from being played (a bad option, the module library, a file that cannot be used).\n"
 			"Exit status: 0 every expectation held; 1 an expectation failed or a step could not be carried out;\n"
 			"2 a file cannot be used or the runner cannot run (the worst status of all files counts).\n",
-			Stream);
+			stdout);
 	}
 
 	/** Exits with a usage error. */
 	int UsageError(const std::string& Message)
 	{
-		std::fprintf(stderr, "tarnel-play: %s\n", Message.c_str());
-		PrintUsage(stderr);
+		std::fprintf(stderr, "tarnel-play: %s\nusage: %s (tarnel-play --help says more)\n", Message.c_str(), Usage);
 		return ExitUnusable;
 	}
 }
@@ -87,7 +88,7 @@ int main(const int ArgumentCount, char** const Arguments)
 		}
 		else if (Argument == "--help" || Argument == "-h")
 		{
-			PrintUsage(stdout);
+			PrintUsage();
 			return ExitPassed;
 		}
 		else if (Argument == "--quiet")
