@@ -210,7 +210,7 @@ namespace PlayKit::Player
 				Text << Indent << "hint       " << (View.IsHintShown() ? "shown" : "collapsed") << "\n";
 				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
 				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
-					<< ", " << View.GetRowCount() << " rows\n";
+					<< ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
 			}
 		}
 		else
