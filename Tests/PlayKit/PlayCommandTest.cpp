@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/JUnitReport.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -363,5 +364,29 @@ TEST_F(FPlayCommandTest, PicturesPerFileWithoutRepeats)
 		}
 		std::sort(Names.begin(), Names.end());
 		EXPECT_EQ(Names, (std::vector<std::string>{"line0013.svg", "line0016.svg"})) << File;
+	}
+}
+
+/** Text escaped for XML reads back through a parser as itself, or as a visible stand-in where XML cannot hold it. */
+TEST(FEscapeXmlTest, ReadsBackThroughAParser)
+{
+	const std::pair<std::string, std::string> Cases[] = {
+		{"plain", "plain"},
+		{"a & b < c > d \"e\" 'f'", "a & b < c > d \"e\" 'f'"},
+		{"line\nbreak\ttab\rreturn", "line\nbreak\ttab\rreturn"},
+		{std::string("nul\0bell\x07", 9), "nul\\u0000bell\\u0007"},
+		{"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
+		// Bytes that are not UTF-8: a lone continuation byte, a cut sequence, an overlong form, a surrogate.
+		{"a\x80" "b\xE2\x82", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD"},
+		{"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+	};
+	for (const auto& [Text, Expected] : Cases)
+	{
+		const std::string Escaped = PlayKit::EscapeXml(Text);
+		const std::string Xml = "<a v=\"" + Escaped + "\">" + Escaped + "</a>";
+		tinyxml2::XMLDocument Document(true, tinyxml2::PRESERVE_WHITESPACE);
+		ASSERT_EQ(Document.Parse(Xml.c_str(), Xml.size()), tinyxml2::XML_SUCCESS) << Escaped;
+		EXPECT_EQ(std::string(Document.RootElement()->Attribute("v")), Expected) << Escaped;
+		EXPECT_EQ(TextOf(Document.RootElement()), Expected) << Escaped;
 	}
 }

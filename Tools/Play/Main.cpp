@@ -158,7 +158,10 @@ int main(const int ArgumentCount, char** const Arguments)
 			continue;
 		}
 		Report.Result = PlayKit::PlayScenario(*Read.Scenario, PlayOptions);
-		Report.Error = Report.Result.Error;
+		if (Report.Result.bUnusable)
+		{
+			Report.Error = Report.Result.Error.empty() ? Report.File + ": error: the file cannot be used" : Report.Result.Error;
+		}
 	}
 
 	int Status = ExitPassed;

@@ -44,6 +44,7 @@ namespace PlayKit
 			bBegun = true;
 			if (!MakeContent(State) || !LoadModule())
 			{
+				State.Result.bUnusable = true;
 				Finish();
 				return false;
 			}
