@@ -1,5 +1,6 @@
-# PlayKit: the scenario reader (model, parser, checks), and the player's own steps.
+# PlayKit: the scenario reader (model, parser, checks), the player's own steps, and the model of the resolution rules.
 tarnel_test(PlayKitTests
+	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
@@ -8,7 +9,7 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioTestSupport.h
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
-# The player's tests load the module as tarnel-play does.
+# The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)
 
