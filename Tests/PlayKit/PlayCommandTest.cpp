@@ -350,10 +350,13 @@ TEST_F(FPlayCommandTest, PicturesPerFileWithoutRepeats)
 		"  - tick\n";                          // the end looks as line 16: no picture
 	WriteFile("One/demo.yaml", Scenario);
 	WriteFile("Two/demo.yaml", Scenario);
-	const FRun Run = Play({"--quiet", "--snapshots", "pictures", "One/demo.yaml", "Two/demo.yaml"});
+	WriteFile("../outside/demo.yaml", Scenario);
+	const FRun Run = Play({"--quiet", "--snapshots", "pictures", "One/demo.yaml", "Two/./demo.yaml", "../outside/demo.yaml"});
 	ASSERT_EQ(Run.Status, 0) << Run.Out << Run.Err;
 
-	for (const char* const File : {"One/demo.yaml", "Two/demo.yaml"})
+	// A file outside the current folder goes by its absolute path, under _root.
+	const fs::path Outside = fs::path("_root") / (fs::canonical(Folder) / "outside" / "demo.yaml").relative_path();
+	for (const fs::path& File : {fs::path("One/demo.yaml"), fs::path("Two/demo.yaml"), Outside})
 	{
 		std::vector<std::string> Names;
 		const fs::path PictureFolder = Folder / "work" / "pictures" / File;

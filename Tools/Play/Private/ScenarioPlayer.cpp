@@ -252,6 +252,15 @@ namespace PlayKit
 			}
 			return (std::filesystem::path("_root") / Absolute.relative_path()).generic_string();
 		}
-		return std::filesystem::path(File).lexically_normal().relative_path().generic_string();
+		// Without the current folder, the path as given, kept inside the snapshot folder.
+		std::filesystem::path Inside;
+		for (const std::filesystem::path& Part : std::filesystem::path(File).lexically_normal().relative_path())
+		{
+			if (Part != ".." && Part != ".")
+			{
+				Inside /= Part;
+			}
+		}
+		return Inside.generic_string();
 	}
 }
