@@ -7,11 +7,14 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
 	PlayKit/ScenarioTestSupport.h
+	PlayKit/ScenarioWriterTest.cpp
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
 # The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)
+# The writer's test reads some of the project's scenario files.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")
 
 # tarnel-play as a command: exit status, streams, JUnit report (read back with an XML parser), pictures.
 find_package(tinyxml2 REQUIRED)
