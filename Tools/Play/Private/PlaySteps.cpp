@@ -307,7 +307,6 @@ namespace PlayKit::Player
 				++State.Result.Checks;
 				RunCheck(State, Expectation);
 			}
-			WriteAutomaticSnapshot(State, "line" + std::to_string(State.CurrentLine));
 		}
 
 		void Run(FSessionState& State, const FLayoutStep& Layout)

@@ -27,6 +27,7 @@ namespace PlayKit::Player
 
 	FSessionState::FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions)
 		: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out),
+		  FileErrors(InOptions.FileErrors != nullptr ? *InOptions.FileErrors : Errors),
 		  LayoutSize(DefaultLayoutSize)
 	{
 	}
@@ -34,12 +35,19 @@ namespace PlayKit::Player
 	void FSessionState::Fail(const std::string& Message)
 	{
 		++Result.Failures;
-		Errors << Scenario.File << ":" << CurrentLine << ": " << Message << "\n";
+		const std::string Text = Scenario.File + ":" + std::to_string(CurrentLine) + ": " + Message;
+		Errors << Text << "\n";
+		if (!Result.Steps.empty())
+		{
+			Result.Steps.back().Failures.push_back(Text);
+		}
 	}
 
-	void FSessionState::Unusable(const int32 Line, const std::string& Message) const
+	void FSessionState::Unusable(const int32 Line, const std::string& Message)
 	{
-		Errors << Scenario.File << ":" << Line << ": error: " << Message << "\n";
+		Result.bUnusable = true;
+		Result.Error = Scenario.File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+		FileErrors << Result.Error << "\n";
 	}
 
 	const StandIn::FUserWidgetInstance* FSessionState::FindInstance(const std::string& Screen)
