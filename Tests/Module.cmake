@@ -11,7 +11,7 @@ tarnel_test(ModuleTests
 	Module/PropertyReaderTest.cpp
 	Module/ShirtVariantTest.cpp
 )
-target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects)
+target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects TarnelTestSupport DemoContract)
 target_compile_definitions(ModuleTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(ModuleTests TarnelDemoEditor)
 

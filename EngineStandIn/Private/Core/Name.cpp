@@ -213,4 +213,9 @@ namespace StandIn
 	{
 		return OverlongNameCount.load();
 	}
+
+	void ResetOverlongNameCount()
+	{
+		OverlongNameCount.store(0);
+	}
 }
