@@ -93,15 +93,10 @@ namespace ModuleTest
 		EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Asset(ObjectPath, Class), Error)) << Utf8(Error);
 	}
 
-	void FContentTest::AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Rows)
+	void FContentTest::AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<FString, FPropertyValue>> Rows)
 	{
-		StandIn::FAssetDefinition Definition = StandIn::Fixtures::Table(ObjectPath, RowStruct, {});
-		for (const std::pair<const TCHAR*, FPropertyValue>& Row : Rows)
-		{
-			Definition.Rows.Add(StandIn::FRowDefinition{FName(Row.first), Row.second});
-		}
 		FString Error;
-		EXPECT_TRUE(StandIn::AddAsset(Definition, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Table(ObjectPath, RowStruct, Rows), Error)) << Utf8(Error);
 	}
 
 	UObject* FContentTest::Load(const FString& ObjectPath)

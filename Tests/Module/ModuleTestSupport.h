@@ -88,7 +88,7 @@ namespace ModuleTest
 		void AddAssetAt(const FString& ObjectPath, UClass* Class);
 
 		/** Puts a data table on disk: its row structure and rows (name, field values) in order. */
-		void AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Rows);
+		void AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<FString, FPropertyValue>> Rows);
 
 		UObject* Load(const FString& ObjectPath);
 
