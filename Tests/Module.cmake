@@ -8,6 +8,7 @@ tarnel_test(ModuleTests
 	Module/ModuleLifecycleTest.cpp
 	Module/ModuleTestSupport.cpp
 	Module/ModuleTestSupport.h
+	Module/PanelFixedValuesTest.cpp
 	Module/PropertyReaderTest.cpp
 	Module/ShirtVariantTest.cpp
 )

@@ -237,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"StepAsList", "  - [start]\n", 1, "expected a step (a word or a map with one key), found a list"},
 	FErrorCase{"StepNeedsValue", "  - add\n", 1, "step 'add': the step needs a value: add: SCREEN"},
 	FErrorCase{"StepTakesNoValue", "  - end: now\n", 1, "step 'end': the step takes no value"},
+	FErrorCase{"LoadTakesNoValue", "  - load: TarnelDemoEditor\n", 1, "step 'load': the step takes no value"},
 	FErrorCase{"StartWithOtherWord", "  - start: simulation\n", 1, "step 'start': expected simulate, found 'simulation'"},
 	FErrorCase{"StartWithNull", "  - start:\n", 1, "step 'start': expected simulate, found null"},
 	FErrorCase{"TickZero", "  - tick: 0\n", 1, "step 'tick': expected a tick count from 1 to 10000, found '0'"},

@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 
+#include "PlayKit/DemoContract.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioReader.h"
 #include "PlayKit/ScenarioTestSupport.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -135,7 +137,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 	EXPECT_EQ(Switcher.Class, "WidgetSwitcher");
 	EXPECT_EQ(Switcher.Active, 1);
 	ASSERT_EQ(Switcher.Children.size(), 2u);
-	EXPECT_EQ(Switcher.Children[1].Name, "EditorAssetInspector");
+	EXPECT_EQ(Switcher.Children[1].Name, DemoContract::InspectorHost);
 	EXPECT_EQ(Switcher.Children[1].Line, LineOf(Text, "{name: EditorAssetInspector,"));
 	EXPECT_EQ(Screen.Tree[1].Items, (std::vector<std::string>{"entryGloves", "entryCloak"}));
 	EXPECT_EQ(Screen.Tree[1].Visibility, EWidgetVisibility::Visible);
@@ -148,7 +150,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 {
 	const std::string Text = PlayKitTest::FullExample;
 	const FScenario& Model = Read(Text);
-	ASSERT_EQ(Model.Steps.size(), 26u);
+	ASSERT_EQ(Model.Steps.size(), 27u);
 
 	const auto StepAt = [&Model](const std::size_t Index) -> const FStep&
 	{
@@ -164,7 +166,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 	EXPECT_EQ(std::get<FAddStep>(StepAt(5).Action).Screen, "catalogue");
 	EXPECT_EQ(std::get<FHideStep>(StepAt(6).Action).Screen, "inner");
 	EXPECT_EQ(std::get<FRemoveStep>(StepAt(7).Action).Screen, "inner");
-	EXPECT_EQ(std::get<FDestroyStep>(StepAt(8).Action).Widget, "HiddenBraceletsBadge");
+	EXPECT_EQ(std::get<FDestroyStep>(StepAt(8).Action).Widget, DemoContract::BraceletsBadge);
 	EXPECT_EQ(std::get<FDestroyStep>(StepAt(9).Action).Widget, "");
 
 	const FSelectStep& Select = std::get<FSelectStep>(StepAt(10).Action);
@@ -192,8 +194,10 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 	EXPECT_TRUE(std::get<FClickStep>(StepAt(21).Action).bDouble);
 	EXPECT_EQ(std::get<FClickStep>(StepAt(21).Action).Tile, 1);
 	EXPECT_TRUE(std::holds_alternative<FShutdownStep>(StepAt(23).Action));
-	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(24).Action));
-	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(25).Action));
+	EXPECT_TRUE(std::holds_alternative<FLoadStep>(StepAt(24).Action));
+	EXPECT_EQ(StepAt(24).Keyword, "load");
+	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(25).Action));
+	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(26).Action));
 
 	const FExpectStep& Expect = std::get<FExpectStep>(StepAt(22).Action);
 	ASSERT_EQ(Expect.Checks.size(), 17u);
@@ -426,4 +430,19 @@ TEST_F(FScenarioReaderTest, FilesAreReadAndNamedAsGiven)
 	EXPECT_EQ(ReadScenarioFile((Folder / "missing.yaml").string()).Error.ToString(), (Folder / "missing.yaml").string() + ": error: cannot open the file");
 	EXPECT_EQ(ReadScenarioFile(Folder.string()).Error.ToString(), Folder.string() + ": error: cannot read the file: it is a folder");
 	std::filesystem::remove_all(Folder);
+}
+
+TEST(FScenarioWordsTest, EveryPropertyKindOfTheEngineHasOneWord)
+{
+	// The kinds are the engine's own; a kind the engine gains without a word here could not be written.
+	std::set<std::string> Words;
+	for (int32_t Index = 0; Index <= static_cast<int32_t>(EPropertyKind::Interface); ++Index)
+	{
+		const EPropertyKind Kind = static_cast<EPropertyKind>(Index);
+		const std::string Word = GetKindWord(Kind);
+		EXPECT_EQ(ParsePropertyKind(Word), Kind) << Word;
+		EXPECT_TRUE(Words.insert(Word).second) << Word << " names two kinds";
+	}
+	EXPECT_EQ(GetPropertyKinds().size(), Words.size());
+	EXPECT_FALSE(ParsePropertyKind("Object").has_value()) << "kind words are lower case, as the format writes them";
 }

@@ -113,6 +113,7 @@ steps:
       live_panels: 1
       live_thumbnails: 2
   - shutdown
+  - load
   - print
   - end
 )";

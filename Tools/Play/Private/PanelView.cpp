@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/PanelView.h"
 
+#include "PlayKit/DemoContract.h"
+
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
 #include "Widgets/SOverlay.h"
@@ -42,7 +44,7 @@ namespace PlayKit
 
 	FName FPanelView::GetPanelType()
 	{
-		static const FName PanelType(TEXT("SDemoAssetInspector"));
+		static const FName PanelType(DemoContract::InspectorPanelType);
 		return PanelType;
 	}
 
@@ -64,11 +66,11 @@ namespace PlayKit
 		for (const TSharedRef<STextBlock>& Text : Texts)
 		{
 			const FString Key = GetTextKey(Text->GetText());
-			if (Key.Equals(TEXT("BraceletWarning"), ESearchCase::CaseSensitive))
+			if (Key.Equals(FString(DemoContract::BraceletNoticeKey), ESearchCase::CaseSensitive))
 			{
 				Notice = Text;
 			}
-			else if (Key.Equals(TEXT("Controls"), ESearchCase::CaseSensitive))
+			else if (Key.Equals(FString(DemoContract::HintKey), ESearchCase::CaseSensitive))
 			{
 				Hint = Text;
 			}

@@ -442,4 +442,16 @@ namespace PlayKit::ReadHelpers
 		}
 		return true;
 	}
+
+	std::string KindPhrase(const EPropertyKind Kind)
+	{
+		const std::string Word = GetKindWord(Kind);
+		const bool bVowel = Word.front() == 'a' || Word.front() == 'i' || Word.front() == 'o';
+		return (bVowel ? "an " : "a ") + Word + " property";
+	}
+
+	std::string LineText(const int32_t Line)
+	{
+		return "line " + std::to_string(Line);
+	}
 }

@@ -9,6 +9,7 @@ namespace PlayKit
 {
 	namespace
 	{
+		// The scenario's words for the engine's property kinds, in the order the format lists them.
 		struct FKindWord
 		{
 			EPropertyKind Kind;
@@ -51,30 +52,31 @@ namespace PlayKit
 
 		// The engine's own hierarchy, reduced to the classes a scenario meets; PanelWidget and ContentWidget
 		// stand between the panels and Widget as in UMG, so that "is a panel" is a class test.
+		namespace Engine = EngineClassNames;
 		constexpr std::array<FEngineClass, 23> EngineClasses = {{
-			{"Object", nullptr, true},
-			{"SkeletalMesh", "Object", true},
-			{"StaticMesh", "Object", true},
-			{"Texture2D", "Object", true},
-			{"MaterialInterface", "Object", true},
-			{"Material", "MaterialInterface", true},
-			{"MaterialInstanceConstant", "MaterialInterface", true},
-			{"DataTable", "Object", true},
-			{"CompositeDataTable", "DataTable", true},
-			{"Widget", "Object", true},
-			{"UserWidget", "Widget", true},
-			{"NativeWidgetHost", "Widget", true},
-			{"ListView", "Widget", true},
-			{"TileView", "ListView", true},
-			{"ComboBoxString", "Widget", true},
-			{"TextBlock", "Widget", true},
-			{"Image", "Widget", true},
-			{"PanelWidget", "Widget", false},
-			{"ContentWidget", "PanelWidget", false},
-			{"WidgetSwitcher", "PanelWidget", true},
-			{"Border", "ContentWidget", true},
-			{"CanvasPanel", "PanelWidget", true},
-			{"VerticalBox", "PanelWidget", true},
+			{Engine::Object, nullptr, true},
+			{Engine::SkeletalMesh, Engine::Object, true},
+			{Engine::StaticMesh, Engine::Object, true},
+			{Engine::Texture2D, Engine::Object, true},
+			{Engine::MaterialInterface, Engine::Object, true},
+			{Engine::Material, Engine::MaterialInterface, true},
+			{Engine::MaterialInstanceConstant, Engine::MaterialInterface, true},
+			{Engine::DataTable, Engine::Object, true},
+			{Engine::CompositeDataTable, Engine::DataTable, true},
+			{Engine::Widget, Engine::Object, true},
+			{Engine::UserWidget, Engine::Widget, true},
+			{Engine::NativeWidgetHost, Engine::Widget, true},
+			{Engine::ListView, Engine::Widget, true},
+			{Engine::TileView, Engine::ListView, true},
+			{Engine::ComboBoxString, Engine::Widget, true},
+			{Engine::TextBlock, Engine::Widget, true},
+			{Engine::Image, Engine::Widget, true},
+			{Engine::PanelWidget, Engine::Widget, false},
+			{Engine::ContentWidget, Engine::PanelWidget, false},
+			{Engine::WidgetSwitcher, Engine::PanelWidget, true},
+			{Engine::Border, Engine::ContentWidget, true},
+			{Engine::CanvasPanel, Engine::PanelWidget, true},
+			{Engine::VerticalBox, Engine::PanelWidget, true},
 		}};
 
 		template <typename TDef>
@@ -104,7 +106,7 @@ namespace PlayKit
 		}
 	}
 
-	const char* LexToString(const EPropertyKind Kind)
+	const char* GetKindWord(const EPropertyKind Kind)
 	{
 		for (const FKindWord& Entry : KindWords)
 		{
@@ -128,6 +130,20 @@ namespace PlayKit
 		return std::nullopt;
 	}
 
+	std::span<const EPropertyKind> GetPropertyKinds()
+	{
+		static const std::array<EPropertyKind, KindWords.size()> Kinds = []()
+		{
+			std::array<EPropertyKind, KindWords.size()> Result{};
+			for (std::size_t Index = 0; Index < KindWords.size(); ++Index)
+			{
+				Result[Index] = KindWords[Index].Kind;
+			}
+			return Result;
+		}();
+		return Kinds;
+	}
+
 	bool IsObjectTyped(const EPropertyKind Kind)
 	{
 		switch (Kind)
@@ -142,6 +158,11 @@ namespace PlayKit
 		default:
 			return false;
 		}
+	}
+
+	bool TakesClass(const EPropertyKind Kind)
+	{
+		return IsObjectTyped(Kind) || Kind == EPropertyKind::Array || Kind == EPropertyKind::Set;
 	}
 
 	bool IsTextKind(const EPropertyKind Kind)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,6 +68,12 @@ namespace PlayKit
 		/** Whether the node is the plain word (for `none`, `simulate`, ...). */
 		bool IsWord(const Yaml::FNode& Node, std::string_view Word);
 
+		/** "a string property", "an object property". */
+		std::string KindPhrase(EPropertyKind Kind);
+
+		/** "line N". */
+		std::string LineText(int32_t Line);
+
 		/** Where a name was first used, to tell of a second use. */
 		struct FNameUse
 		{
@@ -118,6 +125,38 @@ namespace PlayKit
 		std::vector<std::unordered_map<std::string, const FWidgetDef*>> ScreenWidgets;
 
 		// Types
+
+		/** How a family of types (structures or classes) is written, for reading and for messages. */
+		struct FTypeWords
+		{
+			/** The top-level key, and what it holds ("a map NAME: STRUCT"). */
+			std::string_view Section;
+			std::string_view Shape;
+			/** "structure", "super structure"; the key of the members, and one member ("fields", "field"). */
+			std::string_view Noun;
+			std::string_view SuperWhat;
+			std::string_view MembersKey;
+			std::string_view Member;
+			/** What a type may be written as when it may also be the bare list of its members; empty: a map only. */
+			std::string_view ListOrMap;
+		};
+
+		/** A family of types: where the reader keeps them, and how they are written. */
+		template <typename TDef>
+		struct FTypeFamily
+		{
+			std::vector<TDef>& Defs;
+			std::vector<FPropertyDef> TDef::*Members;
+			FIndex& Index;
+			std::vector<FIndex>& MemberIndex;
+			std::vector<int32_t>& SuperLines;
+			FTypeWords Words;
+		};
+
+		FTypeFamily<FStructDef> StructFamily();
+		FTypeFamily<FClassDef> ClassFamily();
+		template <typename TDef>
+		void ReadTypes(const Yaml::FNode& Node, const FTypeFamily<TDef>& Family);
 		void ReadStructs(const Yaml::FNode& Node);
 		void ReadClasses(const Yaml::FNode& Node);
 		FPropertyDef ReadPropertyDef(const Yaml::FNode& Node, const std::string& Context, std::string_view What);
@@ -129,6 +168,10 @@ namespace PlayKit
 		std::string ResolveClassName(const std::string& Name, int32_t Line, const std::string& Context) const;
 		std::string ResolveClass(const Yaml::FNode& Node, const std::string& Context) const;
 		bool IsChildOf(const std::string& Class, std::string_view Base) const;
+		/** A property of a class (a field of a structure) or of one of its supers, by folded name; null when there is none. */
+		template <typename TDef>
+		static const FPropertyDef* FindMember(const std::vector<TDef>& Defs, std::vector<FPropertyDef> TDef::*Members, const FIndex& Index,
+			const std::vector<FIndex>& MemberIndex, const std::string& Type, std::string_view Name);
 		const FPropertyDef* FindProperty(const std::string& Class, std::string_view Name) const;
 		const FPropertyDef* FindField(const std::string& Struct, std::string_view Name) const;
 
@@ -157,11 +200,60 @@ namespace PlayKit
 		const FWidgetDef& ResolveWidget(const std::string& Screen, const Yaml::FNode& Node, const std::string& Context) const;
 		const FWidgetDef& RequireWidget(const std::string& Screen, std::string_view Name, std::string_view Class, int32_t Line, const std::string& Context) const;
 
-		// Steps and expectations
+		// Steps and expectations: one row per keyword (StepReader.cpp)
+		struct FStepRow;
+		struct FCheckRow;
+		static std::span<const FStepRow> GetStepRows();
+		static std::span<const FCheckRow> GetCheckRows();
 		void ReadSteps(const Yaml::FNode& Node);
 		FStep ReadStep(const Yaml::FNode& Node);
 		FExpectStep ReadExpectations(const Yaml::FNode& Node, const std::string& Context);
 		FExpectation ReadExpectation(const Yaml::FEntry& Entry, const std::string& Context);
 		FOpenedRequest ReadOpenedRequest(const Yaml::FNode& Node, const std::string& Context);
+
+		// The readers of the rows (a step that is only a word needs none): the value is null for a step written as a plain word.
+		FStartStep ReadStartStep(const Yaml::FNode* Value, const std::string& Context);
+		FTickStep ReadTickStep(const Yaml::FNode* Value, const std::string& Context);
+		FWaitStep ReadWaitStep(const Yaml::FNode* Value, const std::string& Context);
+		FAddStep ReadAddStep(const Yaml::FNode* Value, const std::string& Context);
+		FRemoveStep ReadRemoveStep(const Yaml::FNode* Value, const std::string& Context);
+		FHideStep ReadHideStep(const Yaml::FNode* Value, const std::string& Context);
+		FDestroyStep ReadDestroyStep(const Yaml::FNode* Value, const std::string& Context);
+		FSelectStep ReadSelectStep(const Yaml::FNode* Value, const std::string& Context);
+		FSetStep ReadSetStep(const Yaml::FNode* Value, const std::string& Context);
+		FPickStep ReadPickStep(const Yaml::FNode* Value, const std::string& Context);
+		FVisibilityStep ReadVisibilityStep(const Yaml::FNode* Value, const std::string& Context);
+		FUnloadStep ReadUnloadStep(const Yaml::FNode* Value, const std::string& Context);
+		FDeleteStep ReadDeleteStep(const Yaml::FNode* Value, const std::string& Context);
+		FPlayWorldStep ReadPlayWorldStep(const Yaml::FNode* Value, const std::string& Context);
+		FEditorStep ReadEditorStep(const Yaml::FNode* Value, const std::string& Context);
+		FClickStep ReadClickStep(const Yaml::FNode* Value, const std::string& Context);
+		FClickStep ReadDoubleClickStep(const Yaml::FNode* Value, const std::string& Context);
+		FExpectStep ReadExpectStep(const Yaml::FNode* Value, const std::string& Context);
+		FLayoutStep ReadLayoutStep(const Yaml::FNode* Value, const std::string& Context);
+		FSnapshotStep ReadSnapshotStep(const Yaml::FNode* Value, const std::string& Context);
+
+		FTickerCheck ReadTickerCheck(const Yaml::FNode& Value, const std::string& Context);
+		FAttachedCheck ReadAttachedCheck(const Yaml::FNode& Value, const std::string& Context);
+		FHostCheck ReadHostCheck(const Yaml::FNode& Value, const std::string& Context);
+		FSwitcherCheck ReadSwitcherCheck(const Yaml::FNode& Value, const std::string& Context);
+		FWidgetCheck ReadWidgetCheck(const Yaml::FNode& Value, const std::string& Context);
+		FNoticeCheck ReadNoticeCheck(const Yaml::FNode& Value, const std::string& Context);
+		FHintCheck ReadHintCheck(const Yaml::FNode& Value, const std::string& Context);
+		FEmptyTextCheck ReadEmptyTextCheck(const Yaml::FNode& Value, const std::string& Context);
+		FTilesCheck ReadTilesCheck(const Yaml::FNode& Value, const std::string& Context);
+		FSelectedTileCheck ReadSelectedTileCheck(const Yaml::FNode& Value, const std::string& Context);
+		FRowsCheck ReadRowsCheck(const Yaml::FNode& Value, const std::string& Context);
+		FTooltipCheck ReadTooltipCheck(const Yaml::FNode& Value, const std::string& Context);
+		FOpenedCheck ReadOpenedCheck(const Yaml::FNode& Value, const std::string& Context);
+		FLoadsCheck ReadLoadsCheck(const Yaml::FNode& Value, const std::string& Context);
+		FListRefreshesCheck ReadListRefreshesCheck(const Yaml::FNode& Value, const std::string& Context);
+		FLivePanelsCheck ReadLivePanelsCheck(const Yaml::FNode& Value, const std::string& Context);
+		FLiveThumbnailsCheck ReadLiveThumbnailsCheck(const Yaml::FNode& Value, const std::string& Context);
+		FTilesPerRowCheck ReadTilesPerRowCheck(const Yaml::FNode& Value, const std::string& Context);
+		FHintCentredCheck ReadHintCentredCheck(const Yaml::FNode& Value, const std::string& Context);
+		FNoticeRoomCheck ReadNoticeRoomCheck(const Yaml::FNode& Value, const std::string& Context);
+		FNameCutCheck ReadNameCutCheck(const Yaml::FNode& Value, const std::string& Context);
+		FHitCheck ReadHitCheck(const Yaml::FNode& Value, const std::string& Context);
 	};
 }

@@ -17,6 +17,9 @@ namespace DemoContract
 	inline constexpr const char* CatalogList = "CatalogTiles";
 	inline constexpr const char* BraceletsBadge = "HiddenBraceletsBadge";
 
+	/** The Slate type of the inspector panel that the host shows. */
+	inline constexpr const char* InspectorPanelType = "SDemoAssetInspector";
+
 	/** Properties of the catalogue screen. */
 	inline constexpr const char* SelectedDollSlot = "SelectedDollSlot";
 	inline constexpr const char* EquippedPrefix = "Equipped_";
@@ -48,6 +51,8 @@ namespace DemoContract
 	/** The pack's fixed content. */
 	inline constexpr const char* CharacterTablePath = "/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters";
 	inline constexpr const char* ShirtMaterialsFolder = "/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials";
+	/** A shirt material's name is this prefix and the variant number; its path is the folder, "/", name, ".", name. */
+	inline constexpr const char* ShirtMaterialPrefix = "MI_Shirt_Slim_m";
 	inline constexpr int FirstShirtVariant = 1;
 	inline constexpr int LastShirtVariant = 4;
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "StandIn/Reflection.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,36 +19,23 @@
  */
 namespace PlayKit
 {
-	/** The kinds of reflected property a scenario can declare. */
-	enum class EPropertyKind : uint8_t
-	{
-		Object,
-		Weak,
-		Lazy,
-		Soft,
-		Class,
-		SoftClass,
-		String,
-		Name,
-		Text,
-		Bool,
-		Int,
-		Float,
-		Struct,
-		Array,
-		Set,
-		Map,
-		Interface,
-	};
+	/** The kinds of reflected property a scenario can declare: the engine's own, as the content is made with them. */
+	using EPropertyKind = StandIn::EPropertyKind;
 
 	/** The word a scenario uses for a property kind ("object", "softclass", ...). */
-	const char* LexToString(EPropertyKind Kind);
+	const char* GetKindWord(EPropertyKind Kind);
 
 	/** The property kind for a scenario's word, if there is one. */
 	std::optional<EPropertyKind> ParsePropertyKind(std::string_view Word);
 
+	/** Every property kind, in the order the format lists them. */
+	std::span<const EPropertyKind> GetPropertyKinds();
+
 	/** True for the object-typed family: object, weak, lazy, soft, class and softclass. */
 	bool IsObjectTyped(EPropertyKind Kind);
+
+	/** True for the kinds that take a `class`: the object-typed family (its declared class), array and set (their element class). */
+	bool TakesClass(EPropertyKind Kind);
 
 	/** True for kinds whose values are text: string, name and text. */
 	bool IsTextKind(EPropertyKind Kind);
@@ -412,16 +401,17 @@ namespace PlayKit
 		std::optional<int32_t> Tile;
 	};
 
+	/** What one key of an `expect` step checks; the reader makes the alternative of its key's row. */
+	using FCheck = std::variant<FTickerCheck, FAttachedCheck, FHostCheck, FSwitcherCheck, FWidgetCheck, FNoticeCheck, FHintCheck,
+		FEmptyTextCheck, FTilesCheck, FSelectedTileCheck, FRowsCheck, FTooltipCheck, FOpenedCheck, FLoadsCheck, FListRefreshesCheck,
+		FLivePanelsCheck, FLiveThumbnailsCheck, FTilesPerRowCheck, FHintCentredCheck, FNoticeRoomCheck, FNameCutCheck, FHitCheck>;
+
 	/** One key of an `expect` step. */
 	struct FExpectation
 	{
 		/** The key as the file writes it ("ticker", "tiles", ...). */
 		std::string Key;
-		std::variant<FTickerCheck, FAttachedCheck, FHostCheck, FSwitcherCheck, FWidgetCheck, FNoticeCheck, FHintCheck,
-			FEmptyTextCheck, FTilesCheck, FSelectedTileCheck, FRowsCheck, FTooltipCheck, FOpenedCheck, FLoadsCheck,
-			FListRefreshesCheck, FLivePanelsCheck, FLiveThumbnailsCheck, FTilesPerRowCheck, FHintCentredCheck,
-			FNoticeRoomCheck, FNameCutCheck, FHitCheck>
-			Check;
+		FCheck Check;
 		int32_t Line = 0;
 	};
 
@@ -544,6 +534,11 @@ namespace PlayKit
 	{
 	};
 
+	/** `load`: after `shutdown`, the module is loaded again as the editor's module manager loads it. */
+	struct FLoadStep
+	{
+	};
+
 	/** `print`: the whole state is printed. */
 	struct FPrintStep
 	{
@@ -568,17 +563,47 @@ namespace PlayKit
 		std::string File;
 	};
 
+	/** What one step does; the reader makes the alternative of its keyword's row. */
+	using FStepAction = std::variant<FStartStep, FEndStep, FTickStep, FWaitStep, FAddStep, FRemoveStep, FHideStep, FDestroyStep,
+		FSelectStep, FSetStep, FPickStep, FVisibilityStep, FUnloadStep, FDeleteStep, FPlayWorldStep, FEditorStep, FClickStep,
+		FShutdownStep, FLoadStep, FPrintStep, FExpectStep, FLayoutStep, FSnapshotStep>;
+
 	/** One step, with the line it stands on. */
 	struct FStep
 	{
 		/** The step's word as the file writes it ("start", "select", ...). */
 		std::string Keyword;
-		std::variant<FStartStep, FEndStep, FTickStep, FWaitStep, FAddStep, FRemoveStep, FHideStep, FDestroyStep,
-			FSelectStep, FSetStep, FPickStep, FVisibilityStep, FUnloadStep, FDeleteStep, FPlayWorldStep, FEditorStep,
-			FClickStep, FShutdownStep, FPrintStep, FExpectStep, FLayoutStep, FSnapshotStep>
-			Action;
+		FStepAction Action;
 		int32_t Line = 0;
 	};
+
+	/** The names of the engine classes, as a scenario writes them. */
+	namespace EngineClassNames
+	{
+		inline constexpr const char* Object = "Object";
+		inline constexpr const char* SkeletalMesh = "SkeletalMesh";
+		inline constexpr const char* StaticMesh = "StaticMesh";
+		inline constexpr const char* Texture2D = "Texture2D";
+		inline constexpr const char* MaterialInterface = "MaterialInterface";
+		inline constexpr const char* Material = "Material";
+		inline constexpr const char* MaterialInstanceConstant = "MaterialInstanceConstant";
+		inline constexpr const char* DataTable = "DataTable";
+		inline constexpr const char* CompositeDataTable = "CompositeDataTable";
+		inline constexpr const char* Widget = "Widget";
+		inline constexpr const char* UserWidget = "UserWidget";
+		inline constexpr const char* NativeWidgetHost = "NativeWidgetHost";
+		inline constexpr const char* ListView = "ListView";
+		inline constexpr const char* TileView = "TileView";
+		inline constexpr const char* ComboBoxString = "ComboBoxString";
+		inline constexpr const char* TextBlock = "TextBlock";
+		inline constexpr const char* Image = "Image";
+		inline constexpr const char* PanelWidget = "PanelWidget";
+		inline constexpr const char* ContentWidget = "ContentWidget";
+		inline constexpr const char* WidgetSwitcher = "WidgetSwitcher";
+		inline constexpr const char* Border = "Border";
+		inline constexpr const char* CanvasPanel = "CanvasPanel";
+		inline constexpr const char* VerticalBox = "VerticalBox";
+	}
 
 	/** A class the engine provides, with its super class. */
 	struct FEngineClass

@@ -12,9 +12,9 @@
 namespace PlayKit
 {
 	/**
-	 * Whether the keys that come with the panel's layout (the steps `layout` and `snapshot`, the expectations
-	 * `tiles_per_row`, `hint_centred`, `notice_room`, `name_cut` and `hit`) are accepted. Until the layout is
-	 * in, a file that uses them is rejected like a file with any other unknown key.
+	 * Whether the keys that read the panel's layout (the steps `layout` and `snapshot`, the expectations
+	 * `tiles_per_row`, `hint_centred`, `notice_room`, `name_cut` and `hit`) are accepted; they are by default.
+	 * With them switched off, a file that uses them is rejected like a file with any other unknown key.
 	 */
 	inline constexpr bool bLayoutKeysAccepted = true;
 

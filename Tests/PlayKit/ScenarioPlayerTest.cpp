@@ -1,0 +1,92 @@
+// Copyright Tarnel Demo Editor contributors.
+
+#include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using namespace PlayKit;
+
+namespace
+{
+	constexpr const char* Screens = R"(classes:
+  WBP_Catalogue_C: {super: UserWidget}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    tree:
+      - {name: EditorAssetInspector, class: NativeWidgetHost}
+      - {name: CatalogTiles, class: TileView}
+steps:
+)";
+
+	/** A session's steps, and what playing them must come to. */
+	struct FLoadCase
+	{
+		const char* Name;
+		std::string Steps;
+		int32_t Failures;
+		/** Printed among the failures; empty when nothing is. */
+		std::string Message;
+		bool bLoadedAtEnd;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FLoadCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+}
+
+/** The `load` step: the module comes back after a shutdown, and only then. */
+class FLoadStepTest : public ::testing::TestWithParam<FLoadCase>
+{
+};
+
+TEST_P(FLoadStepTest, LoadsTheModuleAgainOnlyAfterShutdown)
+{
+	const FLoadCase& Case = GetParam();
+	const FReadResult Read = ReadScenarioText(std::string(Screens) + Case.Steps, "load.yaml");
+	ASSERT_TRUE(Read.IsValid()) << Read.Error.ToString();
+
+	std::ostringstream Transcript;
+	std::ostringstream Errors;
+	FPlayOptions Options;
+	Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
+	Options.Out = &Transcript;
+	Options.Errors = &Errors;
+	FSession Session(*Read.Scenario, Options);
+	ASSERT_TRUE(Session.Begin()) << Errors.str();
+	for (const FStep& Step : Read.Scenario->Steps)
+	{
+		Session.RunStep(Step);
+	}
+	EXPECT_EQ(Session.IsModuleLoaded(), Case.bLoadedAtEnd);
+	const FPlayResult Result = Session.Finish();
+	EXPECT_EQ(Result.Failures, Case.Failures) << Errors.str();
+	if (Case.Message.empty())
+	{
+		EXPECT_EQ(Errors.str(), "");
+	}
+	else
+	{
+		EXPECT_NE(Errors.str().find(Case.Message), std::string::npos) << Errors.str();
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FLoadStepTest, ::testing::Values(
+	FLoadCase{"WhileLoaded", "  - load\n", 1, "load.yaml:10: load: the module is already loaded (load comes after shutdown)", true},
+	FLoadCase{"TwiceAfterShutdown", "  - shutdown\n  - load\n  - load\n", 1, "load.yaml:12: load: the module is already loaded", true},
+	FLoadCase{"OutsideASession", "  - shutdown\n  - load\n  - start\n  - add: catalogue\n  - tick\n  - expect: {ticker: on, attached: catalogue}\n", 0, "", true},
+	// No play-session event reaches a module loaded during a session: no ticker until play starts again.
+	FLoadCase{"DuringASession",
+		"  - start\n  - add: catalogue\n  - shutdown\n  - load\n  - tick: 2\n  - expect: {ticker: off, attached: none}\n"
+		"  - start\n  - tick\n  - expect: {ticker: on, attached: catalogue}\n",
+		0, "", true},
+	FLoadCase{"ShutdownAgainAfterLoad", "  - shutdown\n  - load\n  - shutdown\n  - expect: {ticker: off}\n", 0, "", false}
+), [](const ::testing::TestParamInfo<FLoadCase>& Info)
+{
+	return std::string(Info.param.Name);
+});

@@ -1,0 +1,674 @@
+// Copyright Tarnel Demo Editor contributors.
+
+// The content of a scenario: its assets, objects and screens with their values, and the look-ups of what steps name.
+
+#include "ReadFault.h"
+#include "ScenarioParser.h"
+
+#include <cfloat>
+
+namespace PlayKit
+{
+	using namespace ReadHelpers;
+	using Yaml::FEntry;
+	using Yaml::FNode;
+
+	namespace
+	{
+		namespace Engine = EngineClassNames;
+
+		/** When a name is the authored name of a property, a hint that values are keyed by the internal name. */
+		std::string AuthoredHint(const std::vector<const FPropertyDef*>& Properties, const std::string_view Name)
+		{
+			for (const FPropertyDef* const Property : Properties)
+			{
+				if (Fold(Property->AuthoredName) == Fold(Name))
+				{
+					return " (" + Quote(Name) + " is the authored name of " + Quote(Property->Name) + ", which values are keyed by)";
+				}
+			}
+			return "";
+		}
+	}
+
+	void FScenarioParser::DeclareContent(const FNode* const Assets, const FNode* const Objects, const FNode* const Screens)
+	{
+		// Every id, path and class first, so that values may refer to what the file defines further down.
+		const std::initializer_list<std::string_view> ObjectKeys = {"class", "values", "materials", "row", "rows", "options", "selected"};
+		if (Assets != nullptr)
+		{
+			ExpectMapOf(*Assets, "assets", "a map OBJECT_PATH: OBJECT");
+			for (const FEntry& Entry : Assets->Entries)
+			{
+				FObjectDef Def;
+				if (!IsObjectPath(Entry.Key, &Def.Name))
+				{
+					Fail(Entry.KeyLine, "assets", Quote(Entry.Key) + " is not an object path of the form /Game/Folder/Name.Name");
+				}
+				const std::string Context = "asset " + Quote(Entry.Key);
+				const auto [Found, bInserted] = AssetIndex.try_emplace(Fold(Entry.Key), Scenario.Assets.size());
+				if (!bInserted)
+				{
+					Fail(Entry.KeyLine, "assets", AlreadyUsed("the path", Entry.Key, {Scenario.Assets[Found->second].Id, Scenario.Assets[Found->second].Line}));
+				}
+				ExpectMap(Entry.Value, Context, ObjectKeys);
+				Def.Id = Entry.Key;
+				Def.Class = ResolveClass(RequireValue(Entry.Value, "class", Context), Context);
+				Def.Line = Entry.KeyLine;
+				ObjectNames.try_emplace(Fold(Def.Name), Def.Name);
+				Scenario.Assets.push_back(std::move(Def));
+			}
+		}
+		if (Objects != nullptr)
+		{
+			ExpectMapOf(*Objects, "objects", "a map ID: OBJECT");
+			for (const FEntry& Entry : Objects->Entries)
+			{
+				CheckName(Entry.Key, Entry.KeyLine, "objects", "an object id");
+				const std::string Context = "object " + Quote(Entry.Key);
+				const auto [Found, bInserted] = ObjectIndex.try_emplace(Fold(Entry.Key), Scenario.Objects.size());
+				if (!bInserted)
+				{
+					Fail(Entry.KeyLine, "objects", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Found->second].Id, Scenario.Objects[Found->second].Line}));
+				}
+				ExpectMap(Entry.Value, Context, ObjectKeys);
+				FObjectDef Def;
+				Def.Id = Entry.Key;
+				Def.Name = Entry.Key;
+				Def.Class = ResolveClass(RequireValue(Entry.Value, "class", Context), Context);
+				Def.Line = Entry.KeyLine;
+				ObjectNames.try_emplace(Fold(Def.Name), Def.Name);
+				Scenario.Objects.push_back(std::move(Def));
+			}
+		}
+		if (Screens != nullptr)
+		{
+			ExpectMapOf(*Screens, "screens", "a map ID: SCREEN");
+			for (const FEntry& Entry : Screens->Entries)
+			{
+				CheckName(Entry.Key, Entry.KeyLine, "screens", "a screen id");
+				const std::string Context = "screen " + Quote(Entry.Key);
+				const auto [Found, bInserted] = ScreenIndex.try_emplace(Fold(Entry.Key), Scenario.Screens.size());
+				if (!bInserted)
+				{
+					Fail(Entry.KeyLine, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Screens[Found->second].Id, Scenario.Screens[Found->second].Line}));
+				}
+				if (const auto Object = ObjectIndex.find(Fold(Entry.Key)); Object != ObjectIndex.end())
+				{
+					Fail(Entry.KeyLine, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Object->second].Id, Scenario.Objects[Object->second].Line}) + " by an object");
+				}
+				ExpectMap(Entry.Value, Context, {"class", "values", "tree", "parent"});
+				FScreenDef Def;
+				Def.Id = Entry.Key;
+				const FNode& ClassNode = RequireValue(Entry.Value, "class", Context);
+				Def.Class = ResolveClass(ClassNode, Context);
+				if (!IsChildOf(Def.Class, Engine::UserWidget))
+				{
+					Fail(ClassNode.Line, Context, "class " + Quote(Def.Class) + " is not a UserWidget");
+				}
+				Def.Line = Entry.KeyLine;
+				Scenario.Screens.push_back(std::move(Def));
+			}
+		}
+
+		if (Assets != nullptr)
+		{
+			for (std::size_t Index = 0; Index < Scenario.Assets.size(); ++Index)
+			{
+				ReadObjectBody(Scenario.Assets[Index], Assets->Entries[Index].Value, "asset " + Quote(Scenario.Assets[Index].Id));
+			}
+		}
+		if (Objects != nullptr)
+		{
+			for (std::size_t Index = 0; Index < Scenario.Objects.size(); ++Index)
+			{
+				ReadObjectBody(Scenario.Objects[Index], Objects->Entries[Index].Value, "object " + Quote(Scenario.Objects[Index].Id));
+			}
+		}
+		if (Screens != nullptr)
+		{
+			for (std::size_t Index = 0; Index < Scenario.Screens.size(); ++Index)
+			{
+				ReadScreenBody(Scenario.Screens[Index], Screens->Entries[Index].Value, "screen " + Quote(Scenario.Screens[Index].Id));
+			}
+		}
+		CheckScreenParents();
+		IndexWidgets();
+	}
+
+	void FScenarioParser::ReadObjectBody(FObjectDef& Def, const FNode& Node, const std::string& Context)
+	{
+		if (const FNode* const Values = FindValue(Node, "values"))
+		{
+			Def.Values = ReadPropertyValues(*Values, Def.Class, Context);
+		}
+
+		if (const FEntry* const Materials = Node.Find("materials"))
+		{
+			if (!IsChildOf(Def.Class, Engine::SkeletalMesh))
+			{
+				Fail(Materials->KeyLine, Context, "materials are only for skeletal meshes, and " + Quote(Def.Class) + " is not a SkeletalMesh");
+			}
+			ExpectList(Materials->Value, Context, "a list of material slots");
+			for (std::size_t Slot = 0; Slot < Materials->Value.Items.size(); ++Slot)
+			{
+				const std::string SlotContext = Context + ": material slot " + std::to_string(Slot);
+				Def.Materials.push_back(ReadReference(Materials->Value.Items[Slot], SlotContext, std::string(Engine::MaterialInterface), true));
+			}
+		}
+
+		const FEntry* const Row = Node.Find("row");
+		const FEntry* const Rows = Node.Find("rows");
+		for (const FEntry* const Entry : {Row, Rows})
+		{
+			if (Entry != nullptr && !IsChildOf(Def.Class, Engine::DataTable))
+			{
+				Fail(Entry->KeyLine, Context, "'" + Entry->Key + "' is only for data tables, and " + Quote(Def.Class) + " is not a DataTable");
+			}
+		}
+		if (Row != nullptr)
+		{
+			const std::string Struct = ReadName(Row->Value, Context, "a row structure");
+			const auto Found = StructIndex.find(Fold(Struct));
+			if (Found == StructIndex.end())
+			{
+				Fail(Row->Value.Line, Context, "unknown structure " + Quote(Struct));
+			}
+			Def.RowStruct = Scenario.Structs[Found->second].Name;
+		}
+		if (Rows != nullptr)
+		{
+			if (Row == nullptr)
+			{
+				Fail(Rows->KeyLine, Context, "rows need a row structure: add 'row'");
+			}
+			ExpectMapOf(Rows->Value, Context, "a map ROW_NAME: {FIELD: VALUE}");
+			std::unordered_map<std::string, FNameUse> RowNames;
+			for (const FEntry& Entry : Rows->Value.Entries)
+			{
+				CheckName(Entry.Key, Entry.KeyLine, Context, "a row name");
+				const std::string RowContext = Context + ": row " + Quote(Entry.Key);
+				const auto [Found, bInserted] = RowNames.try_emplace(Fold(Entry.Key), FNameUse{Entry.Key, Entry.KeyLine});
+				if (!bInserted)
+				{
+					Fail(Entry.KeyLine, Context, AlreadyUsed("the row name", Entry.Key, Found->second));
+				}
+				FRowDef RowDef;
+				RowDef.Name = Entry.Key;
+				RowDef.Line = Entry.KeyLine;
+				RowDef.Fields = ReadStructValue(Entry.Value, Def.RowStruct, RowContext).Fields;
+				Def.Rows.push_back(std::move(RowDef));
+			}
+		}
+
+		const FEntry* const OptionsEntry = Node.Find("options");
+		const FEntry* const Selected = Node.Find("selected");
+		for (const FEntry* const Entry : {OptionsEntry, Selected})
+		{
+			if (Entry != nullptr && !IsChildOf(Def.Class, Engine::ComboBoxString))
+			{
+				Fail(Entry->KeyLine, Context, "'" + Entry->Key + "' is only for combo boxes, and " + Quote(Def.Class) + " is not a ComboBoxString");
+			}
+		}
+		if (OptionsEntry != nullptr)
+		{
+			Def.Options = ReadOptions(OptionsEntry->Value, Context);
+		}
+		if (Selected != nullptr)
+		{
+			Def.Selected = ReadSelected(Selected->Value, Def.Options, Context);
+		}
+	}
+
+	std::vector<std::string> FScenarioParser::ReadOptions(const FNode& Node, const std::string& Context)
+	{
+		ExpectList(Node, Context, "a list of options");
+		std::vector<std::string> Result;
+		for (const FNode& Item : Node.Items)
+		{
+			Result.push_back(ReadText(Item, Context + ": options", "an option"));
+		}
+		return Result;
+	}
+
+	std::string FScenarioParser::ReadSelected(const FNode& Node, const std::vector<std::string>& Options, const std::string& Context)
+	{
+		// A combo box finds its option as the engine compares strings: ignoring case.
+		const std::string Selected = ReadText(Node, Context + ": selected", "an option");
+		if (Selected.empty())
+		{
+			return Selected;
+		}
+		for (const std::string& Option : Options)
+		{
+			if (Fold(Option) == Fold(Selected))
+			{
+				return Option;
+			}
+		}
+		std::string Known;
+		for (std::size_t Index = 0; Index < Options.size() && Index < 10; ++Index)
+		{
+			Known += (Index == 0 ? "" : ", ") + Quote(Options[Index]);
+		}
+		Known += Options.size() > 10 ? ", ..." : "";
+		Fail(Node.Line, Context, "option " + Quote(Selected) + " is not one of its options" + (Options.empty() ? std::string(" (it has none)") : " (" + Known + ")"));
+	}
+
+	void FScenarioParser::ReadScreenBody(FScreenDef& Def, const FNode& Node, const std::string& Context)
+	{
+		if (const FNode* const Values = FindValue(Node, "values"))
+		{
+			Def.Values = ReadPropertyValues(*Values, Def.Class, Context);
+		}
+		if (const FNode* const Tree = FindValue(Node, "tree"))
+		{
+			ExpectList(*Tree, Context, "a list of widgets");
+			std::unordered_map<std::string, FNameUse> Names;
+			for (const FNode& Item : Tree->Items)
+			{
+				Def.Tree.push_back(ReadWidget(Item, Context, Names));
+			}
+		}
+		if (const FNode* const Parent = FindValue(Node, "parent"))
+		{
+			Def.Parent = ResolveScreen(*Parent, Context + ": parent");
+			if (Def.Parent == Def.Id)
+			{
+				Fail(Parent->Line, Context, "a screen cannot be its own parent");
+			}
+		}
+	}
+
+	FWidgetDef FScenarioParser::ReadWidget(const FNode& Node, const std::string& Context, std::unordered_map<std::string, FNameUse>& Names)
+	{
+		const FNode* const NameNode = Node.IsMap() ? FindValue(Node, "name") : nullptr;
+		const std::string Named = NameNode != nullptr && NameNode->IsScalar() ? " " + Quote(NameNode->Text) : "";
+		ExpectMap(Node, Context + ": widget" + Named, {"name", "class", "visibility", "children", "items", "active", "options", "selected"});
+		FWidgetDef Widget;
+		Widget.Line = Node.Line;
+		Widget.Name = ReadName(RequireValue(Node, "name", Context + ": widget"), Context, "a widget name");
+		const std::string WidgetContext = Context + ": widget " + Quote(Widget.Name);
+		const auto [Found, bInserted] = Names.try_emplace(Fold(Widget.Name), FNameUse{Widget.Name, Node.Line});
+		if (!bInserted)
+		{
+			Fail(Node.Line, Context, AlreadyUsed("the widget name", Widget.Name, Found->second) + " in its tree");
+		}
+		const FNode& ClassNode = RequireValue(Node, "class", WidgetContext);
+		Widget.Class = ResolveClass(ClassNode, WidgetContext);
+		if (!IsChildOf(Widget.Class, Engine::Widget))
+		{
+			Fail(ClassNode.Line, WidgetContext, "class " + Quote(Widget.Class) + " is not a Widget");
+		}
+
+		const auto RequireClass = [this, &Widget, &WidgetContext](const FEntry* const Entry, const std::string_view Base, const std::string_view What)
+		{
+			if (Entry != nullptr && !IsChildOf(Widget.Class, Base))
+			{
+				Fail(Entry->KeyLine, WidgetContext, "'" + Entry->Key + "' is only for " + std::string(What) + ", and " + Quote(Widget.Class) + " is not one");
+			}
+		};
+
+		if (const FNode* const Visibility = FindValue(Node, "visibility"))
+		{
+			const std::optional<EWidgetVisibility> Parsed = ParseWidgetVisibility(ReadText(*Visibility, WidgetContext, "a visibility"));
+			if (!Parsed)
+			{
+				Fail(Visibility->Line, WidgetContext, "unknown visibility " + Quote(Visibility->Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
+			}
+			Widget.Visibility = *Parsed;
+		}
+
+		if (const FEntry* const Children = Node.Find("children"))
+		{
+			RequireClass(Children, Engine::PanelWidget, "panels");
+			ExpectList(Children->Value, WidgetContext, "a list of widgets");
+			if (IsChildOf(Widget.Class, Engine::ContentWidget) && Children->Value.Items.size() > 1)
+			{
+				Fail(Children->Value.Items[1].Line, WidgetContext, "a " + Widget.Class + " holds one child at most");
+			}
+			for (const FNode& Child : Children->Value.Items)
+			{
+				Widget.Children.push_back(ReadWidget(Child, Context, Names));
+			}
+		}
+
+		if (const FEntry* const Items = Node.Find("items"))
+		{
+			RequireClass(Items, Engine::ListView, "list views");
+			ExpectList(Items->Value, WidgetContext, "a list of object ids");
+			for (const FNode& Item : Items->Value.Items)
+			{
+				Widget.Items.push_back(ResolveObjectId(Item, WidgetContext + ": items"));
+			}
+		}
+
+		if (const FEntry* const Active = Node.Find("active"))
+		{
+			RequireClass(Active, Engine::WidgetSwitcher, "widget switchers");
+			const int64_t Last = std::max<int64_t>(0, static_cast<int64_t>(Widget.Children.size()) - 1);
+			Widget.Active = ReadInt(Active->Value, WidgetContext, "the active child", 0, Last);
+		}
+
+		const FEntry* const OptionsEntry = Node.Find("options");
+		const FEntry* const Selected = Node.Find("selected");
+		RequireClass(OptionsEntry, Engine::ComboBoxString, "combo boxes");
+		RequireClass(Selected, Engine::ComboBoxString, "combo boxes");
+		if (OptionsEntry != nullptr)
+		{
+			Widget.Options = ReadOptions(OptionsEntry->Value, WidgetContext);
+		}
+		if (Selected != nullptr)
+		{
+			Widget.Selected = ReadSelected(Selected->Value, Widget.Options, WidgetContext);
+		}
+		return Widget;
+	}
+
+	void FScenarioParser::CheckScreenParents()
+	{
+		for (const FScreenDef& Screen : Scenario.Screens)
+		{
+			std::string Chain = Screen.Id;
+			std::string Current = Screen.Parent;
+			for (std::size_t Step = 0; !Current.empty(); ++Step)
+			{
+				Chain += " -> " + Current;
+				if (Current == Screen.Id || Step > Scenario.Screens.size())
+				{
+					Fail(Screen.Line, "screen " + Quote(Screen.Id), "its parents form a cycle (" + Chain + ")");
+				}
+				Current = Scenario.Screens[ScreenIndex.at(Fold(Current))].Parent;
+			}
+		}
+	}
+
+	void FScenarioParser::IndexWidgets()
+	{
+		ScreenWidgets.resize(Scenario.Screens.size());
+		for (std::size_t Index = 0; Index < Scenario.Screens.size(); ++Index)
+		{
+			std::vector<const FWidgetDef*> Pending;
+			for (const FWidgetDef& Widget : Scenario.Screens[Index].Tree)
+			{
+				Pending.push_back(&Widget);
+			}
+			while (!Pending.empty())
+			{
+				const FWidgetDef* const Widget = Pending.back();
+				Pending.pop_back();
+				ScreenWidgets[Index].emplace(Fold(Widget->Name), Widget);
+				for (const FWidgetDef& Child : Widget->Children)
+				{
+					Pending.push_back(&Child);
+				}
+			}
+		}
+	}
+
+	std::vector<FFieldValue> FScenarioParser::ReadPropertyValues(const FNode& Node, const std::string& Class, const std::string& Context)
+	{
+		ExpectMapOf(Node, Context + ": values", "a map PROPERTY: VALUE");
+		std::vector<FFieldValue> Result;
+		std::unordered_map<std::string, FNameUse> Given;
+		for (const FEntry& Entry : Node.Entries)
+		{
+			const FPropertyDef* const Property = FindProperty(Class, Entry.Key);
+			if (Property == nullptr)
+			{
+				Fail(Entry.KeyLine, Context, "class " + Quote(Class) + " has no property " + Quote(Entry.Key) + AuthoredHint(Scenario.GetProperties(Class), Entry.Key));
+			}
+			const auto [Found, bInserted] = Given.try_emplace(Property->Name, FNameUse{Entry.Key, Entry.KeyLine});
+			if (!bInserted)
+			{
+				Fail(Entry.KeyLine, Context, "property " + Quote(Property->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
+			}
+			Result.push_back(FFieldValue{Property->Name, ReadValue(Entry.Value, *Property, Context + ": property " + Quote(Property->Name))});
+		}
+		return Result;
+	}
+
+	FStructValue FScenarioParser::ReadStructValue(const FNode& Node, const std::string& Struct, const std::string& Context)
+	{
+		ExpectMapOf(Node, Context, "a map FIELD: VALUE");
+		FStructValue Result;
+		std::unordered_map<std::string, FNameUse> Given;
+		for (const FEntry& Entry : Node.Entries)
+		{
+			const FPropertyDef* const Field = FindField(Struct, Entry.Key);
+			if (Field == nullptr)
+			{
+				Fail(Entry.KeyLine, Context, "structure " + Quote(Struct) + " has no field " + Quote(Entry.Key) + AuthoredHint(Scenario.GetFields(Struct), Entry.Key));
+			}
+			const auto [Found, bInserted] = Given.try_emplace(Field->Name, FNameUse{Entry.Key, Entry.KeyLine});
+			if (!bInserted)
+			{
+				Fail(Entry.KeyLine, Context, "field " + Quote(Field->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
+			}
+			Result.Fields.push_back(FFieldValue{Field->Name, ReadValue(Entry.Value, *Field, Context + ": field " + Quote(Field->Name))});
+		}
+		return Result;
+	}
+
+	FValue FScenarioParser::ReadValue(const FNode& Node, const FPropertyDef& Property, const std::string& Context)
+	{
+		if (Property.Dim == 1)
+		{
+			return ReadElement(Node, Property, Context);
+		}
+		const std::string Expected = "a list of up to " + std::to_string(Property.Dim) + " values (the property's dim)";
+		ExpectList(Node, Context, Expected);
+		if (Node.Items.size() > static_cast<std::size_t>(Property.Dim))
+		{
+			Fail(Node.Items[Property.Dim].Line, Context, "expected " + Expected + ", found " + std::to_string(Node.Items.size()));
+		}
+		FListValue List;
+		for (const FNode& Item : Node.Items)
+		{
+			List.Items.push_back(ReadElement(Item, Property, Context));
+		}
+		return FValue{std::move(List), Node.Line};
+	}
+
+	FValue FScenarioParser::ReadElement(const FNode& Node, const FPropertyDef& Property, const std::string& Context)
+	{
+		switch (Property.Kind)
+		{
+		case EPropertyKind::Object:
+		case EPropertyKind::Weak:
+		case EPropertyKind::Lazy:
+			return ReadReference(Node, Context, Property.Class, true);
+		case EPropertyKind::Class:
+			return ReadReference(Node, Context, "", true);
+		case EPropertyKind::Soft:
+		case EPropertyKind::SoftClass:
+			return ReadSoftReference(Node, Context);
+		case EPropertyKind::String:
+		case EPropertyKind::Text:
+			return FValue{FTextValue{ReadText(Node, Context)}, Node.Line};
+		case EPropertyKind::Name:
+		{
+			std::string Text = ReadText(Node, Context, "a name");
+			if (Text.size() > static_cast<std::size_t>(Limits::MaxNameLength))
+			{
+				Fail(Node.Line, Context, "a name has at most " + std::to_string(Limits::MaxNameLength) + " characters");
+			}
+			return FValue{FTextValue{std::move(Text)}, Node.Line};
+		}
+		case EPropertyKind::Bool:
+			return FValue{ReadBool(Node, Context, "a bool"), Node.Line};
+		case EPropertyKind::Int:
+			return FValue{ReadInt(Node, Context, "an int", INT32_MIN, INT32_MAX), Node.Line};
+		case EPropertyKind::Float:
+			return FValue{ReadNumber(Node, Context, "a float", -FLT_MAX, FLT_MAX), Node.Line};
+		case EPropertyKind::Struct:
+			return FValue{ReadStructValue(Node, Property.Struct, Context), Node.Line};
+		case EPropertyKind::Array:
+		case EPropertyKind::Set:
+		{
+			ExpectList(Node, Context, "a list of references");
+			FListValue List;
+			std::unordered_map<std::string, int32_t> Seen;
+			for (const FNode& Item : Node.Items)
+			{
+				FValue Element = ReadReference(Item, Context, Property.Class, false);
+				const std::string& Target = std::get<FRefValue>(Element.Data).Target;
+				const auto [Found, bInserted] = Seen.try_emplace(Target, Item.Line);
+				if (Property.Kind == EPropertyKind::Set && !bInserted)
+				{
+					Fail(Item.Line, Context, "a set holds each element once, and " + Quote(Target) + " is already in it (at " + LineText(Found->second) + ")");
+				}
+				List.Items.push_back(std::move(Element));
+			}
+			return FValue{std::move(List), Node.Line};
+		}
+		case EPropertyKind::Map:
+		case EPropertyKind::Interface:
+			break;
+		}
+		Fail(Node.Line, Context, KindPhrase(Property.Kind) + " takes no value");
+	}
+
+	std::string FScenarioParser::ClassOfTarget(const FRefValue& Ref) const
+	{
+		switch (Ref.TargetKind)
+		{
+		case ERefTarget::Object:
+			return Scenario.Objects[ObjectIndex.at(Fold(Ref.Target))].Class;
+		case ERefTarget::Asset:
+			return Scenario.Assets[AssetIndex.at(Fold(Ref.Target))].Class;
+		case ERefTarget::MissingAsset:
+			break;
+		}
+		return "";
+	}
+
+	FValue FScenarioParser::ReadReference(const FNode& Node, const std::string& Context, const std::string& RequiredClass, const bool bAllowNull)
+	{
+		const std::string_view Expected = bAllowNull ? "a reference (an object id or an object path) or null" : "a reference (an object id or an object path)";
+		if (Node.IsNull() && bAllowNull)
+		{
+			return FValue{FNullValue{}, Node.Line};
+		}
+		const std::string Text = ReadText(Node, Context, Expected);
+		FRefValue Ref;
+		if (!Text.empty() && Text.front() == '/')
+		{
+			Ref.Target = ResolveAssetPath(Node, Context);
+			Ref.TargetKind = ERefTarget::Asset;
+		}
+		else
+		{
+			Ref.Target = ResolveObjectId(Node, Context);
+			Ref.TargetKind = ERefTarget::Object;
+		}
+		if (!RequiredClass.empty())
+		{
+			const std::string Class = ClassOfTarget(Ref);
+			if (!IsChildOf(Class, RequiredClass))
+			{
+				Fail(Node.Line, Context, Quote(Ref.Target) + " is a " + Class + ", not a " + RequiredClass);
+			}
+		}
+		return FValue{std::move(Ref), Node.Line};
+	}
+
+	FValue FScenarioParser::ReadSoftReference(const FNode& Node, const std::string& Context)
+	{
+		if (Node.IsNull())
+		{
+			return FValue{FNullValue{}, Node.Line};
+		}
+		const std::string Path = ReadText(Node, Context, "an object path or null");
+		if (!IsObjectPath(Path))
+		{
+			Fail(Node.Line, Context, "a soft reference takes an object path of the form /Game/Folder/Name.Name or null, not " + Quote(Path));
+		}
+		FRefValue Ref;
+		if (const auto Found = AssetIndex.find(Fold(Path)); Found != AssetIndex.end())
+		{
+			Ref.Target = Scenario.Assets[Found->second].Id;
+			Ref.TargetKind = ERefTarget::Asset;
+		}
+		else
+		{
+			Ref.Target = Path;
+			Ref.TargetKind = ERefTarget::MissingAsset;
+		}
+		return FValue{std::move(Ref), Node.Line};
+	}
+
+	std::string FScenarioParser::ResolveObjectId(const FNode& Node, const std::string& Context) const
+	{
+		const std::string Id = ReadText(Node, Context, "an object id");
+		if (const auto Found = ObjectIndex.find(Fold(Id)); Found != ObjectIndex.end())
+		{
+			return Scenario.Objects[Found->second].Id;
+		}
+		if (ScreenIndex.contains(Fold(Id)))
+		{
+			Fail(Node.Line, Context, Quote(Id) + " is a screen, not an object");
+		}
+		Fail(Node.Line, Context, "no object has the id " + Quote(Id));
+	}
+
+	std::string FScenarioParser::ResolveScreen(const FNode& Node, const std::string& Context) const
+	{
+		const std::string Id = ReadText(Node, Context, "a screen id");
+		if (const auto Found = ScreenIndex.find(Fold(Id)); Found != ScreenIndex.end())
+		{
+			return Scenario.Screens[Found->second].Id;
+		}
+		Fail(Node.Line, Context, "no screen has the id " + Quote(Id));
+	}
+
+	std::string FScenarioParser::ResolveAssetPath(const FNode& Node, const std::string& Context) const
+	{
+		const std::string Path = ReadText(Node, Context, "an object path");
+		if (!IsObjectPath(Path))
+		{
+			Fail(Node.Line, Context, Quote(Path) + " is not an object path of the form /Game/Folder/Name.Name");
+		}
+		if (const auto Found = AssetIndex.find(Fold(Path)); Found != AssetIndex.end())
+		{
+			return Scenario.Assets[Found->second].Id;
+		}
+		Fail(Node.Line, Context, "no asset has the path " + Quote(Path));
+	}
+
+	std::string FScenarioParser::ResolveObjectName(const FNode& Node, const std::string& Context) const
+	{
+		const std::string Name = ReadText(Node, Context, "an asset name");
+		if (const auto Found = ObjectNames.find(Fold(Name)); Found != ObjectNames.end())
+		{
+			return Found->second;
+		}
+		Fail(Node.Line, Context, "no asset or object is named " + Quote(Name));
+	}
+
+	const FWidgetDef& FScenarioParser::ResolveWidget(const std::string& Screen, const FNode& Node, const std::string& Context) const
+	{
+		const std::string Name = ReadText(Node, Context, "a widget name");
+		const std::unordered_map<std::string, const FWidgetDef*>& Widgets = ScreenWidgets[ScreenIndex.at(Fold(Screen))];
+		if (const auto Found = Widgets.find(Fold(Name)); Found != Widgets.end())
+		{
+			return *Found->second;
+		}
+		Fail(Node.Line, Context, "screen " + Quote(Screen) + " has no widget " + Quote(Name));
+	}
+
+	const FWidgetDef& FScenarioParser::RequireWidget(const std::string& Screen, const std::string_view Name, const std::string_view Class, const int32_t RefLine, const std::string& Context) const
+	{
+		const std::unordered_map<std::string, const FWidgetDef*>& Widgets = ScreenWidgets[ScreenIndex.at(Fold(Screen))];
+		const auto Found = Widgets.find(Fold(Name));
+		if (Found == Widgets.end())
+		{
+			Fail(RefLine, Context, "screen " + Quote(Screen) + " has no widget " + Quote(Name));
+		}
+		if (!IsChildOf(Found->second->Class, Class))
+		{
+			Fail(RefLine, Context, "widget " + Quote(Name) + " of screen " + Quote(Screen) + " is a " + Found->second->Class + ", not a " + std::string(Class));
+		}
+		return *Found->second;
+	}
+}

@@ -1,0 +1,322 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "SessionState.h"
+
+#include "PlayKit/DemoContract.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Components/ComboBoxString.h"
+#include "Components/ListView.h"
+#include "Components/Widget.h"
+#include "Containers/Ticker.h"
+#include "CoreGlobals.h"
+#include "Engine/World.h"
+#include "Templates/Casts.h"
+#include "StandIn/Content.h"
+#include "StandIn/Editor.h"
+#include "StandIn/Objects.h"
+#include "StandIn/Slate.h"
+
+namespace PlayKit::Player
+{
+	namespace
+	{
+		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
+		const float TickPeriod = 0.2f;
+
+		void Advance(const float Seconds)
+		{
+			FTSTicker::GetCoreTicker().Tick(Seconds);
+			StandIn::RunSlateFrame();
+		}
+
+		void Run(FSessionState& State, const FStartStep& Start)
+		{
+			if (!State.PlayWorld.IsValid())
+			{
+				State.PlayWorld = StandIn::CreatePlayWorld();
+			}
+			StandIn::SetPlayWorld(State.PlayWorld.Get());
+			GPlayInEditorID = 0;
+			State.bSimulating = Start.bSimulate;
+			StandIn::BroadcastPostPIEStarted(Start.bSimulate);
+		}
+
+		void Run(FSessionState& State, const FEndStep&)
+		{
+			if (!State.PlayWorld.IsValid())
+			{
+				State.Fail("end: no play session is running");
+				return;
+			}
+			StandIn::BroadcastEndPIE(State.bSimulating);
+			StandIn::DestroyPlayWorld(State.PlayWorld.Get());
+			State.PlayWorld.Reset();
+			State.ScreenInstances.clear();
+			GPlayInEditorID = INDEX_NONE;
+			StandIn::RunSlateFrame();
+		}
+
+		void Run(FSessionState&, const FTickStep& Tick)
+		{
+			for (int32 Index = 0; Index < Tick.Count; ++Index)
+			{
+				Advance(TickPeriod);
+			}
+		}
+
+		void Run(FSessionState&, const FWaitStep& Wait)
+		{
+			Advance(static_cast<float>(Wait.Seconds));
+		}
+
+		void Run(FSessionState& State, const FAddStep& Add)
+		{
+			if (!State.PlayWorld.IsValid())
+			{
+				State.Fail("add: no play session is running");
+				return;
+			}
+			if (State.ScreenInstances.count(Add.Screen) > 0)
+			{
+				State.Fail("add: screen '" + Add.Screen + "' already has an instance");
+				return;
+			}
+			const FScreenDef* Screen = State.Scenario.FindScreen(Add.Screen);
+			StandIn::FUserWidgetInstance Instance;
+			if (Screen == nullptr || !MakeScreen(State, *Screen, Instance))
+			{
+				return;
+			}
+			if (Screen->Parent.empty())
+			{
+				StandIn::AddToViewport(Instance.Get());
+			}
+			State.ScreenInstances.emplace(Add.Screen, Instance);
+		}
+
+		void Run(FSessionState& State, const FRemoveStep& Remove)
+		{
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Remove.Screen))
+			{
+				if (UUserWidget* UserWidget = Instance->Get())
+				{
+					StandIn::RemoveFromViewport(UserWidget);
+				}
+				StandIn::DestroyUserWidget(*Instance);
+				State.ScreenInstances.erase(Remove.Screen);
+			}
+		}
+
+		void Run(FSessionState& State, const FHideStep& Hide)
+		{
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Hide.Screen))
+			{
+				if (UUserWidget* UserWidget = Instance->Get())
+				{
+					StandIn::RemoveFromViewport(UserWidget);
+				}
+			}
+		}
+
+		void Run(FSessionState& State, const FDestroyStep& Destroy)
+		{
+			if (Destroy.Widget.empty())
+			{
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Destroy.Screen);
+				if (Instance != nullptr && Instance->Get() != nullptr)
+				{
+					StandIn::DestroyWidget(Instance->Get());
+				}
+				else if (Instance != nullptr)
+				{
+					State.Fail("destroy: the user widget of screen '" + Destroy.Screen + "' is gone");
+				}
+				return;
+			}
+			if (UWidget* Widget = State.FindWidget(Destroy.Screen, Destroy.Widget))
+			{
+				StandIn::DestroyWidget(Widget);
+			}
+		}
+
+		void Run(FSessionState& State, const FSelectStep& Select)
+		{
+			std::string Screen = Select.Screen;
+			if (Screen.empty())
+			{
+				if (State.ScreenInstances.size() != 1)
+				{
+					State.Fail("select: " + std::to_string(State.ScreenInstances.size()) + " screens have an instance; name one");
+					return;
+				}
+				Screen = State.ScreenInstances.begin()->first;
+			}
+			UListView* List = Cast<UListView>(State.FindWidget(Screen, DemoContract::CatalogList));
+			if (List == nullptr)
+			{
+				if (State.ScreenInstances.count(Screen) > 0 && State.FindInstance(Screen)->FindWidget(FName(DemoContract::CatalogList)) != nullptr)
+				{
+					State.Fail("select: '" + std::string(DemoContract::CatalogList) + "' of screen '" + Screen + "' is not a list view");
+				}
+				return;
+			}
+			TArray<UObject*> Items;
+			for (const std::string& Item : Select.Items)
+			{
+				Items.Add(StandIn::FindObjectById(ToFString(Item)));
+			}
+			StandIn::SetListSelection(List, Items);
+		}
+
+		void Run(FSessionState& State, const FSetStep& Set)
+		{
+			UObject* Object = nullptr;
+			if (Set.bScreen)
+			{
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Set.Object);
+				if (Instance == nullptr)
+				{
+					return;
+				}
+				Object = Instance->Get();
+				if (Object == nullptr)
+				{
+					State.Fail("set: the user widget of screen '" + Set.Object + "' is gone");
+					return;
+				}
+			}
+			else
+			{
+				Object = StandIn::FindObjectById(ToFString(Set.Object));
+			}
+			FString Error;
+			if (Object == nullptr || !StandIn::SetPropertyValue(Object, FName(*ToFString(Set.Property)), ConvertValue(Set.Value), Error))
+			{
+				State.Fail("set: " + (Object == nullptr ? "object '" + Set.Object + "' is gone" : ToStd(Error)));
+			}
+		}
+
+		void Run(FSessionState& State, const FPickStep& Pick)
+		{
+			UComboBoxString* ComboBox = Cast<UComboBoxString>(StandIn::FindObjectById(ToFString(Pick.Object)));
+			if (ComboBox == nullptr)
+			{
+				State.Fail("pick: '" + Pick.Object + "' is not a live combo box");
+				return;
+			}
+			if (Pick.Option.empty())
+			{
+				ComboBox->ClearSelection();
+			}
+			else
+			{
+				ComboBox->SetSelectedOption(ToFString(Pick.Option));
+			}
+		}
+
+		void Run(FSessionState& State, const FVisibilityStep& Visibility)
+		{
+			if (UWidget* Widget = State.FindWidget(Visibility.Screen, Visibility.Widget))
+			{
+				Widget->SetVisibility(ToSlateVisibility(Visibility.Visibility));
+			}
+		}
+
+		void Run(FSessionState& State, const FUnloadStep& Unload)
+		{
+			FString Error;
+			if (!StandIn::UnloadAsset(ToFString(Unload.Path), Error))
+			{
+				State.Fail("unload: " + ToStd(Error));
+			}
+		}
+
+		void Run(FSessionState& State, const FDeleteStep& Delete)
+		{
+			FString Error;
+			if (!StandIn::DeleteAsset(ToFString(Delete.Path), Error))
+			{
+				State.Fail("delete: " + ToStd(Error));
+			}
+		}
+
+		void Run(FSessionState& State, const FPlayWorldStep& PlayWorld)
+		{
+			StandIn::SetPlayWorld(PlayWorld.bOn ? State.PlayWorld.Get() : nullptr);
+		}
+
+		void Run(FSessionState&, const FEditorStep& Editor)
+		{
+			StandIn::SetEditorEnabled(Editor.bOn);
+		}
+
+		void Run(FSessionState& State, const FClickStep& Click)
+		{
+			const std::string Key = Click.bDouble ? "doubleclick" : "click";
+			std::unique_ptr<FPanelView> View = State.ReadPanel(Key);
+			if (View != nullptr && !View->Click(Click.Tile, Click.bDouble))
+			{
+				State.Fail(Key + ": tile " + std::to_string(Click.Tile) + " has no row to click");
+			}
+		}
+
+		void Run(FSessionState& State, const FShutdownStep&)
+		{
+			State.ModuleHost.Unload();
+		}
+
+		void Run(FSessionState& State, const FLoadStep&)
+		{
+			// As the module manager loads a module: its entry point makes it, StartupModule runs. The editor
+			// sends no play-session event to a module that loads during a session.
+			if (State.ModuleHost.IsLoaded())
+			{
+				State.Fail("load: the module is already loaded (load comes after shutdown)");
+				return;
+			}
+			std::string Error;
+			if (!State.ModuleHost.Load(State.Options.ModuleLibrary, Error))
+			{
+				State.Fail("load: " + Error);
+			}
+		}
+
+		void Run(FSessionState& State, const FPrintStep&)
+		{
+			if (!State.Options.bQuiet)
+			{
+				State.Out << DescribeState(State);
+			}
+		}
+
+		void Run(FSessionState& State, const FExpectStep& Expect)
+		{
+			for (const FExpectation& Expectation : Expect.Checks)
+			{
+				State.CurrentLine = Expectation.Line > 0 ? Expectation.Line : State.CurrentLine;
+				++State.Result.Checks;
+				RunCheck(State, Expectation);
+			}
+			WriteAutomaticSnapshot(State, "line" + std::to_string(State.CurrentLine));
+		}
+
+		void Run(FSessionState& State, const FLayoutStep& Layout)
+		{
+			State.LayoutSize = FVector2D(Layout.Width, Layout.Height);
+		}
+
+		void Run(FSessionState& State, const FSnapshotStep& Snapshot)
+		{
+			WriteSnapshotStep(State, Snapshot.File);
+		}
+	}
+
+	void RunAction(FSessionState& State, const FStepAction& Action)
+	{
+		// One Run overload per kind of step: a kind without one does not compile.
+		std::visit([&State](const auto& Typed)
+		{
+			Run(State, Typed);
+		}, Action);
+	}
+}

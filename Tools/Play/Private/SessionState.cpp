@@ -1,0 +1,160 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "SessionState.h"
+
+#include "PlayKit/DemoContract.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Components/NativeWidgetHost.h"
+#include "Components/Widget.h"
+#include "Containers/Ticker.h"
+#include "Templates/Casts.h"
+#include "StandIn/Slate.h"
+#include "StandIn/Strings.h"
+#include "StandIn/Ticker.h"
+
+namespace PlayKit::Player
+{
+	namespace
+	{
+		/** The size the panel is laid out at until a `layout` step says otherwise. */
+		const FVector2D DefaultLayoutSize(480.0, 360.0);
+
+		bool ShowsPanel(const UNativeWidgetHost* Host)
+		{
+			return Host != nullptr && FPanelView::IsPanel(Host->GetContent());
+		}
+	}
+
+	FSessionState::FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions)
+		: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out),
+		  LayoutSize(DefaultLayoutSize)
+	{
+	}
+
+	void FSessionState::Fail(const std::string& Message)
+	{
+		++Result.Failures;
+		Errors << Scenario.File << ":" << CurrentLine << ": " << Message << "\n";
+	}
+
+	void FSessionState::Unusable(const int32 Line, const std::string& Message) const
+	{
+		Errors << Scenario.File << ":" << Line << ": error: " << Message << "\n";
+	}
+
+	const StandIn::FUserWidgetInstance* FSessionState::FindInstance(const std::string& Screen)
+	{
+		const auto Found = ScreenInstances.find(Screen);
+		if (Found == ScreenInstances.end())
+		{
+			Fail("screen '" + Screen + "' has no instance");
+			return nullptr;
+		}
+		return &Found->second;
+	}
+
+	UWidget* FSessionState::FindWidget(const std::string& Screen, const std::string& Widget)
+	{
+		const StandIn::FUserWidgetInstance* Instance = FindInstance(Screen);
+		if (Instance == nullptr)
+		{
+			return nullptr;
+		}
+		UWidget* Found = Instance->FindWidget(FName(*ToFString(Widget)));
+		if (Found == nullptr)
+		{
+			Fail("widget '" + Widget + "' of screen '" + Screen + "' is gone");
+		}
+		return Found;
+	}
+
+	std::unique_ptr<FPanelView> FSessionState::ReadPanel(const std::string& Key)
+	{
+		const TSharedPtr<SWidget> Pinned = Panel.Pin();
+		if (!Pinned.IsValid())
+		{
+			Fail(Key + ": no panel");
+			return nullptr;
+		}
+		std::unique_ptr<FPanelView> View = std::make_unique<FPanelView>(Pinned.ToSharedRef());
+		if (!View->IsValid())
+		{
+			Fail(Key + ": the panel's widgets are not as the inspector builds them");
+			return nullptr;
+		}
+		return View;
+	}
+
+	bool FSessionState::IsTickerOn() const
+	{
+		return StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
+	}
+
+	std::string FSessionState::DescribeAttached() const
+	{
+		std::string Screens;
+		for (const auto& [Id, Instance] : ScreenInstances)
+		{
+			if (ShowsPanel(Cast<UNativeWidgetHost>(Instance.FindWidget(FName(DemoContract::InspectorHost)))))
+			{
+				Screens += (Screens.empty() ? "" : ", ") + Id;
+			}
+		}
+		int32 Shown = 0;
+		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+		{
+			Shown += FPanelView::IsPanel(Host.Content) ? 1 : 0;
+		}
+		if (Shown == 0)
+		{
+			return "none";
+		}
+		return Screens.empty() ? "a host outside the screens" : Screens;
+	}
+
+	FString ToFString(const std::string& Text)
+	{
+		return StandIn::FromUtf8(Text);
+	}
+
+	std::string ToStd(const FString& Text)
+	{
+		return StandIn::ToUtf8(Text);
+	}
+
+	ESlateVisibility ToSlateVisibility(const EWidgetVisibility Visibility)
+	{
+		switch (Visibility)
+		{
+		case EWidgetVisibility::Collapsed:
+			return ESlateVisibility::Collapsed;
+		case EWidgetVisibility::Hidden:
+			return ESlateVisibility::Hidden;
+		case EWidgetVisibility::HitTestInvisible:
+			return ESlateVisibility::HitTestInvisible;
+		case EWidgetVisibility::SelfHitTestInvisible:
+			return ESlateVisibility::SelfHitTestInvisible;
+		case EWidgetVisibility::Visible:
+			break;
+		}
+		return ESlateVisibility::Visible;
+	}
+
+	EWidgetVisibility ToWidgetVisibility(const ESlateVisibility Visibility)
+	{
+		switch (Visibility)
+		{
+		case ESlateVisibility::Collapsed:
+			return EWidgetVisibility::Collapsed;
+		case ESlateVisibility::Hidden:
+			return EWidgetVisibility::Hidden;
+		case ESlateVisibility::HitTestInvisible:
+			return EWidgetVisibility::HitTestInvisible;
+		case ESlateVisibility::SelfHitTestInvisible:
+			return EWidgetVisibility::SelfHitTestInvisible;
+		case ESlateVisibility::Visible:
+			break;
+		}
+		return EWidgetVisibility::Visible;
+	}
+}

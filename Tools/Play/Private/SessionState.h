@@ -1,0 +1,120 @@
+// Copyright Tarnel Demo Editor contributors.
+#pragma once
+
+#include "PlayKit/PanelView.h"
+#include "PlayKit/Scenario.h"
+#include "PlayKit/ScenarioPlayer.h"
+
+#include "CoreMinimal.h"
+#include "Components/SlateWrapperTypes.h"
+#include "StandIn/ModuleHost.h"
+#include "StandIn/Reflection.h"
+#include "StandIn/UMG.h"
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+class UWidget;
+class UWorld;
+
+/**
+ * The player, cut by job: the session's state (here), the content made from the model (PlayContent.cpp),
+ * the steps (PlaySteps.cpp), the checks (PlayChecks.cpp), the transcript (Transcript.cpp) and the pictures
+ * (Pictures.cpp). FSession (ScenarioPlayer.cpp) holds one state and drives the parts over it.
+ */
+namespace PlayKit::Player
+{
+	/** What the parts of the player share while one scenario plays. */
+	struct FSessionState
+	{
+		FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions);
+
+		const FScenario& Scenario;
+		const FPlayOptions& Options;
+		std::ostream& Out;
+		std::ostream& Errors;
+		FPlayResult Result;
+		/** The line of the step (or the expectation) being played, for messages. */
+		int32 CurrentLine = 0;
+		StandIn::FModuleHost ModuleHost;
+		TWeakObjectPtr<UWorld> PlayWorld;
+		bool bSimulating = false;
+		/** The size the panel is laid out at. */
+		FVector2D LayoutSize;
+		/** The live instance of each screen that has one. */
+		std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
+		/** The panel a host showed most recently. */
+		TWeakPtr<SWidget> Panel;
+
+		/** Reports a failed expectation or a step that could not be carried out. */
+		void Fail(const std::string& Message);
+
+		/** Reports a fault that makes the file unusable. */
+		void Unusable(int32 Line, const std::string& Message) const;
+
+		/** The live instance of a screen, or null with a failure. */
+		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Screen);
+
+		/** A live widget of a screen's instance, or null with a failure. */
+		UWidget* FindWidget(const std::string& Screen, const std::string& Widget);
+
+		/** The panel's view, or null with a "no panel" failure. */
+		std::unique_ptr<FPanelView> ReadPanel(const std::string& Key);
+
+		/** Whether the module has a ticker on the core ticker. */
+		bool IsTickerOn() const;
+
+		/** The screens whose host shows an inspector panel, "none", or "a host outside the screens". */
+		std::string DescribeAttached() const;
+	};
+
+	FString ToFString(const std::string& Text);
+	std::string ToStd(const FString& Text);
+	ESlateVisibility ToSlateVisibility(EWidgetVisibility Visibility);
+	EWidgetVisibility ToWidgetVisibility(ESlateVisibility Visibility);
+
+	// Content: the model made into stand-in content.
+
+	/** Defines the types and makes the assets and objects; false (reported) when the content cannot be made. */
+	bool MakeContent(FSessionState& State);
+
+	/** Makes a screen's instance in the play world (or in its parent's instance); false with a failure. */
+	bool MakeScreen(FSessionState& State, const FScreenDef& Screen, StandIn::FUserWidgetInstance& OutInstance);
+
+	StandIn::FPropertyValue ConvertValue(const FValue& Value);
+
+	// Steps, and checks.
+
+	/** Carries out one step; a step that cannot be carried out fails. */
+	void RunAction(FSessionState& State, const FStepAction& Action);
+
+	/** Checks one key of an expect step; one that does not hold fails. */
+	void RunCheck(FSessionState& State, const FExpectation& Expectation);
+
+	// Transcript.
+
+	/** The line of a step as the transcript shows it. */
+	std::string DescribeStepLine(const FStep& Step);
+
+	/** The whole state, as the `print` step shows it. */
+	std::string DescribeState(const FSessionState& State);
+
+	/** A text in double quotes, with line breaks shown as \n. */
+	std::string QuoteText(const std::string& Text);
+
+	/** "[A, B]". */
+	std::string JoinNames(const std::vector<std::string>& Names);
+
+	/** "0, 2", or "none". */
+	std::string DescribeSelection(const std::vector<int32>& Selected);
+
+	// Pictures.
+
+	/** The `snapshot` step: a picture of the panel to a file relative to the snapshot folder. */
+	void WriteSnapshotStep(FSessionState& State, const std::string& File);
+
+	/** With --snapshots: a picture after every expect step and at the end, named after the file and Suffix. */
+	void WriteAutomaticSnapshot(FSessionState& State, const std::string& Suffix);
+}
