@@ -1,6 +1,7 @@
 # PlayKit: the scenario reader (model, parser, checks), and the player's own steps.
 tarnel_test(PlayKitTests
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/PlayMessagesTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
