@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 
+#include "PlayKit/DemoContract.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 
@@ -14,19 +15,27 @@ using namespace PlayKit;
 
 namespace
 {
-	/** Eight gloves in one row (their names print longer than a short failure allows), two in another. */
+	/**
+	 * Eight gloves in one row (their names print longer than a short failure allows), two in another, and a
+	 * ninth glove in none.
+	 */
 	std::string MakeDemo()
 	{
 		std::string Assets;
+		std::string Fields;
 		std::string Meshes;
-		for (int32_t Index = 1; Index <= 8; ++Index)
+		for (int32_t Index = 1; Index <= 9; ++Index)
 		{
 			const std::string Name = "SK_Glove_Number_0" + std::to_string(Index);
 			Assets += "  /Game/D/" + Name + "." + Name + ": {class: SkeletalMesh}\n";
-			Meshes += (Meshes.empty() ? "" : ", ") + std::string("/Game/D/") + Name + "." + Name;
+			if (Index <= 8)
+			{
+				Fields += (Fields.empty() ? "" : ", ") + std::string("{name: M") + std::to_string(Index) + ", kind: object, class: SkeletalMesh}";
+				Meshes += (Meshes.empty() ? "" : ", ") + std::string("M") + std::to_string(Index) + ": /Game/D/" + Name + "." + Name;
+			}
 		}
 		return R"(structs:
-  Row: [{name: Meshes, kind: array, class: SkeletalMesh}]
+  Row: [)" + Fields + R"(]
 classes:
   BP_Master_C: {properties: [{name: CurrentCharacter, kind: string}]}
   BP_Panel_C: {properties: [{name: GlovesDataTable, kind: object, class: DataTable}]}
@@ -44,8 +53,8 @@ assets:
     class: DataTable
     row: Row
     rows:
-      Many: {Meshes: [)" + Meshes + R"(]}
-      Two: {Meshes: [/Game/D/SK_Glove_Number_01.SK_Glove_Number_01, /Game/D/SK_Glove_Number_02.SK_Glove_Number_02]}
+      Many: {)" + Meshes + R"(}
+      Two: {M1: /Game/D/SK_Glove_Number_01.SK_Glove_Number_01, M2: /Game/D/SK_Glove_Number_02.SK_Glove_Number_02}
 objects:
   master: {class: BP_Master_C, values: {CurrentCharacter: Quinn}}
   accessories: {class: BP_Panel_C, values: {GlovesDataTable: /Game/D/DT_Gloves.DT_Gloves}}
@@ -190,6 +199,61 @@ INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
 	FFailureCase{"RemovedScreen", "  - start\n  - add: catalogue\n  - remove: catalogue\n  - hide: catalogue\n  - expect: {host: {screen: catalogue, content: empty, visibility: Visible}}\n",
 		{{4, "hide: screen 'catalogue' has no instance: `add` it first"}, {5, "host: screen 'catalogue' has no instance: `add` it first (see line @4)"}}, 1, 1}
 ), [](const ::testing::TestParamInfo<FFailureCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+
+namespace
+{
+	/** A session, and lines its transcript must show, in this order. */
+	struct FTranscriptCase
+	{
+		const char* Name;
+		std::string Steps;
+		std::vector<std::string> Lines;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FTranscriptCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+
+	const std::string Indent = "          ";
+}
+
+/** `set` shows the value it sets; `print` shows what the panel inspects, as the demo's screen says it. */
+class FTranscriptTest : public ::testing::TestWithParam<FTranscriptCase>
+{
+};
+
+TEST_P(FTranscriptTest, ShowsTheseLines)
+{
+	const FPlayed Played = Play(GetParam().Steps);
+	EXPECT_EQ(Played.Errors, "");
+	std::size_t From = 0;
+	for (const std::string& Line : GetParam().Lines)
+	{
+		const std::size_t Found = Played.Transcript.find(Line + "\n", From);
+		ASSERT_NE(Found, std::string::npos) << "missing, or out of order: " << Line << "\nin:\n" << Played.Transcript;
+		From = Found + Line.size();
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
+	FTranscriptCase{"SetValues", "  - start\n  - add: catalogue\n  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
+		"  - set: {object: catalogue, property: UseAccessories, value: false}\n  - set: {object: catalogue, property: MasterCharacter, value: null}\n"
+		"  - set: {object: master, property: CurrentCharacter, value: \"Quinn \\\"Q\\\"\"}\n",
+		{"set: catalogue.SelectedDollSlot = \"Gloves\"", "set: catalogue.UseAccessories = false", "set: catalogue.MasterCharacter = null",
+			"set: master.CurrentCharacter = \"Quinn \\\"Q\\\"\""}},
+	FTranscriptCase{"CatalogueItem", ShowMany + "  - print\n  - select: [two, many]\n  - tick\n  - print\n",
+		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\" (" + DemoContract::CurrentCharacter + ")",
+			Indent + "item       two (first of 2 selected)"}},
+	FTranscriptCase{"DollSlotAndNoMaster", ShowMany + "  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
+		"  - set: {object: catalogue, property: MasterCharacter, value: null}\n  - tick\n  - print\n"
+		"  - set: {object: catalogue, property: SelectedDollSlot, value: Robes}\n  - tick\n  - print\n",
+		{Indent + "doll slot  Gloves = \"Gloves|Two\"", Indent + "character  none (no " + DemoContract::MasterCharacter + ")",
+			Indent + "doll slot  Robes = no property " + DemoContract::EquippedPrefix + "Robes"}}
+), [](const ::testing::TestParamInfo<FTranscriptCase>& Info)
 {
 	return std::string(Info.param.Name);
 });
