@@ -269,14 +269,13 @@ namespace PlayKit::Player
 		}
 
 		/** The screen whose host shows the panel, or null. */
-		const StandIn::FUserWidgetInstance* FindPanelScreen(const FSessionState& State, const TSharedPtr<SWidget>& Panel, std::string& OutId)
+		const StandIn::FUserWidgetInstance* FindPanelScreen(const FSessionState& State, const TSharedPtr<SWidget>& Panel)
 		{
 			for (const auto& [Id, Instance] : State.ScreenInstances)
 			{
 				const UNativeWidgetHost* Host = Cast<UNativeWidgetHost>(Instance.FindWidget(FName(DemoContract::InspectorHost)));
 				if (Host != nullptr && Host->GetContent() == Panel)
 				{
-					OutId = Id;
 					return &Instance;
 				}
 			}
@@ -354,8 +353,7 @@ namespace PlayKit::Player
 			const FPanelView View(Pinned.ToSharedRef());
 			if (View.IsValid())
 			{
-				std::string ScreenId;
-				if (const StandIn::FUserWidgetInstance* Instance = FindPanelScreen(State, Pinned, ScreenId))
+				if (const StandIn::FUserWidgetInstance* Instance = FindPanelScreen(State, Pinned))
 				{
 					DescribeInspected(Text, Indent, *Instance);
 				}
