@@ -268,14 +268,14 @@ namespace PlayKit::ReadHelpers
 			{
 				Row[Index] = Index;
 			}
-			for (std::size_t Typed = 1; Typed <= Word.size(); ++Typed)
+			for (std::size_t Position = 1; Position <= Word.size(); ++Position)
 			{
 				std::size_t Diagonal = Row[0];
-				Row[0] = Typed;
+				Row[0] = Position;
 				for (std::size_t Index = 1; Index <= Candidate.size(); ++Index)
 				{
 					const std::size_t Above = Row[Index];
-					Row[Index] = std::min({Above + 1, Row[Index - 1] + 1, Diagonal + (Word[Typed - 1] == Candidate[Index - 1] ? 0 : 1)});
+					Row[Index] = std::min({Above + 1, Row[Index - 1] + 1, Diagonal + (Word[Position - 1] == Candidate[Index - 1] ? 0 : 1)});
 					Diagonal = Above;
 				}
 			}
