@@ -1,5 +1,6 @@
-# PlayKit: the scenario reader (model, parser, checks), and the player's own steps.
+# PlayKit: the scenario reader (model, parser, checks), the player's own steps, and the model of the resolution rules.
 tarnel_test(PlayKitTests
+	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
 	PlayKit/PlayMessagesTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
@@ -7,8 +8,11 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioTestSupport.cpp
 	PlayKit/ScenarioTestSupport.h
+	PlayKit/ScenarioWriterTest.cpp
 )
 target_link_libraries(PlayKitTests PRIVATE PlayKit)
-# The player's tests load the module as tarnel-play does.
+# The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)
+# The writer's test reads some of the project's scenario files.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")

@@ -1,91 +1,105 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "DemoGenerator.h"
 
-#include "PlayKit/Scenario.h"
+#include "PlayKit/DemoContract.h"
+#include "PlayKit/ScenarioWriter.h"
 
-#include <utility>
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace RandomSessions
 {
 	namespace
 	{
-		/** Widget names the module looks up, and a few it does not. */
-		const std::string HostName = "EditorAssetInspector";
-		const std::string ListName = "CatalogTiles";
-		const std::string SwitcherName = "EditorAssetInspectorSwitcher";
-		const std::string BadgeName = "HiddenBraceletsBadge";
+		using PlayKit::EPropertyKind;
+		using PlayKit::ERefTarget;
+		using PlayKit::EWidgetVisibility;
+		using PlayKit::FFieldValue;
+		using PlayKit::FListValue;
+		using PlayKit::FNullValue;
+		using PlayKit::FObjectDef;
+		using PlayKit::FPropertyDef;
+		using PlayKit::FRefValue;
+		using PlayKit::FScreenDef;
+		using PlayKit::FStep;
+		using PlayKit::FStructValue;
+		using PlayKit::FTextValue;
+		using PlayKit::FValue;
+		using PlayKit::FWidgetDef;
 
-		const std::string CharacterTablePath = "/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters";
-		const std::string ShirtMaterialsFolder = "/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials";
+		std::string Lower(std::string Text)
+		{
+			for (char& Character : Text)
+			{
+				Character = Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a') : Character;
+			}
+			return Text;
+		}
+
+		std::string Upper(std::string Text)
+		{
+			for (char& Character : Text)
+			{
+				Character = Character >= 'a' && Character <= 'z' ? static_cast<char>(Character - 'a' + 'A') : Character;
+			}
+			return Text;
+		}
+
+		/** The fixed slots, characters and options, as the module knows them; the rest of the demo's names are its own. */
+		const std::vector<std::string> AccessorySlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
+		const std::string Gloves = AccessorySlots[2];
+		const std::string Cloaks = DemoContract::CloaksSlot;
+		const std::string Underlayer = DemoContract::UnderlayerSlot;
+		const std::string Manny = DemoContract::MannequinNames[0];
+		const std::string Quinn = DemoContract::MannequinNames[1];
+		const std::string RowSuffix = DemoContract::MannequinRowSuffix;
+		const std::string DefaultOption = DemoContract::DefaultEquipmentOption;
+
+		std::vector<std::string> Join(std::vector<std::string> First, const std::vector<std::string>& Second)
+		{
+			First.insert(First.end(), Second.begin(), Second.end());
+			return First;
+		}
 
 		/** Slots as the demo's panels name their tables; some differ from the fixed names only in letter case. */
-		const std::vector<std::string> TableSlots = {"Gloves", "Cloaks", "Bracers", "Robes", "Shoulders", "Chest", "Legs", "Underlayer", "gloves", "CLOAKS"};
+		const std::vector<std::string> TableSlots = Join(AccessorySlots, {"Chest", "Legs", Underlayer, Lower(Gloves), Upper(Cloaks)});
 
 		/** Slot texts as catalogue entries and doll slots hold them. */
-		const std::vector<std::string> SlotTexts = {"Gloves", "gloves", "GLOVES", "Cloaks", "Bracers", "Robes", "Shoulders", "Chest", "chest",
-			"Legs", "Underlayer", "underlayer", "", "Cloak", "None", "Gloves ", " Gloves", "Glöves", "Gloves|Leather"};
+		const std::vector<std::string> SlotTexts = Join(AccessorySlots, {Lower(Gloves), Upper(Gloves), "Chest", "chest", "Legs", Underlayer, Lower(Underlayer), "",
+			DemoContract::CloakColumn, "None", Gloves + " ", " " + Gloves, "Glöves", Gloves + "|Leather"});
 
 		/** Row names of the demo's tables (valid names). */
-		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", "DefaultEquipment", "1", "2", "3", "4",
-			"02", "4b", "Leather_0", "Plate_2", "leather"};
+		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DefaultOption, "1", "2", "3", "4", "02", "4b", "Leather_0",
+			"Plate_2", "leather", "Knight|Odd", "Plate|Odd"};
 
 		/** Option texts: row names, variant numbers and texts that name nothing. */
-		const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", "DefaultEquipment", "defaultequipment",
-			"1", "2", "3", "4", "0", "5", "-1", "02", " 3", "+2", "4b", "", "Missing", "2147483648", "Leather|Plate", "Plate_2", "None"};
+		const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", DefaultOption, Lower(DefaultOption), "1", "2", "3", "4", "0", "5",
+			"-1", "02", " 3", "+2", "4b", "", "Missing", "2147483648", "Leather|Plate", "Plate_2", "None"};
 
-		const std::vector<std::string> CharacterTexts = {"Manny", "manny", "Quinn", "QUINN", "Echo", "Nova", "", "Manny_UE5", "None", " Quinn"};
+		const std::vector<std::string> CharacterTexts = {Manny, Lower(Manny), Quinn, Upper(Quinn), "Echo", "Nova", "", Manny + RowSuffix, "None", " " + Quinn};
 
-		const std::vector<std::string> CharacterRowNames = {"Manny", "Manny_UE5", "Quinn", "Quinn_UE5", "Echo", "Nova", "manny_ue5"};
+		const std::vector<std::string> CharacterRowNames = {Manny, Manny + RowSuffix, Quinn, Quinn + RowSuffix, "Echo", "Nova", Lower(Manny + RowSuffix)};
 
-		const std::vector<std::string> DollSlotTexts = {"Gloves", "Chest", "Cloaks", "Underlayer", "gloves", "Missing", "", "", ""};
+		/** Doll slots a screen may have an "Equipped_" property for, and one it has none for. */
+		const std::vector<std::string> DollSlots = {Gloves, "Chest", Cloaks, Underlayer, "Missing"};
 
-		const std::vector<std::string> MiscTexts = {"", "Leather gloves", "None", "x", "Ünïcödé ✓", "line\nbreak", "quote \" and \\ backslash"};
+		const std::vector<std::string> DollSlotTexts = {Gloves, "Chest", Cloaks, Underlayer, Lower(Gloves), "Missing", "", "", ""};
+
+		/** Equipped values with no bar, one, and two. */
+		const std::vector<std::string> OddEquippedValues = {"|Plate", Gloves + "|", "NoBar", Gloves + "|Leather|Extra", "", "|", Underlayer + "|2", Underlayer + "| 3",
+			"Chest|Knight|Odd"};
+
+		const std::vector<std::string> MiscTexts = {"", "Leather gloves", "None", "x", "Ünïcödé ✓", "line\nbreak", "quote \" and \\ backslash", "12", "true", "a: b # c"};
+
+		const std::vector<EWidgetVisibility> Visibilities = {EWidgetVisibility::Visible, EWidgetVisibility::Collapsed, EWidgetVisibility::Hidden,
+			EWidgetVisibility::HitTestInvisible, EWidgetVisibility::SelfHitTestInvisible};
 
 		/** The longest text a name can hold. */
 		constexpr size_t MaxNameLength = 1023;
-
-		const std::vector<std::string> Visibilities = {"Visible", "Collapsed", "Hidden", "HitTestInvisible", "SelfHitTestInvisible"};
-
-		/** A text as a double-quoted YAML scalar. */
-		std::string Quote(const std::string& Text)
-		{
-			std::string Result = "\"";
-			for (const char Character : Text)
-			{
-				switch (Character)
-				{
-				case '"':
-					Result += "\\\"";
-					break;
-				case '\\':
-					Result += "\\\\";
-					break;
-				case '\n':
-					Result += "\\n";
-					break;
-				case '\t':
-					Result += "\\t";
-					break;
-				default:
-					Result += Character;
-					break;
-				}
-			}
-			return Result + "\"";
-		}
-
-		std::string Join(const std::vector<std::string>& Items)
-		{
-			std::string Result;
-			for (size_t Index = 0; Index < Items.size(); ++Index)
-			{
-				Result += (Index > 0 ? ", " : "") + Items[Index];
-			}
-			return Result;
-		}
 
 		std::string Fold(const std::string& Text)
 		{
@@ -100,69 +114,49 @@ namespace RandomSessions
 			return Result;
 		}
 
-		/** A property of a generated class, or a field of a generated structure. */
-		struct FGenProperty
+		/** A property of a kind, with the class the reader gives it when the file names none. */
+		FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")
 		{
-			std::string Name;
-			std::string Authored;
-			std::string Kind;
-			std::string Class;
-			std::string Struct;
-			int32_t Dim = 1;
-			bool bBitfield = false;
-			bool bDeprecated = false;
-		};
+			FPropertyDef Property;
+			Property.Kind = InKind;
+			Property.Class = PlayKit::TakesClass(InKind) && InClass.empty() ? "Object" : InClass;
+			return Property;
+		}
 
-		struct FGenType
+		FPropertyDef Bitfield()
 		{
-			std::string Name;
-			std::string Super;
-			std::vector<FGenProperty> Properties;
-		};
+			FPropertyDef Property = Kind(EPropertyKind::Bool);
+			Property.bBitfield = true;
+			return Property;
+		}
 
-		/** An asset (Id is its path) or an object in memory. */
-		struct FGenObject
+		FValue Text(const std::string& InText)
 		{
-			FGenObject(const std::string& InId, const std::string& InClass)
-				: Id(InId), Class(InClass)
-			{
-			}
+			return FValue{FTextValue{InText}, 0};
+		}
 
+		FValue Null()
+		{
+			return FValue{FNullValue{}, 0};
+		}
+
+		template <typename TAction>
+		FStep MakeStep(TAction Action)
+		{
+			FStep Step;
+			Step.Action = std::move(Action);
+			Step.Keyword = PlayKit::GetStepKeyword(Step);
+			return Step;
+		}
+
+		/** The content a step list may refer to, as far as steps change it: a screen's id and the names of its widgets. */
+		struct FScreenWidgets
+		{
 			std::string Id;
 			std::string Class;
-			/** A combo box's options. */
-			std::vector<std::string> Options;
-			/** Values chosen so that the content hangs together, by property name, as YAML; the rest are random. */
-			std::map<std::string, std::string> Forced;
-			/** A table's row structure and rows, as the rest of a flow map, its row names and those of rows that refer to a mesh. */
-			std::string TableBody;
-			std::vector<std::string> RowNames;
-			std::vector<std::string> MeshRowNames;
-			/** A panel's tables: the slot its property names, and the table it holds. */
-			std::vector<std::pair<std::string, std::string>> Tables;
-		};
-
-		struct FGenWidget
-		{
-			std::string Name;
-			std::string Class;
-			std::string Visibility;
-			std::vector<FGenWidget> Children;
-			std::vector<std::string> Items;
-			int32_t Active = -1;
-			std::vector<std::string> Options;
-			std::string Selected;
-		};
-
-		struct FGenScreen
-		{
-			std::map<std::string, std::string> Forced;
-			std::string Id;
-			std::string Class;
-			std::string Parent;
-			std::vector<FGenWidget> Tree;
-			/** Every widget of the tree: name and class. */
 			std::vector<std::pair<std::string, std::string>> Widgets;
+			/** It has a host for the panel and a catalogue list, so that a panel may be shown and clicked in it. */
+			bool bPanelPlace = false;
 		};
 
 		class FDemoGenerator
@@ -175,7 +169,8 @@ namespace RandomSessions
 
 			FEpisode Generate(int32_t StepCount, const std::string& Name)
 			{
-				bCoherent = Random.Chance(60);
+				bCoherent = Random.Chance(80);
+				Scenario.Name = Name;
 				GenerateStructs();
 				GenerateClasses();
 				GenerateAssets();
@@ -183,10 +178,11 @@ namespace RandomSessions
 				GenerateTables();
 				PlanObjects();
 				GenerateScreens();
+				FillObjects();
 
 				FEpisode Episode;
-				Episode.ContentYaml = "name: " + Quote(Name) + "\n" + WriteContent();
 				GenerateSteps(StepCount, Episode.Steps);
+				Episode.Content = std::move(Scenario);
 				return Episode;
 			}
 
@@ -207,103 +203,108 @@ namespace RandomSessions
 			}
 
 			/** A field that may hold skeletal meshes, in one of the ways a demo's structure can hold them, or a look-alike. */
-			FGenProperty MeshField(const std::string& Authored)
+			FPropertyDef MeshField(const std::string& Authored)
 			{
-				FGenProperty Field;
-				Field.Authored = Authored;
-				Field.Name = Random.Chance(70) ? InternalName(Authored) : Authored + std::to_string(NextFieldNumber++);
-				Field.Class = "SkeletalMesh";
+				FPropertyDef Field;
 				switch (Random.PickWeighted({45, 25, 4, 4, 5, 2, 4, 2, 4, 2, 3}))
 				{
 				case 0:
-					Field.Kind = "object";
+					Field = Kind(EPropertyKind::Object, "SkeletalMesh");
 					break;
 				case 1:
-					Field.Kind = "soft";
+					Field = Kind(EPropertyKind::Soft, "SkeletalMesh");
 					break;
 				case 2:
-					Field.Kind = "weak";
+					Field = Kind(EPropertyKind::Weak, "SkeletalMesh");
 					break;
 				case 3:
-					Field.Kind = "lazy";
+					Field = Kind(EPropertyKind::Lazy, "SkeletalMesh");
 					break;
 				case 4:
-					Field.Kind = "object";
-					Field.Class = "Object";
+					Field = Kind(EPropertyKind::Object, "Object");
 					break;
 				case 5:
-					Field.Kind = "object";
-					Field.Class = "Texture2D";
+					Field = Kind(EPropertyKind::Object, "Texture2D");
 					break;
 				case 6:
-					Field.Kind = "array";
+					Field = Kind(EPropertyKind::Array, "SkeletalMesh");
 					break;
 				case 7:
-					Field.Kind = "set";
+					Field = Kind(EPropertyKind::Set, "SkeletalMesh");
 					break;
 				case 8:
-					Field.Kind = "object";
+					Field = Kind(EPropertyKind::Object, "SkeletalMesh");
 					Field.Dim = Random.Between(2, 3);
 					break;
 				case 9:
-					Field.Kind = "soft";
-					Field.Class = "StaticMesh";
+					Field = Kind(EPropertyKind::Soft, "StaticMesh");
 					break;
 				default:
-					Field.Kind = "soft";
+					Field = Kind(EPropertyKind::Soft, "SkeletalMesh");
 					Field.Dim = 2;
 					break;
 				}
+				Field.AuthoredName = Authored;
+				Field.Name = Random.Chance(70) ? InternalName(Authored) : Authored + std::to_string(NextFieldNumber++);
 				Field.bDeprecated = Random.Chance(5);
 				return Field;
 			}
 
 			/** A field of any other kind. */
-			FGenProperty PlainField(const std::string& Authored)
+			FPropertyDef PlainField(const std::string& Authored)
 			{
-				FGenProperty Field;
-				Field.Authored = Authored;
+				const std::vector<EPropertyKind> Kinds = {EPropertyKind::String, EPropertyKind::Name, EPropertyKind::Text, EPropertyKind::Bool, EPropertyKind::Int,
+					EPropertyKind::Float, EPropertyKind::Map, EPropertyKind::Interface, EPropertyKind::Class, EPropertyKind::SoftClass};
+				const EPropertyKind Picked = Random.Pick(Kinds);
+				FPropertyDef Field = Kind(Picked, Picked == EPropertyKind::Class || Picked == EPropertyKind::SoftClass ? (Random.Chance(50) ? "SkeletalMesh" : "Object") : "");
+				Field.bBitfield = Picked == EPropertyKind::Bool && Random.Chance(50);
+				Field.AuthoredName = Authored;
 				Field.Name = InternalName(Authored);
-				const std::vector<std::string> Kinds = {"string", "name", "text", "bool", "int", "float", "map", "interface", "class", "softclass"};
-				Field.Kind = Random.Pick(Kinds);
-				if (Field.Kind == "bool")
-				{
-					Field.bBitfield = Random.Chance(50);
-				}
-				if (Field.Kind == "class" || Field.Kind == "softclass")
-				{
-					Field.Class = Random.Chance(50) ? "SkeletalMesh" : "Object";
-				}
 				return Field;
 			}
 
 			/** A field that holds an earlier structure, when there is one. */
-			bool NestedField(const std::string& Authored, FGenProperty& OutField)
+			std::optional<FPropertyDef> NestedField(const std::string& Authored)
 			{
-				if (Structs.empty())
+				if (Scenario.Structs.empty())
 				{
-					return false;
+					return std::nullopt;
 				}
-				OutField = FGenProperty();
-				OutField.Authored = Authored;
-				OutField.Name = InternalName(Authored);
-				OutField.Kind = "struct";
-				OutField.Struct = Random.Pick(Structs).Name;
-				OutField.Dim = Random.Chance(10) ? 2 : 1;
-				return true;
+				FPropertyDef Field = Kind(EPropertyKind::Struct);
+				Field.Struct = Random.Pick(Scenario.Structs).Name;
+				Field.Dim = Random.Chance(10) ? 2 : 1;
+				Field.AuthoredName = Authored;
+				Field.Name = InternalName(Authored);
+				return Field;
 			}
 
-			/** Adds a field unless its name is taken in the structure or its supers. */
-			void AddField(FGenType& Type, const FGenProperty& Field)
+			/** Adds a property unless its name (ignoring letter case) is taken among Own or the properties of Super. */
+			void AddProperty(std::vector<FPropertyDef>& Own, const std::vector<const FPropertyDef*>& Inherited, FPropertyDef Property)
 			{
+				if (Property.AuthoredName.empty())
+				{
+					Property.AuthoredName = Property.Name;
+				}
 				std::set<std::string> Taken;
-				for (const FGenProperty* Existing : GetProperties(Type))
+				for (const FPropertyDef& Existing : Own)
+				{
+					Taken.insert(Fold(Existing.Name));
+				}
+				for (const FPropertyDef* Existing : Inherited)
 				{
 					Taken.insert(Fold(Existing->Name));
 				}
-				if (!Taken.contains(Fold(Field.Name)))
+				if (!Taken.contains(Fold(Property.Name)))
 				{
-					Type.Properties.push_back(Field);
+					Own.push_back(std::move(Property));
+				}
+			}
+
+			void AddField(PlayKit::FStructDef& Struct, const std::optional<FPropertyDef>& Field)
+			{
+				if (Field.has_value())
+				{
+					AddProperty(Struct.Fields, Struct.Super.empty() ? std::vector<const FPropertyDef*>() : Scenario.GetFields(Struct.Super), *Field);
 				}
 			}
 
@@ -312,53 +313,49 @@ namespace RandomSessions
 				const int32_t PartStructs = Random.Between(1, 2);
 				for (int32_t Index = 0; Index < PartStructs; ++Index)
 				{
-					FGenType Parts;
+					PlayKit::FStructDef Parts;
 					Parts.Name = "Parts" + std::to_string(Index);
 					if (Index > 0 && Random.Chance(40))
 					{
-						Parts.Super = Structs.back().Name;
+						Parts.Super = Scenario.Structs.back().Name;
 					}
 					const std::vector<std::string> Authored = {"Main", "Trim", "Extra", "Mesh"};
-					const int32_t Fields = Random.Between(1, 3);
-					for (int32_t Field = 0; Field < Fields; ++Field)
+					for (int32_t Field = Random.Between(1, 3); Field > 0; --Field)
 					{
 						AddField(Parts, MeshField(Random.Pick(Authored)));
 					}
-					FGenProperty Nested;
-					if (Random.Chance(30) && NestedField("Inner", Nested))
+					if (Random.Chance(30))
 					{
-						AddField(Parts, Nested);
+						AddField(Parts, NestedField("Inner"));
 					}
-					Structs.push_back(Parts);
+					Scenario.Structs.push_back(Parts);
 				}
 
 				const int32_t RowStructs = Random.Between(2, 4);
 				for (int32_t Index = 0; Index < RowStructs; ++Index)
 				{
-					FGenType Row;
+					PlayKit::FStructDef Row;
 					Row.Name = "Row" + std::to_string(Index);
 					if (Random.Chance(20))
 					{
-						Row.Super = Random.Pick(Structs).Name;
+						Row.Super = Random.Pick(Scenario.Structs).Name;
 					}
-					const std::vector<std::string> Authored = {"Mesh", "Cloak", "Gloves", "Icon", "Parts", "Variants", "Trim", "Body"};
-					if (Random.Chance(80))
+					const std::vector<std::string> Authored = {"Mesh", DemoContract::CloakColumn, Gloves, "Icon", "Parts", "Variants", "Trim", "Body"};
+					if (Random.Chance(92))
 					{
-						// Most rows hold a mesh as demos hold them.
-						FGenProperty Mesh = MeshField("Mesh");
-						Mesh.Kind = Random.Chance(60) ? "object" : "soft";
+						// Most rows hold a mesh as demos hold them, hard or soft.
+						FPropertyDef Mesh = MeshField("Mesh");
+						Mesh.Kind = Random.Chance(55) ? EPropertyKind::Object : EPropertyKind::Soft;
 						Mesh.Class = "SkeletalMesh";
 						Mesh.Dim = 1;
 						AddField(Row, Mesh);
 					}
-					const int32_t Fields = Random.Between(0, 4);
-					for (int32_t Field = 0; Field < Fields; ++Field)
+					for (int32_t Field = Random.Between(0, 4); Field > 0; --Field)
 					{
 						const int32_t Choice = Random.PickWeighted({60, 15, 25});
-						FGenProperty Property;
-						if (Choice == 1 && NestedField(Random.Pick(Authored), Property))
+						if (Choice == 1 && !Scenario.Structs.empty())
 						{
-							AddField(Row, Property);
+							AddField(Row, NestedField(Random.Pick(Authored)));
 						}
 						else if (Choice == 2)
 						{
@@ -370,70 +367,77 @@ namespace RandomSessions
 						}
 					}
 					RowStructNames.push_back(Row.Name);
-					Structs.push_back(Row);
+					Scenario.Structs.push_back(Row);
 				}
 
-				// The defaults row: one column per slot, named as the slot (or "Cloak"), in any letter case.
-				FGenType Defaults;
+				// The defaults row: one column per slot, named as the slot (or "Cloak" for the cloaks), in any letter case.
+				PlayKit::FStructDef Defaults;
 				Defaults.Name = "DefaultsRow";
-				const std::vector<std::string> Columns = {"Cloak", "Cloaks", "Gloves", "gloves", "Bracers", "Chest", "Robes", "Underlayer", "Shoulders", "Legs"};
-				const int32_t ColumnCount = Random.Between(1, 6);
-				for (int32_t Column = 0; Column < ColumnCount; ++Column)
+				std::vector<std::string> Columns(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
+				Columns.insert(Columns.end(), {DemoContract::CloakColumn, Lower(Gloves), "Chest", Underlayer, "Legs"});
+				for (const std::string& Column : Columns)
 				{
-					FGenProperty Property;
-					if (Random.Chance(20) && NestedField(Random.Pick(Columns), Property))
+					if (!Random.Chance(Column == DemoContract::CloakColumn ? 80 : 55))
 					{
-						AddField(Defaults, Property);
+						continue;
 					}
-					else
+					std::optional<FPropertyDef> Field = Random.Chance(20) && !Scenario.Structs.empty() ? NestedField(Column) : MeshField(Column);
+					if (Field->Kind != EPropertyKind::Struct && Random.Chance(60))
 					{
-						AddField(Defaults, MeshField(Random.Pick(Columns)));
+						// Most defaults are meshes as the module gathers them.
+						Field->Kind = Random.Chance(60) ? EPropertyKind::Object : EPropertyKind::Soft;
+						Field->Class = "SkeletalMesh";
+						Field->Dim = 1;
 					}
+					AddField(Defaults, Field);
+				}
+				// The columns need not come in the order of the slots.
+				for (size_t Index = Defaults.Fields.size(); Index > 1; --Index)
+				{
+					std::swap(Defaults.Fields[Index - 1], Defaults.Fields[Random.Below(static_cast<uint32_t>(Index))]);
 				}
 				RowStructNames.push_back(Defaults.Name);
-				Structs.push_back(Defaults);
+				Scenario.Structs.push_back(Defaults);
 
 				// The character table's row: the demo shirt in some form, and other meshes.
-				FGenType Character;
+				PlayKit::FStructDef Character;
 				Character.Name = "CharacterRow";
-				const int32_t ShirtColumns = Random.PickWeighted({10, 75, 15});
-				for (int32_t Column = 0; Column < ShirtColumns; ++Column)
+				for (int32_t Column = Random.PickWeighted({8, 80, 12}); Column > 0; --Column)
 				{
-					FGenProperty Property;
-					if (Random.Chance(20) && NestedField("DemoShirt", Property))
+					if (Random.Chance(20) && !Scenario.Structs.empty())
 					{
-						AddField(Character, Property);
+						AddField(Character, NestedField(DemoContract::DemoShirtColumn));
 					}
 					else if (Random.Chance(10))
 					{
-						AddField(Character, PlainField("DemoShirt"));
+						AddField(Character, PlainField(DemoContract::DemoShirtColumn));
 					}
 					else
 					{
-						AddField(Character, MeshField(Random.Chance(85) ? "DemoShirt" : "demoshirt"));
+						AddField(Character, MeshField(Random.Chance(85) ? DemoContract::DemoShirtColumn : Lower(DemoContract::DemoShirtColumn)));
 					}
 				}
 				AddField(Character, MeshField("Body"));
 				if (Random.Chance(30))
 				{
-					AddField(Character, MeshField("DemoShirtAlt"));
+					AddField(Character, MeshField(DemoContract::DemoShirtColumn + std::string("Alt")));
 				}
 				// The shirt column need not come first.
-				for (size_t Index = Character.Properties.size(); Index > 1; --Index)
+				for (size_t Index = Character.Fields.size(); Index > 1; --Index)
 				{
-					std::swap(Character.Properties[Index - 1], Character.Properties[Random.Below(static_cast<uint32_t>(Index))]);
+					std::swap(Character.Fields[Index - 1], Character.Fields[Random.Below(static_cast<uint32_t>(Index))]);
 				}
-				Structs.push_back(Character);
+				Scenario.Structs.push_back(Character);
 			}
 
 			/**
 			 * A property for one of the names the module reads: of the kind it expects (the first choice), of another,
 			 * or none at all.
 			 */
-			void AddRoleProperty(FGenType& Type, const std::string& Name, const std::vector<std::pair<uint32_t, FGenProperty>>& Choices, uint32_t MissingWeight)
+			void AddRoleProperty(PlayKit::FClassDef& Class, const std::string& Name, const std::vector<std::pair<uint32_t, FPropertyDef>>& Choices, uint32_t MissingWeight)
 			{
 				std::vector<uint32_t> Weights;
-				for (const std::pair<uint32_t, FGenProperty>& Choice : Choices)
+				for (const std::pair<uint32_t, FPropertyDef>& Choice : Choices)
 				{
 					Weights.push_back(Choice.first);
 				}
@@ -444,25 +448,10 @@ namespace RandomSessions
 				{
 					return;
 				}
-				FGenProperty Property = Choices[Picked].second;
+				FPropertyDef Property = Choices[static_cast<size_t>(Picked)].second;
 				Property.Name = Name;
-				Property.Authored = Name;
-				AddField(Type, Property);
-			}
-
-			static FGenProperty Kind(const std::string& InKind, const std::string& InClass = "")
-			{
-				FGenProperty Property;
-				Property.Kind = InKind;
-				Property.Class = InClass;
-				return Property;
-			}
-
-			static FGenProperty Bitfield()
-			{
-				FGenProperty Property = Kind("bool");
-				Property.bBitfield = true;
-				return Property;
+				Property.AuthoredName = Name;
+				AddProperty(Class.Properties, Scenario.GetProperties(Class.Super), Property);
 			}
 
 			void GenerateClasses()
@@ -472,17 +461,19 @@ namespace RandomSessions
 				for (int32_t Index = 0; Index < MasterClasses; ++Index)
 				{
 					bCanonical = Index == 0 && Random.Chance(80);
-					FGenType Master;
+					PlayKit::FClassDef Master;
 					Master.Name = "BP_Master" + std::to_string(Index) + "_C";
-					AddRoleProperty(Master, "ComboBoxString_Characters",
-						{{50, Kind("object", "ComboBoxString")}, {20, Kind("object", "Object")}, {8, Kind("weak", "ComboBoxString")}, {5, Kind("string")}}, 17);
-					AddRoleProperty(Master, "CurrentCharacter", {{50, Kind("string")}, {25, Kind("name")}, {8, Kind("text")}, {4, Kind("int")}}, 13);
+					Master.Super = "Object";
+					AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
+						{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
+						{4, Kind(EPropertyKind::Int)}}, 13);
 					if (Random.Chance(30))
 					{
-						AddField(Master, PlainField("Health"));
+						AddProperty(Master.Properties, {}, PlainField("Health"));
 					}
-					Classes.push_back(Master);
 					MasterClassNames.push_back(Master.Name);
+					Scenario.Classes.push_back(Master);
 				}
 
 				// Catalogue entries: a slot and an option.
@@ -490,18 +481,21 @@ namespace RandomSessions
 				for (int32_t Index = 0; Index < EntryClasses; ++Index)
 				{
 					bCanonical = Index == 0 && Random.Chance(80);
-					FGenType Entry;
+					PlayKit::FClassDef Entry;
 					Entry.Name = "BP_CatalogEntry" + std::to_string(Index) + "_C";
-					AddRoleProperty(Entry, "Slot", {{60, Kind("string")}, {25, Kind("name")}, {5, Kind("text")}, {3, Kind("bool")}}, 7);
-					AddRoleProperty(Entry, "Option", {{60, Kind("string")}, {25, Kind("name")}, {5, Kind("text")}, {3, Kind("int")}}, 7);
+					Entry.Super = "Object";
+					AddRoleProperty(Entry, DemoContract::EntrySlot, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)},
+						{3, Kind(EPropertyKind::Bool)}}, 7);
+					AddRoleProperty(Entry, DemoContract::EntryOption, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)},
+						{3, Kind(EPropertyKind::Int)}}, 7);
 					if (Random.Chance(50))
 					{
-						FGenProperty Display = Kind("text");
+						FPropertyDef Display = Kind(EPropertyKind::Text);
 						Display.Name = "DisplayName";
-						AddField(Entry, Display);
+						AddProperty(Entry.Properties, {}, Display);
 					}
-					Classes.push_back(Entry);
 					EntryClassNames.push_back(Entry.Name);
+					Scenario.Classes.push_back(Entry);
 				}
 
 				// Panels: a table per slot and the defaults table.
@@ -509,150 +503,126 @@ namespace RandomSessions
 				for (int32_t Index = 0; Index < PanelClasses; ++Index)
 				{
 					bCanonical = Index == 0 && Random.Chance(80);
-					FGenType Panel;
+					PlayKit::FClassDef Panel;
 					Panel.Name = "BP_Panel" + std::to_string(Index) + "_C";
-					const std::vector<std::pair<uint32_t, FGenProperty>> TableKinds = {{60, Kind("object", "DataTable")}, {12, Kind("object", "Object")},
-						{8, Kind("weak", "DataTable")}, {6, Kind("soft", "DataTable")}, {4, Kind("lazy", "DataTable")}, {4, Kind("string")},
-						{3, Kind("object", "CompositeDataTable")}};
+					Panel.Super = "Object";
+					const std::vector<std::pair<uint32_t, FPropertyDef>> TableKinds = {{60, Kind(EPropertyKind::Object, "DataTable")}, {12, Kind(EPropertyKind::Object, "Object")},
+						{8, Kind(EPropertyKind::Weak, "DataTable")}, {6, Kind(EPropertyKind::Soft, "DataTable")}, {4, Kind(EPropertyKind::Lazy, "DataTable")},
+						{4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Object, "CompositeDataTable")}};
 					for (const std::string& Slot : TableSlots)
 					{
-						if (Random.Chance(bCanonical ? 80 : 55))
+						if (Random.Chance(bCanonical ? 85 : 55))
 						{
-							AddRoleProperty(Panel, Slot + "DataTable", TableKinds, 0);
+							AddRoleProperty(Panel, Slot + DemoContract::SlotTableSuffix, TableKinds, 0);
 						}
 					}
-					AddRoleProperty(Panel, "AdditionalDataTable", TableKinds, 20);
-					Classes.push_back(Panel);
+					AddRoleProperty(Panel, DemoContract::DefaultsTable, TableKinds, 20);
 					PanelClassNames.push_back(Panel.Name);
+					Scenario.Classes.push_back(Panel);
 				}
 
 				// The catalogue screens' classes.
-				const std::vector<std::string> DollSlots = {"Gloves", "Chest", "Cloaks", "Underlayer", "Missing"};
 				const int32_t ScreenClasses = Random.Between(1, 3);
 				for (int32_t Index = 0; Index < ScreenClasses; ++Index)
 				{
-					bCanonical = Index == 0 && Random.Chance(80);
-					FGenType Screen;
+					bCanonical = Index == 0 && Random.Chance(70);
+					PlayKit::FClassDef Screen;
 					Screen.Name = "WBP_Catalogue" + std::to_string(Index) + "_C";
 					Screen.Super = Index > 0 && Random.Chance(30) ? ScreenClassNames.back() : "UserWidget";
-					std::vector<std::pair<uint32_t, FGenProperty>> MasterKinds = {{50, Kind("object", "Object")}, {10, Kind("weak", "Object")},
-						{5, Kind("soft", "Object")}, {4, Kind("string")}, {3, Kind("lazy", "Object")}};
+					std::vector<std::pair<uint32_t, FPropertyDef>> MasterKinds = {{50, Kind(EPropertyKind::Object, "Object")}, {10, Kind(EPropertyKind::Weak, "Object")},
+						{5, Kind(EPropertyKind::Soft, "Object")}, {4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Lazy, "Object")}};
 					for (const std::string& Master : MasterClassNames)
 					{
-						MasterKinds.push_back({15, Kind("object", Master)});
+						MasterKinds.push_back({15, Kind(EPropertyKind::Object, Master)});
 					}
-					AddRoleProperty(Screen, "MasterCharacter", MasterKinds, 8);
-					const std::vector<std::pair<uint32_t, FGenProperty>> SwitchKinds = {{40, Kind("bool")}, {25, Bitfield()}, {6, Kind("int")}, {6, Kind("string")}};
-					AddRoleProperty(Screen, "UseAccessories", SwitchKinds, 23);
-					AddRoleProperty(Screen, "UsesCombinedSources", SwitchKinds, 30);
-					AddRoleProperty(Screen, "IsSetDemo", SwitchKinds, 30);
-					std::vector<std::pair<uint32_t, FGenProperty>> PanelKinds = {{40, Kind("object", "Object")}, {8, Kind("weak", "Object")},
-						{4, Kind("soft", "Object")}, {3, Kind("string")}};
+					AddRoleProperty(Screen, DemoContract::MasterCharacter, MasterKinds, 8);
+					// Each switch present as a bool (plain or a bitfield), as another kind (which the module does not see), or absent.
+					const std::vector<std::pair<uint32_t, FPropertyDef>> SwitchKinds = {{40, Kind(EPropertyKind::Bool)}, {25, Bitfield()}, {6, Kind(EPropertyKind::Int)},
+						{6, Kind(EPropertyKind::String)}};
+					AddRoleProperty(Screen, DemoContract::UseAccessories, SwitchKinds, 35);
+					AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
+					AddRoleProperty(Screen, DemoContract::IsSetDemo, SwitchKinds, 35);
+					std::vector<std::pair<uint32_t, FPropertyDef>> PanelKinds = {{40, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "Object")},
+						{4, Kind(EPropertyKind::Soft, "Object")}, {3, Kind(EPropertyKind::String)}};
 					for (const std::string& Panel : PanelClassNames)
 					{
-						PanelKinds.push_back({25, Kind("object", Panel)});
+						PanelKinds.push_back({25, Kind(EPropertyKind::Object, Panel)});
 					}
-					AddRoleProperty(Screen, "AccessoriesPanel", PanelKinds, 15);
-					AddRoleProperty(Screen, "EquipmentPanel", PanelKinds, 10);
-					AddRoleProperty(Screen, "SelectedDollSlot", {{40, Kind("string")}, {30, Kind("name")}, {8, Kind("text")}, {4, Kind("bool")}}, 18);
+					AddRoleProperty(Screen, DemoContract::AccessoriesPanel, PanelKinds, 10);
+					AddRoleProperty(Screen, DemoContract::EquipmentPanel, PanelKinds, 8);
+					AddRoleProperty(Screen, DemoContract::SelectedDollSlot, {{40, Kind(EPropertyKind::String)}, {30, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
+						{4, Kind(EPropertyKind::Bool)}}, 18);
 					for (const std::string& Slot : DollSlots)
 					{
-						if (Random.Chance(45))
+						if (Random.Chance(55))
 						{
-							AddRoleProperty(Screen, std::string("Equipped_") + Slot, {{70, Kind("string")}, {25, Kind("name")}, {5, Kind("text")}}, 0);
+							AddRoleProperty(Screen, DemoContract::EquippedPrefix + Slot, {{60, Kind(EPropertyKind::String)}, {35, Kind(EPropertyKind::Name)},
+								{5, Kind(EPropertyKind::Text)}}, 0);
 						}
 					}
 					if (Random.Chance(15))
 					{
 						// Names the module reads elsewhere, put where it must not look.
-						AddRoleProperty(Screen, "ComboBoxString_Characters", {{1, Kind("object", "ComboBoxString")}}, 0);
-						AddRoleProperty(Screen, "CurrentCharacter", {{1, Kind("string")}}, 0);
+						AddRoleProperty(Screen, DemoContract::CharacterPicker, {{1, Kind(EPropertyKind::Object, "ComboBoxString")}}, 0);
+						AddRoleProperty(Screen, DemoContract::CurrentCharacter, {{1, Kind(EPropertyKind::String)}}, 0);
 					}
-					Classes.push_back(Screen);
 					ScreenClassNames.push_back(Screen.Name);
+					Scenario.Classes.push_back(Screen);
 				}
 
 				bCanonical = false;
-				FGenType Prop;
+				PlayKit::FClassDef Prop;
 				Prop.Name = "BP_Prop_C";
 				Prop.Super = Random.Chance(50) ? "Object" : "StaticMesh";
-				AddField(Prop, MeshField("Mesh"));
-				AddField(Prop, PlainField("Label"));
-				Classes.push_back(Prop);
+				AddProperty(Prop.Properties, {}, MeshField("Mesh"));
+				AddProperty(Prop.Properties, {}, PlainField("Label"));
+				Scenario.Classes.push_back(Prop);
 			}
 
-			const FGenType* FindType(const std::string& Name) const
+			/** A property of a class or structure by name, ignoring letter case as the engine's names do. */
+			static const FPropertyDef* FindProperty(const std::vector<const FPropertyDef*>& Properties, const std::string& Name)
 			{
-				for (const std::vector<FGenType>* List : {&Structs, &Classes})
+				for (const FPropertyDef* Property : Properties)
 				{
-					for (const FGenType& Type : *List)
+					if (Fold(Property->Name) == Fold(Name))
 					{
-						if (Type.Name == Name)
-						{
-							return &Type;
-						}
+						return Property;
 					}
 				}
 				return nullptr;
 			}
 
-			/** Own properties first, then those of each super. */
-			std::vector<const FGenProperty*> GetProperties(const FGenType& Type) const
-			{
-				std::vector<const FGenProperty*> Result;
-				for (const FGenType* Current = &Type; Current != nullptr; Current = Current->Super.empty() ? nullptr : FindType(Current->Super))
-				{
-					for (const FGenProperty& Property : Current->Properties)
-					{
-						Result.push_back(&Property);
-					}
-				}
-				return Result;
-			}
-
-			std::vector<const FGenProperty*> GetProperties(const std::string& TypeName) const
-			{
-				const FGenType* Type = FindType(TypeName);
-				return Type != nullptr ? GetProperties(*Type) : std::vector<const FGenProperty*>();
-			}
-
-			std::string GetSuper(const std::string& Class) const
-			{
-				if (const FGenType* Type = FindType(Class))
-				{
-					return Type->Super.empty() ? "Object" : Type->Super;
-				}
-				const PlayKit::FEngineClass* Engine = PlayKit::FindEngineClass(Class);
-				return Engine != nullptr && Engine->Super != nullptr ? Engine->Super : "";
-			}
-
-			bool IsChildOf(const std::string& Class, const std::string& Base) const
-			{
-				for (std::string Current = Class; !Current.empty(); Current = GetSuper(Current))
-				{
-					if (Current == Base)
-					{
-						return true;
-					}
-				}
-				return false;
-			}
-
 			// ---------------------------------------------------------------------------------------------------------
 			// Content
 
-			std::string AssetPath(const std::string& Folder, const std::string& Name) const
+			static std::string AssetPath(const std::string& Folder, const std::string& Name)
 			{
 				return "/Game/" + Folder + "/" + Name + "." + Name;
 			}
 
+			void AddAsset(const std::string& Path, const std::string& Class)
+			{
+				FObjectDef Asset;
+				Asset.Id = Path;
+				Asset.Name = Path.substr(Path.rfind('.') + 1);
+				Asset.Class = Class;
+				Scenario.Assets.push_back(Asset);
+			}
+
+			void AddObject(const std::string& Id, const std::string& Class)
+			{
+				FObjectDef Object;
+				Object.Id = Id;
+				Object.Name = Id;
+				Object.Class = Class;
+				Scenario.Objects.push_back(Object);
+			}
+
 			void GenerateAssets()
 			{
-				const int32_t MaterialCount = Random.Between(2, 6);
-				for (int32_t Index = 0; Index < MaterialCount; ++Index)
+				for (int32_t Index = Random.Between(2, 6); Index > 0; --Index)
 				{
-					const std::string Name = "MI_Mat" + std::to_string(Index);
-					Assets.emplace_back(AssetPath("Demo/Materials", Name), Random.Chance(60) ? "MaterialInstanceConstant" : "Material");
+					AddAsset(AssetPath("Demo/Materials", "MI_Mat" + std::to_string(Index)), Random.Chance(60) ? "MaterialInstanceConstant" : "Material");
 				}
 				const int32_t MeshCount = Random.Between(3, 9);
 				for (int32_t Index = 0; Index < MeshCount; ++Index)
@@ -660,101 +630,95 @@ namespace RandomSessions
 					// Some meshes share a name with one in another folder.
 					const std::string Name = Index > 0 && Random.Chance(20) ? "SK_Part" + std::to_string(Random.Below(static_cast<uint32_t>(Index))) : "SK_Part" + std::to_string(Index);
 					const std::string Path = AssetPath(Random.Chance(50) ? "Demo/Meshes" : "Demo/Meshes/Set" + std::to_string(Index), Name);
-					if (FindAsset(Path) == nullptr)
+					if (Scenario.FindAsset(Path) == nullptr)
 					{
-						Assets.emplace_back(Path, "SkeletalMesh");
+						AddAsset(Path, "SkeletalMesh");
 					}
 				}
-				Assets.emplace_back(AssetPath("Demo/Textures", "T_Icon"), "Texture2D");
-				Assets.emplace_back(AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
-				for (int32_t Variant = 1; Variant <= 4; ++Variant)
+				// Meshes that only soft references name: on disk until a refresh loads them, and again after an unload.
+				for (int32_t Index = Random.Between(1, 3); Index > 0; --Index)
 				{
-					const std::string Name = "MI_Shirt_Slim_m" + std::to_string(Variant);
-					const int32_t Choice = Random.PickWeighted({60, 15, 8, 17});
+					AddAsset(AssetPath("Demo/Meshes/Soft", "SK_Soft" + std::to_string(Index)), "SkeletalMesh");
+					SoftOnlyMeshes.push_back(Scenario.Assets.back().Id);
+				}
+				AddAsset(AssetPath("Demo/Textures", "T_Icon"), "Texture2D");
+				AddAsset(AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
+				for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
+				{
+					const std::string Name = DemoContract::ShirtMaterialPrefix + std::to_string(Variant);
+					const int32_t Choice = Random.PickWeighted({65, 12, 6, 17});
 					if (Choice < 3)
 					{
 						const std::vector<std::string> ShirtClasses = {"MaterialInstanceConstant", "Material", "Texture2D"};
-						Assets.emplace_back(ShirtMaterialsFolder + "/" + Name + "." + Name, ShirtClasses[Choice]);
+						AddAsset(std::string(DemoContract::ShirtMaterialsFolder) + "/" + Name + "." + Name, ShirtClasses[static_cast<size_t>(Choice)]);
 					}
 				}
-				const int32_t TableCount = Random.Between(3, 7);
-				for (int32_t Index = 0; Index < TableCount; ++Index)
+				for (int32_t Index = Random.Between(3, 7); Index > 0; --Index)
 				{
-					const std::string Path = AssetPath("Demo/Data", "DT_Table" + std::to_string(Index));
-					Assets.emplace_back(Path, Random.Chance(85) ? "DataTable" : "CompositeDataTable");
+					AddAsset(AssetPath("Demo/Data", "DT_Table" + std::to_string(Index)), Random.Chance(85) ? "DataTable" : "CompositeDataTable");
 				}
-				const int32_t CharacterTable = Random.PickWeighted({70, 10, 8, 12});
+				const int32_t CharacterTable = Random.PickWeighted({78, 8, 6, 8});
 				if (CharacterTable < 3)
 				{
 					const std::vector<std::string> TableClasses = {"DataTable", "CompositeDataTable", "Texture2D"};
-					Assets.emplace_back(CharacterTablePath, TableClasses[CharacterTable]);
+					AddAsset(DemoContract::CharacterTablePath, TableClasses[static_cast<size_t>(CharacterTable)]);
 				}
-			}
-
-			const FGenObject* FindAsset(const std::string& Path) const
-			{
-				for (const FGenObject& Asset : Assets)
-				{
-					if (Fold(Asset.Id) == Fold(Path))
-					{
-						return &Asset;
-					}
-				}
-				return nullptr;
 			}
 
 			void GenerateObjects()
 			{
-				const int32_t Pickers = Random.Between(1, 2);
-				for (int32_t Index = 0; Index < Pickers; ++Index)
+				for (int32_t Index = Random.Between(1, 2) - 1; Index >= 0; --Index)
 				{
-					FGenObject Picker("picker" + std::to_string(Index), "ComboBoxString");
+					AddObject("picker" + std::to_string(Index), "ComboBoxString");
+					FObjectDef& Picker = Scenario.Objects.back();
 					std::set<std::string> Seen;
-					const int32_t OptionCount = Random.Between(0, 4);
-					for (int32_t Option = 0; Option < OptionCount; ++Option)
+					// Mostly the mannequins, as the demo offers them, and other names now and then.
+					if (Random.Chance(60))
 					{
-						const std::string Text = Random.Pick(CharacterTexts);
-						if (!Text.empty() && Seen.insert(Fold(Text)).second)
+						Picker.Options = {DemoContract::MannequinNames[0], DemoContract::MannequinNames[1]};
+						Seen = {Fold(DemoContract::MannequinNames[0]), Fold(DemoContract::MannequinNames[1])};
+					}
+					for (int32_t Option = Random.Between(0, 3); Option > 0; --Option)
+					{
+						const std::string Name = Random.Pick(CharacterTexts);
+						if (!Name.empty() && Seen.insert(Fold(Name)).second)
 						{
-							Picker.Options.push_back(Text);
+							Picker.Options.push_back(Name);
 						}
 					}
-					Objects.push_back(Picker);
 				}
-				const int32_t MeshObjects = Random.Between(0, 2);
-				for (int32_t Index = 0; Index < MeshObjects; ++Index)
+				for (int32_t Index = Random.Between(0, 2); Index > 0; --Index)
 				{
-					Objects.emplace_back("meshObject" + std::to_string(Index), "SkeletalMesh");
+					AddObject("meshObject" + std::to_string(Index), "SkeletalMesh");
 				}
 				// At least one master and one panel of each class, so that every screen class can hold one.
 				for (size_t Index = 0; Index < MasterClassNames.size() + Random.Below(2); ++Index)
 				{
-					Objects.emplace_back("master" + std::to_string(Index), MasterClassNames[Index % MasterClassNames.size()]);
+					AddObject("master" + std::to_string(Index), MasterClassNames[Index % MasterClassNames.size()]);
 				}
 				for (size_t Index = 0; Index < PanelClassNames.size() + Random.Below(2); ++Index)
 				{
-					Objects.emplace_back("panel" + std::to_string(Index), PanelClassNames[Index % PanelClassNames.size()]);
+					AddObject("panel" + std::to_string(Index), PanelClassNames[Index % PanelClassNames.size()]);
 				}
-				const int32_t Entries = Random.Between(3, 10);
-				for (int32_t Index = 0; Index < Entries; ++Index)
+				for (int32_t Index = 0, Count = Random.Between(3, 10); Index < Count; ++Index)
 				{
-					Objects.emplace_back("entry" + std::to_string(Index), Random.Pick(EntryClassNames));
-					EntryIds.push_back(Objects.back().Id);
+					AddObject("entry" + std::to_string(Index), Random.Pick(EntryClassNames));
+					EntryIds.push_back(Scenario.Objects.back().Id);
 				}
-				Objects.emplace_back("prop", "BP_Prop_C");
+				AddObject("prop", "BP_Prop_C");
 				if (Random.Chance(50))
 				{
-					Objects.emplace_back("looseImage", "Image");
+					AddObject("looseImage", "Image");
 				}
 			}
 
 			/** Widgets of the screens' trees. */
-			FGenWidget Widget(const std::string& Name, const std::string& Class)
+			FWidgetDef Widget(const std::string& Name, const std::string& Class)
 			{
-				FGenWidget Result;
+				FWidgetDef Result;
 				Result.Name = Name;
 				Result.Class = Class;
-				if (Random.Chance(10))
+				if (Random.Chance(8))
 				{
 					Result.Visibility = Random.Pick(Visibilities);
 				}
@@ -762,23 +726,23 @@ namespace RandomSessions
 			}
 
 			/** The placeholder for the inspector, placed as demos place it, or not quite. */
-			std::vector<FGenWidget> MakeHostRegion(bool bQualifying)
+			std::vector<FWidgetDef> MakeHostRegion(bool bQualifying)
 			{
 				const int32_t Choice = bQualifying ? Random.PickWeighted({60, 20, 20}) : Random.PickWeighted({35, 12, 10, 8, 6, 6, 8, 8, 7});
 				const std::vector<std::string> WrongHostClasses = {"TextBlock", "Border", "Image", "VerticalBox"};
-				FGenWidget Host = Widget(HostName, Choice == 7 ? Random.Pick(WrongHostClasses) : "NativeWidgetHost");
+				FWidgetDef Host = Widget(DemoContract::InspectorHost, Choice == 7 ? Random.Pick(WrongHostClasses) : "NativeWidgetHost");
 				if (Choice == 7 && Host.Class == "Border" && Random.Chance(50))
 				{
 					Host.Children.push_back(Widget("BorderContent", "TextBlock"));
 				}
-				FGenWidget Placeholder = Widget("Placeholder", "TextBlock");
+				const FWidgetDef Placeholder = Widget("Placeholder", "TextBlock");
 				switch (Choice)
 				{
 				case 0:
 				case 1:
 				{
-					FGenWidget Switcher = Widget(SwitcherName, "WidgetSwitcher");
-					Switcher.Children = Choice == 0 ? std::vector<FGenWidget>{Placeholder, Host} : std::vector<FGenWidget>{Host, Placeholder};
+					FWidgetDef Switcher = Widget(DemoContract::InspectorSwitcher, "WidgetSwitcher");
+					Switcher.Children = Choice == 0 ? std::vector<FWidgetDef>{Placeholder, Host} : std::vector<FWidgetDef>{Host, Placeholder};
 					Switcher.Active = Random.Between(0, 1);
 					return {Switcher};
 				}
@@ -786,31 +750,31 @@ namespace RandomSessions
 					return {Host};
 				case 3:
 				{
-					FGenWidget Column = Widget("Column", "VerticalBox");
+					FWidgetDef Column = Widget("Column", "VerticalBox");
 					Column.Children = {Placeholder, Host};
 					return {Column};
 				}
 				case 4:
 				{
-					FGenWidget Other = Widget("OtherSwitcher", "WidgetSwitcher");
+					FWidgetDef Other = Widget("OtherSwitcher", "WidgetSwitcher");
 					Other.Children = {Placeholder, Host};
 					return {Other};
 				}
 				case 5:
 				{
-					FGenWidget NotASwitcher = Widget(SwitcherName, "VerticalBox");
+					FWidgetDef NotASwitcher = Widget(DemoContract::InspectorSwitcher, "VerticalBox");
 					NotASwitcher.Children = {Host};
 					return {NotASwitcher};
 				}
 				case 6:
 				{
-					FGenWidget Frame = Widget("Frame", "Border");
+					FWidgetDef Frame = Widget("Frame", "Border");
 					Frame.Children = {Host};
 					return {Frame};
 				}
 				case 7:
 				{
-					FGenWidget Switcher = Widget(SwitcherName, "WidgetSwitcher");
+					FWidgetDef Switcher = Widget(DemoContract::InspectorSwitcher, "WidgetSwitcher");
 					Switcher.Children = {Placeholder, Host};
 					return {Switcher};
 				}
@@ -825,26 +789,26 @@ namespace RandomSessions
 				for (int32_t Index = 0; Index < ScreenCount; ++Index)
 				{
 					// The first screen is the demo's catalogue screen, as a demo makes it, most of the time.
-					const bool bQualifying = Index == 0 && Random.Chance(85);
-					FGenScreen Screen;
+					const bool bQualifying = Index == 0 && Random.Chance(90);
+					FScreenDef Screen;
 					Screen.Id = "screen" + std::to_string(Index);
-					Screen.Class = Random.Chance(90) || bQualifying ? Random.Pick(ScreenClassNames) : "UserWidget";
+					Screen.Class = Random.Chance(90) || bQualifying ? (bQualifying ? ScreenClassNames.front() : Random.Pick(ScreenClassNames)) : "UserWidget";
 					if (Index > 0 && Random.Chance(20))
 					{
-						Screen.Parent = Screens[Random.Below(static_cast<uint32_t>(Index))].Id;
+						Screen.Parent = Scenario.Screens[Random.Below(static_cast<uint32_t>(Index))].Id;
 					}
 
-					std::vector<FGenWidget> Tree = MakeHostRegion(bQualifying);
-					const int32_t ListChoice = bQualifying ? Random.PickWeighted({60, 40}) : Random.PickWeighted({50, 30, 5, 5, 10});
+					std::vector<FWidgetDef> Tree = MakeHostRegion(bQualifying);
+					const int32_t ListChoice = bQualifying ? Random.PickWeighted({65, 35}) : Random.PickWeighted({50, 30, 5, 5, 10});
 					if (ListChoice < 4)
 					{
 						const std::vector<std::string> ListClasses = {"TileView", "ListView", "VerticalBox", "TextBlock"};
-						FGenWidget List = Widget(ListName, ListClasses[ListChoice]);
+						FWidgetDef List = Widget(DemoContract::CatalogList, ListClasses[static_cast<size_t>(ListChoice)]);
 						if (ListChoice < 2 && bCoherent)
 						{
 							for (const std::string& Entry : EntryIds)
 							{
-								if (Random.Chance(85))
+								if (Random.Chance(90))
 								{
 									List.Items.push_back(Entry);
 								}
@@ -855,7 +819,7 @@ namespace RandomSessions
 							std::set<std::string> Seen;
 							for (int32_t Item = Random.Between(0, 6); Item > 0; --Item)
 							{
-								const std::string Id = Random.Chance(90) ? Random.Pick(EntryIds) : Random.Pick(Objects).Id;
+								const std::string Id = Random.Chance(90) ? Random.Pick(EntryIds) : Random.Pick(Scenario.Objects).Id;
 								if (Seen.insert(Id).second)
 								{
 									List.Items.push_back(Id);
@@ -867,15 +831,15 @@ namespace RandomSessions
 					if (Random.Chance(70))
 					{
 						const std::vector<std::string> BadgeClasses = {"Image", "TextBlock", "Border"};
-						FGenWidget Badge = Widget(BadgeName, Random.Pick(BadgeClasses));
+						FWidgetDef Badge = Widget(DemoContract::BraceletsBadge, Random.Pick(BadgeClasses));
 						Badge.Visibility = Random.Pick(Visibilities);
 						Tree.insert(Tree.begin() + Random.Below(static_cast<uint32_t>(Tree.size() + 1)), Badge);
 					}
 					if (Random.Chance(20))
 					{
-						FGenWidget Picker = Widget("ComboBoxString_Characters", "ComboBoxString");
-						Picker.Options = {"Manny", "Quinn"};
-						Picker.Selected = Random.Chance(50) ? "Quinn" : "";
+						FWidgetDef Picker = Widget(DemoContract::CharacterPicker, "ComboBoxString");
+						Picker.Options = {DemoContract::MannequinNames[0], DemoContract::MannequinNames[1]};
+						Picker.Selected = Random.Chance(50) ? DemoContract::MannequinNames[1] : "";
 						Tree.push_back(Picker);
 					}
 					if (Random.Chance(30))
@@ -883,40 +847,73 @@ namespace RandomSessions
 						Tree.push_back(Widget("Title", "TextBlock"));
 					}
 					Screen.Tree = Tree;
-					CollectWidgets(Screen.Tree, Screen.Widgets);
-					if (Random.Chance(85))
+
+					std::map<std::string, FValue>& ScreenForced = Forced[Screen.Id];
+					if (Random.Chance(90))
 					{
-						ForceReference(Screen.Forced, Screen.Class, "MasterCharacter", MasterIds);
+						ForceReference(ScreenForced, Screen.Class, DemoContract::MasterCharacter, MasterIds);
 					}
-					for (const std::string& Panel : {std::string("EquipmentPanel"), std::string("AccessoriesPanel")})
+					for (const char* const Panel : {DemoContract::EquipmentPanel, DemoContract::AccessoriesPanel})
 					{
 						if (Random.Chance(bCoherent ? 95 : 85))
 						{
-							ForceReference(Screen.Forced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds.front()} : PanelIds);
+							ForceReference(ScreenForced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds.front()} : PanelIds);
 						}
 					}
-					if (Random.Chance(bCoherent ? 92 : 80))
+					// Mostly no doll slot selected, so that the catalogue selection counts; now and then one that is.
+					if (Random.Chance(Index == 0 ? 85 : 60))
 					{
-						ForceText(Screen.Forced, Screen.Class, "SelectedDollSlot", "");
+						ForceText(ScreenForced, Screen.Class, DemoContract::SelectedDollSlot, "");
 					}
-					for (const std::string& DollSlot : {std::string("Gloves"), std::string("Chest"), std::string("Cloaks"), std::string("Underlayer")})
+					for (const std::string& DollSlot : DollSlots)
 					{
-						if (!PlannedItems.empty() && Random.Chance(50))
+						if (!PlannedItems.empty() && Random.Chance(60))
 						{
 							const std::pair<std::string, std::string>& Item = Random.Pick(PlannedItems);
-							ForceText(Screen.Forced, Screen.Class, "Equipped_" + DollSlot, Item.first + "|" + Item.second);
+							ForceText(ScreenForced, Screen.Class, DemoContract::EquippedPrefix + DollSlot, Item.first + "|" + Item.second);
 						}
 					}
-					Screens.push_back(Screen);
+					Screen.Values = ValuesOf(Scenario.GetProperties(Screen.Class), 0, 80, &ScreenForced);
+					std::vector<std::pair<std::string, std::string>> Widgets;
+					CollectWidgets(Screen.Tree, Widgets);
+					const FWidgetDef* Host = FindWidget(Screen.Tree, DemoContract::InspectorHost);
+					const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
+					const bool bPanelPlace = Host != nullptr && Host->Class == "NativeWidgetHost" && List != nullptr && Scenario.IsChildOf(List->Class, "ListView");
+					ScreenWidgets.push_back({Screen.Id, Screen.Class, Widgets, bPanelPlace});
+					Scenario.Screens.push_back(Screen);
 				}
 			}
 
-			static void CollectWidgets(const std::vector<FGenWidget>& Widgets, std::vector<std::pair<std::string, std::string>>& OutWidgets)
+			static void CollectWidgets(const std::vector<FWidgetDef>& Widgets, std::vector<std::pair<std::string, std::string>>& OutWidgets)
 			{
-				for (const FGenWidget& Widget : Widgets)
+				for (const FWidgetDef& Widget : Widgets)
 				{
 					OutWidgets.push_back({Widget.Name, Widget.Class});
 					CollectWidgets(Widget.Children, OutWidgets);
+				}
+			}
+
+			/** Material slots, combo box options and values of every asset and object. */
+			void FillObjects()
+			{
+				for (std::vector<FObjectDef>* List : {&Scenario.Assets, &Scenario.Objects})
+				{
+					for (FObjectDef& Object : *List)
+					{
+						if (Scenario.IsChildOf(Object.Class, "SkeletalMesh"))
+						{
+							for (int32_t Count = Random.Between(0, 3); Count > 0; --Count)
+							{
+								Object.Materials.push_back(*ReferenceTo("MaterialInterface", true));
+							}
+						}
+						if (Scenario.IsChildOf(Object.Class, "ComboBoxString") && !Object.Options.empty() && Random.Chance(80))
+						{
+							Object.Selected = Random.Pick(Object.Options);
+						}
+						const std::map<std::string, std::map<std::string, FValue>>::const_iterator Found = Forced.find(Object.Id);
+						Object.Values = ValuesOf(Scenario.GetProperties(Object.Class), 0, 80, Found != Forced.end() ? &Found->second : nullptr);
+					}
 				}
 			}
 
@@ -931,176 +928,179 @@ namespace RandomSessions
 					// Longer than any engine name can be, now and then: the module builds names from these texts.
 					return std::string(static_cast<size_t>(Random.Between(200, 1100)), 'G');
 				}
-				if (PropertyName == "Slot")
+				if (PropertyName == DemoContract::EntrySlot)
 				{
 					return !PlannedItems.empty() && Random.Chance(50) ? Random.Pick(PlannedItems).first : Random.Pick(SlotTexts);
 				}
-				if (PropertyName == "Option")
+				if (PropertyName == DemoContract::EntryOption)
 				{
 					return !PlannedItems.empty() && Random.Chance(50) ? Random.Pick(PlannedItems).second : Random.Pick(OptionTexts);
 				}
-				if (PropertyName == "CurrentCharacter")
+				if (PropertyName == DemoContract::CurrentCharacter)
 				{
 					return Random.Pick(CharacterTexts);
 				}
-				if (PropertyName == "SelectedDollSlot")
+				if (PropertyName == DemoContract::SelectedDollSlot)
 				{
 					return Random.Pick(DollSlotTexts);
 				}
-				if (PropertyName.rfind("Equipped_", 0) == 0)
+				if (PropertyName.rfind(DemoContract::EquippedPrefix, 0) == 0)
 				{
-					const std::vector<std::string> Odd = {"|Plate", "Gloves|", "NoBar", "Gloves|Leather|Extra", "", "|", "Underlayer|2", "Underlayer| 3"};
-					return Random.Chance(70) ? Random.Pick(SlotTexts) + "|" + Random.Pick(OptionTexts) : Random.Pick(Odd);
+					if (!PlannedItems.empty() && Random.Chance(40))
+					{
+						const std::pair<std::string, std::string>& Item = Random.Pick(PlannedItems);
+						return Item.first + "|" + Item.second;
+					}
+					return Random.Chance(50) ? Random.Pick(SlotTexts) + "|" + Random.Pick(OptionTexts) : Random.Pick(OddEquippedValues);
 				}
 				return Random.Pick(MiscTexts);
 			}
 
-			/** A reference to an object or asset of the class, or null. */
-			std::string ReferenceTo(const std::string& Class, bool bAllowNull)
+			/** A reference to an object or asset of the class, or null; none when a reference is needed and nothing fits. */
+			std::optional<FValue> ReferenceTo(const std::string& Class, bool bAllowNull)
 			{
-				std::vector<std::string> Candidates;
-				for (const std::vector<FGenObject>* List : {&Objects, &Assets})
+				std::vector<std::pair<std::string, ERefTarget>> Candidates;
+				for (const FObjectDef& Object : Scenario.Objects)
 				{
-					for (const FGenObject& Object : *List)
+					if (Scenario.IsChildOf(Object.Class, Class))
 					{
-						if (IsChildOf(Object.Class, Class.empty() ? "Object" : Class))
-						{
-							Candidates.push_back(Object.Id);
-						}
+						Candidates.push_back({Object.Id, ERefTarget::Object});
+					}
+				}
+				for (const FObjectDef& Asset : Scenario.Assets)
+				{
+					const bool bSoftOnly = std::find(SoftOnlyMeshes.begin(), SoftOnlyMeshes.end(), Asset.Id) != SoftOnlyMeshes.end();
+					if (Scenario.IsChildOf(Asset.Class, Class) && !bSoftOnly)
+					{
+						Candidates.push_back({Asset.Id, ERefTarget::Asset});
 					}
 				}
 				if (Candidates.empty() || (bAllowNull && Random.Chance(8)))
 				{
-					return bAllowNull ? "null" : "";
+					return bAllowNull ? std::optional<FValue>(Null()) : std::nullopt;
 				}
-				const std::string& Picked = Random.Pick(Candidates);
-				bMeshReferenced = bMeshReferenced || IsChildOf(ClassOf(Picked), "SkeletalMesh");
-				return Picked;
+				const std::pair<std::string, ERefTarget>& Picked = Random.Pick(Candidates);
+				return FValue{FRefValue{Picked.first, Picked.second}, 0};
 			}
 
 			/** A soft reference: an asset's path, a path no asset has, or null. */
-			std::string SoftReference(const std::string& Class)
+			FValue SoftReference(const std::string& Class)
 			{
 				const int32_t Choice = Random.PickWeighted({75, 15, 10});
+				if (Choice == 0 && Scenario.IsChildOf(Class, "SkeletalMesh") && !SoftOnlyMeshes.empty() && Random.Chance(50))
+				{
+					return FValue{FRefValue{Random.Pick(SoftOnlyMeshes), ERefTarget::Asset}, 0};
+				}
 				if (Choice == 0)
 				{
 					std::vector<std::string> Candidates;
-					for (const FGenObject& Asset : Assets)
+					for (const FObjectDef& Asset : Scenario.Assets)
 					{
-						if (IsChildOf(Asset.Class, Class.empty() ? "Object" : Class) || Random.Chance(5))
+						if (Scenario.IsChildOf(Asset.Class, Class) || Random.Chance(5))
 						{
 							Candidates.push_back(Asset.Id);
 						}
 					}
 					if (!Candidates.empty())
 					{
-						const std::string& Picked = Random.Pick(Candidates);
-						bMeshReferenced = bMeshReferenced || IsChildOf(ClassOf(Picked), "SkeletalMesh");
-						return Picked;
+						return FValue{FRefValue{Random.Pick(Candidates), ERefTarget::Asset}, 0};
 					}
 				}
 				if (Choice == 1)
 				{
-					return AssetPath("Demo/Missing", "SK_Gone" + std::to_string(Random.Below(3)));
+					return FValue{FRefValue{AssetPath("Demo/Missing", "SK_Gone" + std::to_string(Random.Below(3))), ERefTarget::MissingAsset}, 0};
 				}
-				return "null";
+				return Null();
 			}
 
-			/** One element's value for a property, as YAML; empty when the property takes none. */
-			std::string ElementValue(const FGenProperty& Property, int32_t Depth)
+			/** One element's value for a property; none when the property takes none. */
+			std::optional<FValue> ElementValue(const FPropertyDef& Property, int32_t Depth)
 			{
-				const std::string& Kind = Property.Kind;
-				if (Kind == "object" || Kind == "lazy" || Kind == "weak")
+				switch (Property.Kind)
 				{
+				case EPropertyKind::Object:
+				case EPropertyKind::Lazy:
+				case EPropertyKind::Weak:
 					return ReferenceTo(Property.Class, true);
-				}
-				if (Kind == "soft")
-				{
+				case EPropertyKind::Soft:
 					return SoftReference(Property.Class);
-				}
-				if (Kind == "class" || Kind == "softclass")
-				{
-					return "null";
-				}
-				if (Kind == "string" || Kind == "text")
-				{
-					return Quote(TextFor(Property.Name));
-				}
-				if (Kind == "name")
-				{
+				case EPropertyKind::Class:
+				case EPropertyKind::SoftClass:
+					return Null();
+				case EPropertyKind::String:
+				case EPropertyKind::Text:
+					return Text(TextFor(Property.Name));
+				case EPropertyKind::Name:
 					// A name value holds no more than the engine's names do.
-					return Quote(TextFor(Property.Name).substr(0, MaxNameLength));
-				}
-				if (Kind == "bool")
+					return Text(TextFor(Property.Name).substr(0, MaxNameLength));
+				case EPropertyKind::Bool:
+					return FValue{Random.Chance(50), 0};
+				case EPropertyKind::Int:
 				{
-					return Random.Chance(50) ? "true" : "false";
+					const std::vector<int32_t> Numbers = {0, 1, 2, -1, 2147483647, -2147483647 - 1, 42};
+					return FValue{Random.Pick(Numbers), 0};
 				}
-				if (Kind == "int")
+				case EPropertyKind::Float:
 				{
-					const std::vector<std::string> Numbers = {"0", "1", "2", "-1", "2147483647", "-2147483648", "42"};
-					return Random.Pick(Numbers);
+					const std::vector<double> Numbers = {0.0, 0.5, -1.25, 3e10, 1.0, 0.1};
+					return FValue{Random.Pick(Numbers), 0};
 				}
-				if (Kind == "float")
+				case EPropertyKind::Struct:
+					return FValue{Depth < 4 ? StructValue(Property.Struct, Depth + 1) : FStructValue(), 0};
+				case EPropertyKind::Array:
+				case EPropertyKind::Set:
 				{
-					const std::vector<std::string> Numbers = {"0", "0.5", "-1.25", "3e10", "1"};
-					return Random.Pick(Numbers);
-				}
-				if (Kind == "struct")
-				{
-					return Depth < 4 ? StructValue(Property.Struct, Depth + 1) : "{}";
-				}
-				if (Kind == "array" || Kind == "set")
-				{
-					std::vector<std::string> Items;
+					FListValue List;
 					std::set<std::string> Seen;
 					for (int32_t Count = Random.Between(0, 3); Count > 0; --Count)
 					{
-						const std::string Item = ReferenceTo(Property.Class, false);
-						if (!Item.empty() && (Kind == "array" || Seen.insert(Fold(Item)).second))
+						const std::optional<FValue> Item = ReferenceTo(Property.Class, false);
+						if (Item.has_value() && (Property.Kind == EPropertyKind::Array || Seen.insert(std::get<FRefValue>(Item->Data).Target).second))
 						{
-							Items.push_back(Item);
+							List.Items.push_back(*Item);
 						}
 					}
-					return "[" + Join(Items) + "]";
+					return FValue{List, 0};
 				}
-				return "";
+				case EPropertyKind::Map:
+				case EPropertyKind::Interface:
+					break;
+				}
+				return std::nullopt;
 			}
 
-			/** A property's value, as YAML: a list for a fixed-size array; empty when the property takes none. */
-			std::string Value(const FGenProperty& Property, int32_t Depth)
+			/** A property's value: a list for a fixed-size array; none when the property takes none. */
+			std::optional<FValue> Value(const FPropertyDef& Property, int32_t Depth)
 			{
-				if (Property.Dim > 1 && Property.Kind != "array" && Property.Kind != "set" && Property.Kind != "map")
+				if (Property.Dim > 1)
 				{
-					std::vector<std::string> Items;
+					FListValue List;
 					for (int32_t Count = Random.Between(0, Property.Dim); Count > 0; --Count)
 					{
-						const std::string Item = ElementValue(Property, Depth);
-						if (Item.empty())
+						const std::optional<FValue> Item = ElementValue(Property, Depth);
+						if (!Item.has_value())
 						{
-							return "";
+							return std::nullopt;
 						}
-						Items.push_back(Item);
+						List.Items.push_back(*Item);
 					}
-					return "[" + Join(Items) + "]";
+					return FValue{List, 0};
 				}
 				return ElementValue(Property, Depth);
 			}
 
-			/**
-			 * Values for some of the properties of a class or structure, as a YAML flow map; a forced value is always
-			 * given.
-			 */
-			std::string ValuesOf(const std::vector<const FGenProperty*>& Properties, int32_t Depth, uint32_t Percent, const std::map<std::string, std::string>* Forced = nullptr)
+			/** Values for some of the properties of a class or structure; a forced value is always given. */
+			std::vector<FFieldValue> ValuesOf(const std::vector<const FPropertyDef*>& Properties, int32_t Depth, uint32_t Percent, const std::map<std::string, FValue>* ForcedValues = nullptr)
 			{
-				std::vector<std::string> Entries;
-				for (const FGenProperty* Property : Properties)
+				std::vector<FFieldValue> Values;
+				for (const FPropertyDef* Property : Properties)
 				{
-					if (Forced != nullptr)
+					if (ForcedValues != nullptr)
 					{
-						const std::map<std::string, std::string>::const_iterator Found = Forced->find(Property->Name);
-						if (Found != Forced->end())
+						const std::map<std::string, FValue>::const_iterator Found = ForcedValues->find(Property->Name);
+						if (Found != ForcedValues->end())
 						{
-							Entries.push_back(Property->Name + ": " + Found->second);
+							Values.push_back(FFieldValue{Property->Name, Found->second});
 							continue;
 						}
 					}
@@ -1108,18 +1108,65 @@ namespace RandomSessions
 					{
 						continue;
 					}
-					const std::string Text = Value(*Property, Depth);
-					if (!Text.empty())
+					const std::optional<FValue> Made = Value(*Property, Depth);
+					if (Made.has_value())
 					{
-						Entries.push_back(Property->Name + ": " + Text);
+						Values.push_back(FFieldValue{Property->Name, *Made});
 					}
 				}
-				return "{" + Join(Entries) + "}";
+				return Values;
 			}
 
-			std::string StructValue(const std::string& Struct, int32_t Depth)
+			FStructValue StructValue(const std::string& Struct, int32_t Depth)
 			{
-				return ValuesOf(GetProperties(Struct), Depth, bCoherent ? 90 : 75);
+				return FStructValue{ValuesOf(Scenario.GetFields(Struct), Depth, bCoherent ? 90 : 75)};
+			}
+
+			/**
+			 * Whether a row's values hold a skeletal mesh where the module gathers one: a hard or soft reference declared
+			 * as a skeletal mesh, at element 0, directly or in nested structures. Weak, lazy, array and set references and
+			 * those declared as another class do not count.
+			 */
+			bool HoldsGatheredMesh(const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values) const
+			{
+				for (const FFieldValue& Field : Values)
+				{
+					const FPropertyDef* Property = FindProperty(Properties, Field.Name);
+					const FValue* Element = &Field.Value;
+					if (Property == nullptr)
+					{
+						continue;
+					}
+					if (Property->Dim > 1)
+					{
+						const FListValue* List = std::get_if<FListValue>(&Field.Value.Data);
+						if (List == nullptr || List->Items.empty())
+						{
+							continue;
+						}
+						Element = &List->Items.front();
+					}
+					if (const FStructValue* Struct = std::get_if<FStructValue>(&Element->Data))
+					{
+						if (HoldsGatheredMesh(Scenario.GetFields(Property->Struct), Struct->Fields))
+						{
+							return true;
+						}
+						continue;
+					}
+					const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
+					const bool bGathered = (Property->Kind == EPropertyKind::Object || Property->Kind == EPropertyKind::Soft) && Scenario.IsChildOf(Property->Class, "SkeletalMesh");
+					if (Ref == nullptr || !bGathered)
+					{
+						continue;
+					}
+					const FObjectDef* Target = Ref->TargetKind == ERefTarget::Object ? Scenario.FindObject(Ref->Target) : Scenario.FindAsset(Ref->Target);
+					if (Target != nullptr && Scenario.IsChildOf(Target->Class, "SkeletalMesh"))
+					{
+						return true;
+					}
+				}
+				return false;
 			}
 
 			// ---------------------------------------------------------------------------------------------------------
@@ -1128,20 +1175,19 @@ namespace RandomSessions
 			/** The row structure and rows of every table. */
 			void GenerateTables()
 			{
-				for (FGenObject& Table : Assets)
+				for (FObjectDef& Table : Scenario.Assets)
 				{
-					if (!IsChildOf(Table.Class, "DataTable") || Random.Chance(7))
+					if (!Scenario.IsChildOf(Table.Class, "DataTable") || Random.Chance(5))
 					{
 						continue;
 					}
-					std::string Struct;
 					std::vector<std::string> Names;
-					if (Table.Id == CharacterTablePath)
+					if (Table.Id == DemoContract::CharacterTablePath)
 					{
-						Struct = Random.Chance(90) ? "CharacterRow" : Random.Pick(RowStructNames);
+						Table.RowStruct = Random.Chance(92) ? "CharacterRow" : Random.Pick(RowStructNames);
 						for (const std::string& Name : CharacterRowNames)
 						{
-							if (Random.Chance(45))
+							if (Random.Chance(50))
 							{
 								Names.push_back(Name);
 							}
@@ -1149,97 +1195,72 @@ namespace RandomSessions
 					}
 					else
 					{
-						Struct = Random.Pick(RowStructNames);
-						if (Struct == "DefaultsRow" && Random.Chance(85))
+						Table.RowStruct = Random.Pick(RowStructNames);
+						if (Table.RowStruct == "DefaultsRow" && Random.Chance(90))
 						{
-							Names.push_back("DefaultEquipment");
+							Names.push_back(DemoContract::DefaultEquipmentOption);
 						}
-						for (int32_t Count = Random.Between(0, 5); Count > 0; --Count)
+						for (int32_t Count = Random.Between(1, 5); Count > 0; --Count)
 						{
 							Names.push_back(Random.Pick(RowNames));
 						}
 					}
-					std::vector<std::string> Rows;
 					std::set<std::string> Seen;
 					for (const std::string& Name : Names)
 					{
 						if (Seen.insert(Fold(Name)).second)
 						{
-							bMeshReferenced = false;
-							Rows.push_back(Name + ": " + StructValue(Struct, 0));
-							Table.RowNames.push_back(Name);
-							if (bMeshReferenced)
+							PlayKit::FRowDef Row;
+							Row.Name = Name;
+							Row.Fields = StructValue(Table.RowStruct, 0).Fields;
+							TableRows[Table.Id].push_back(Name);
+							if (HoldsGatheredMesh(Scenario.GetFields(Table.RowStruct), Row.Fields))
 							{
-								Table.MeshRowNames.push_back(Name);
+								TableMeshRows[Table.Id].push_back(Name);
 							}
-						}
-					}
-					TableStructs[Table.Id] = Struct;
-					Table.TableBody = ", row: " + Struct + ", rows: {" + Join(Rows) + "}";
-				}
-			}
-
-			const FGenProperty* FindProperty(const std::string& TypeName, const std::string& Name) const
-			{
-				for (const FGenProperty* Property : GetProperties(TypeName))
-				{
-					if (Fold(Property->Name) == Fold(Name))
-					{
-						return Property;
-					}
-				}
-				return nullptr;
-			}
-
-			std::string ClassOf(const std::string& Id) const
-			{
-				for (const std::vector<FGenObject>* List : {&Objects, &Assets})
-				{
-					for (const FGenObject& Object : *List)
-					{
-						if (Object.Id == Id)
-						{
-							return Object.Class;
+							Table.Rows.push_back(Row);
 						}
 					}
 				}
-				return std::string();
 			}
 
-			/** Gives a text property of the type this text, when it has a text property of that name. */
-			void ForceText(std::map<std::string, std::string>& Forced, const std::string& TypeName, const std::string& Name, const std::string& Text) const
+			/** Gives a text property of the class this text, when it has a single text property of that name. */
+			void ForceText(std::map<std::string, FValue>& ForcedValues, const std::string& Class, const std::string& Name, const std::string& Value) const
 			{
-				const FGenProperty* Property = FindProperty(TypeName, Name);
-				if (Property != nullptr && Property->Dim == 1 && (Property->Kind == "string" || Property->Kind == "name" || Property->Kind == "text"))
+				const FPropertyDef* Property = FindProperty(Scenario.GetProperties(Class), Name);
+				if (Property != nullptr && Property->Dim == 1 && PlayKit::IsTextKind(Property->Kind))
 				{
-					Forced[Property->Name] = Quote(Text);
+					ForcedValues[Property->Name] = Text(Value);
 				}
 			}
 
-			/** Gives a reference property of the type one of the ids that fits it; false when none does. */
-			bool ForceReference(std::map<std::string, std::string>& Forced, const std::string& TypeName, const std::string& Name, const std::vector<std::string>& Ids)
+			/** Gives a reference property of the class one of the ids that fits it; that id, or none when none fits. */
+			std::optional<std::string> ForceReference(std::map<std::string, FValue>& ForcedValues, const std::string& Class, const std::string& Name, const std::vector<std::string>& Ids)
 			{
-				const FGenProperty* Property = FindProperty(TypeName, Name);
+				const FPropertyDef* Property = FindProperty(Scenario.GetProperties(Class), Name);
 				if (Property == nullptr || Property->Dim != 1)
 				{
-					return false;
+					return std::nullopt;
 				}
-				std::vector<std::string> Fitting;
+				std::vector<FRefValue> Fitting;
 				for (const std::string& Id : Ids)
 				{
-					const bool bAsset = !Id.empty() && Id.front() == '/';
-					if (((Property->Kind == "object" || Property->Kind == "weak" || Property->Kind == "lazy") && IsChildOf(ClassOf(Id), Property->Class.empty() ? "Object" : Property->Class))
-						|| (Property->Kind == "soft" && bAsset))
+					const FObjectDef* Object = Scenario.FindObject(Id);
+					const FObjectDef* Asset = Scenario.FindAsset(Id);
+					const FObjectDef* Target = Object != nullptr ? Object : Asset;
+					const bool bHard = Property->Kind == EPropertyKind::Object || Property->Kind == EPropertyKind::Weak || Property->Kind == EPropertyKind::Lazy;
+					if ((bHard && Target != nullptr && Scenario.IsChildOf(Target->Class, Property->Class)) || (Property->Kind == EPropertyKind::Soft && Asset != nullptr))
 					{
-						Fitting.push_back(Id);
+						Fitting.push_back(FRefValue{Id, Object != nullptr ? ERefTarget::Object : ERefTarget::Asset});
 					}
 				}
 				if (Fitting.empty())
 				{
-					return false;
+					return std::nullopt;
 				}
-				Forced[Property->Name] = Random.Pick(Fitting);
-				return true;
+				const FRefValue& Picked = Random.Pick(Fitting);
+				ForcedValues[Property->Name] = FValue{Picked, 0};
+				return Picked.Target;
 			}
 
 			/** A text in another letter case now and then: the module compares slots and options ignoring case. */
@@ -1268,22 +1289,20 @@ namespace RandomSessions
 			{
 				std::vector<std::string> Tables;
 				std::vector<std::string> DefaultsTables;
-				for (const FGenObject& Asset : Assets)
+				for (const FObjectDef& Asset : Scenario.Assets)
 				{
-					if (IsChildOf(Asset.Class, "DataTable"))
+					if (Scenario.IsChildOf(Asset.Class, "DataTable") && Asset.Id != DemoContract::CharacterTablePath)
 					{
 						Tables.push_back(Asset.Id);
-						if (TableStructs[Asset.Id] == "DefaultsRow")
+						if (Asset.RowStruct == "DefaultsRow")
 						{
 							DefaultsTables.push_back(Asset.Id);
 						}
 					}
 				}
 				std::vector<std::string> Pickers;
-				std::vector<std::string> Masters;
-				std::vector<std::string> Panels;
 				std::vector<std::string> AllIds;
-				for (const FGenObject& Object : Objects)
+				for (const FObjectDef& Object : Scenario.Objects)
 				{
 					AllIds.push_back(Object.Id);
 					if (Object.Class == "ComboBoxString")
@@ -1292,248 +1311,80 @@ namespace RandomSessions
 					}
 				}
 
-				const std::string Suffix = "DataTable";
+				const std::string Suffix = DemoContract::SlotTableSuffix;
 				std::vector<std::pair<std::string, std::string>> Items;
 				std::vector<std::pair<std::string, std::string>> MeshItems;
-				for (FGenObject& Object : Objects)
+				for (const FObjectDef& Object : Scenario.Objects)
 				{
+					std::map<std::string, FValue>& ObjectForced = Forced[Object.Id];
 					if (std::find(PanelClassNames.begin(), PanelClassNames.end(), Object.Class) != PanelClassNames.end())
 					{
-						const bool bPlanned = !bCoherent || Panels.empty();
-						Panels.push_back(Object.Id);
-						for (const FGenProperty* Property : GetProperties(Object.Class))
+						const bool bPlanned = !bCoherent || PanelIds.empty();
+						PanelIds.push_back(Object.Id);
+						for (const FPropertyDef* Property : Scenario.GetProperties(Object.Class))
 						{
-							const bool bDefaults = Property->Name == "AdditionalDataTable";
-							if (Property->Name.size() <= Suffix.size() || Property->Name.compare(Property->Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0 || !Random.Chance(85))
+							const bool bDefaults = Property->Name == DemoContract::DefaultsTable;
+							const bool bSlotTable = Property->Name.size() > Suffix.size() && Property->Name.compare(Property->Name.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+							if (!(bDefaults || bSlotTable) || !Random.Chance(90))
 							{
 								continue;
 							}
-							const std::vector<std::string>& Candidates = bDefaults && !DefaultsTables.empty() && Random.Chance(80) ? DefaultsTables : Tables;
-							if (Candidates.empty() || !ForceReference(Object.Forced, Object.Class, Property->Name, {Random.Pick(Candidates)}))
+							const std::vector<std::string>& Candidates = bDefaults && !DefaultsTables.empty() && Random.Chance(85) ? DefaultsTables : Tables;
+							const std::optional<std::string> Table = Candidates.empty() ? std::nullopt : ForceReference(ObjectForced, Object.Class, Property->Name, {Random.Pick(Candidates)});
+							if (!Table.has_value() || bDefaults || !bPlanned)
 							{
 								continue;
 							}
-							const std::string Table = Object.Forced[Property->Name];
-							const FGenObject* Asset = FindAsset(Table);
-							if (!bDefaults && Asset != nullptr && bPlanned)
+							const std::string Slot = Property->Name.substr(0, Property->Name.size() - Suffix.size());
+							for (const std::string& Row : TableRows[*Table])
 							{
-								const std::string Slot = Property->Name.substr(0, Property->Name.size() - Suffix.size());
-								for (const std::string& Row : Asset->RowNames)
-								{
-									Items.push_back({Slot, Row});
-								}
-								for (const std::string& Row : Asset->MeshRowNames)
-								{
-									MeshItems.push_back({Slot, Row});
-								}
+								Items.push_back({Slot, Row});
+							}
+							for (const std::string& Row : TableMeshRows[*Table])
+							{
+								MeshItems.push_back({Slot, Row});
 							}
 						}
 					}
 					if (std::find(MasterClassNames.begin(), MasterClassNames.end(), Object.Class) != MasterClassNames.end())
 					{
-						Masters.push_back(Object.Id);
-						ForceReference(Object.Forced, Object.Class, "ComboBoxString_Characters", Random.Chance(85) || Pickers.empty() ? Pickers : AllIds);
+						MasterIds.push_back(Object.Id);
+						ForceReference(ObjectForced, Object.Class, DemoContract::CharacterPicker, Random.Chance(85) || Pickers.empty() ? Pickers : AllIds);
 						if (Random.Chance(60))
 						{
-							ForceText(Object.Forced, Object.Class, "CurrentCharacter", Random.Pick(CharacterTexts));
+							ForceText(ObjectForced, Object.Class, DemoContract::CurrentCharacter, Random.Pick(CharacterTexts));
 						}
 					}
 				}
 
-				const std::vector<std::string> DefaultSlots = {"Cloaks", "Gloves", "Bracers", "Chest", "Robes", "Legs", "Shoulders", "Underlayer"};
-				const std::vector<std::string> Variants = {"1", "2", "3", "4", "02", " 3", "4b", "0", "5", "DefaultEquipment"};
-				for (FGenObject& Object : Objects)
+				// Defaults for every slot, the accessory ones above all; shirt variants in range and out of it.
+				std::vector<std::string> DefaultSlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
+				DefaultSlots.insert(DefaultSlots.end(), {"Chest", "Legs", DemoContract::UnderlayerSlot});
+				const std::vector<std::string> InRange = {"1", "2", "3", "4", "02", " 3", "4b", "+1"};
+				const std::vector<std::string> OutOfRange = {"0", "5", "-1", "", "x2", DemoContract::DefaultEquipmentOption};
+				for (const std::string& Id : EntryIds)
 				{
-					if (std::find(EntryIds.begin(), EntryIds.end(), Object.Id) == EntryIds.end())
-					{
-						continue;
-					}
-					const int32_t Choice = Random.PickWeighted({65, 12, 10, 13});
+					std::map<std::string, FValue>& EntryForced = Forced[Id];
+					const std::string& Class = Scenario.FindObject(Id)->Class;
+					const int32_t Choice = Random.PickWeighted({66, 12, 14, 8});
 					if (Choice == 0 && !Items.empty())
 					{
-						const std::pair<std::string, std::string>& Item = !MeshItems.empty() && Random.Chance(80) ? Random.Pick(MeshItems) : Random.Pick(Items);
-						ForceText(Object.Forced, Object.Class, "Slot", VaryCase(Item.first));
-						ForceText(Object.Forced, Object.Class, "Option", VaryCase(Item.second));
+						const std::pair<std::string, std::string>& Item = !MeshItems.empty() && Random.Chance(85) ? Random.Pick(MeshItems) : Random.Pick(Items);
+						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Item.first));
+						ForceText(EntryForced, Class, DemoContract::EntryOption, VaryCase(Item.second));
 					}
 					else if (Choice == 1)
 					{
-						ForceText(Object.Forced, Object.Class, "Slot", VaryCase(Random.Pick(DefaultSlots)));
-						ForceText(Object.Forced, Object.Class, "Option", VaryCase("DefaultEquipment"));
+						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Random.Pick(DefaultSlots)));
+						ForceText(EntryForced, Class, DemoContract::EntryOption, VaryCase(DemoContract::DefaultEquipmentOption));
 					}
 					else if (Choice == 2)
 					{
-						ForceText(Object.Forced, Object.Class, "Slot", VaryCase("Underlayer"));
-						ForceText(Object.Forced, Object.Class, "Option", Random.Pick(Variants));
+						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(DemoContract::UnderlayerSlot));
+						ForceText(EntryForced, Class, DemoContract::EntryOption, Random.Chance(75) ? Random.Pick(InRange) : Random.Pick(OutOfRange));
 					}
 				}
 				PlannedItems = Items;
-				MasterIds = Masters;
-				PanelIds = Panels;
-			}
-
-			// ---------------------------------------------------------------------------------------------------------
-			// Writing
-
-			static std::string WriteProperty(const FGenProperty& Property)
-			{
-				std::string Text = "{name: " + Property.Name;
-				if (Property.Authored != Property.Name && !Property.Authored.empty())
-				{
-					Text += ", authored: " + Property.Authored;
-				}
-				Text += ", kind: " + Property.Kind;
-				if (!Property.Class.empty())
-				{
-					Text += ", class: " + Property.Class;
-				}
-				if (!Property.Struct.empty())
-				{
-					Text += ", struct: " + Property.Struct;
-				}
-				if (Property.Dim > 1)
-				{
-					Text += ", dim: " + std::to_string(Property.Dim);
-				}
-				if (Property.bBitfield)
-				{
-					Text += ", bitfield: true";
-				}
-				if (Property.bDeprecated)
-				{
-					Text += ", deprecated: true";
-				}
-				return Text + "}";
-			}
-
-			static std::string WriteWidget(const FGenWidget& Widget)
-			{
-				std::string Text = "{name: " + Widget.Name + ", class: " + Widget.Class;
-				if (!Widget.Visibility.empty())
-				{
-					Text += ", visibility: " + Widget.Visibility;
-				}
-				if (!Widget.Children.empty())
-				{
-					std::vector<std::string> Children;
-					for (const FGenWidget& Child : Widget.Children)
-					{
-						Children.push_back(WriteWidget(Child));
-					}
-					Text += ", children: [" + Join(Children) + "]";
-				}
-				if (!Widget.Items.empty())
-				{
-					Text += ", items: [" + Join(Widget.Items) + "]";
-				}
-				if (Widget.Active >= 0)
-				{
-					Text += ", active: " + std::to_string(Widget.Active);
-				}
-				if (!Widget.Options.empty())
-				{
-					std::vector<std::string> Options;
-					for (const std::string& Option : Widget.Options)
-					{
-						Options.push_back(Quote(Option));
-					}
-					Text += ", options: [" + Join(Options) + "]";
-					Text += ", selected: " + Quote(Widget.Selected);
-				}
-				return Text + "}";
-			}
-
-			std::string WriteContent()
-			{
-				std::string Text = "structs:\n";
-				for (const FGenType& Struct : Structs)
-				{
-					Text += "  " + Struct.Name + ":\n";
-					if (!Struct.Super.empty())
-					{
-						Text += "    super: " + Struct.Super + "\n";
-					}
-					Text += Struct.Properties.empty() ? "    fields: []\n" : "    fields:\n";
-					for (const FGenProperty& Field : Struct.Properties)
-					{
-						Text += "      - " + WriteProperty(Field) + "\n";
-					}
-				}
-				Text += "classes:\n";
-				for (const FGenType& Class : Classes)
-				{
-					Text += "  " + Class.Name + ":\n";
-					if (!Class.Super.empty())
-					{
-						Text += "    super: " + Class.Super + "\n";
-					}
-					Text += Class.Properties.empty() ? "    properties: []\n" : "    properties:\n";
-					for (const FGenProperty& Property : Class.Properties)
-					{
-						Text += "      - " + WriteProperty(Property) + "\n";
-					}
-				}
-
-				Text += "assets:\n";
-				for (const FGenObject& Asset : Assets)
-				{
-					Text += "  " + Asset.Id + ": " + WriteObjectBody(Asset) + "\n";
-				}
-				Text += "objects:\n";
-				for (const FGenObject& Object : Objects)
-				{
-					Text += "  " + Object.Id + ": " + WriteObjectBody(Object) + "\n";
-				}
-				Text += "screens:\n";
-				for (const FGenScreen& Screen : Screens)
-				{
-					Text += "  " + Screen.Id + ":\n";
-					Text += "    class: " + Screen.Class + "\n";
-					if (!Screen.Parent.empty())
-					{
-						Text += "    parent: " + Screen.Parent + "\n";
-					}
-					Text += "    values: " + ValuesOf(GetProperties(Screen.Class), 0, 80, &Screen.Forced) + "\n";
-					Text += Screen.Tree.empty() ? "    tree: []\n" : "    tree:\n";
-					for (const FGenWidget& Widget : Screen.Tree)
-					{
-						Text += "      - " + WriteWidget(Widget) + "\n";
-					}
-				}
-				return Text;
-			}
-
-			std::string WriteObjectBody(const FGenObject& Object)
-			{
-				std::string Text = "{class: " + Object.Class;
-				if (IsChildOf(Object.Class, "SkeletalMesh"))
-				{
-					std::vector<std::string> Slots;
-					for (int32_t Count = Random.Between(0, 3); Count > 0; --Count)
-					{
-						Slots.push_back(ReferenceTo("MaterialInterface", true));
-					}
-					Text += ", materials: [" + Join(Slots) + "]";
-				}
-				Text += Object.TableBody;
-				if (IsChildOf(Object.Class, "ComboBoxString"))
-				{
-					std::vector<std::string> Options;
-					for (const std::string& Option : Object.Options)
-					{
-						Options.push_back(Quote(Option));
-					}
-					Text += ", options: [" + Join(Options) + "]";
-					if (!Object.Options.empty() && Random.Chance(75))
-					{
-						Text += ", selected: " + Quote(Random.Pick(Object.Options));
-					}
-				}
-				const std::vector<const FGenProperty*> Properties = GetProperties(Object.Class);
-				if (!Properties.empty())
-				{
-					Text += ", values: " + ValuesOf(Properties, 0, 80, &Object.Forced);
-				}
-				return Text + "}";
 			}
 
 			// ---------------------------------------------------------------------------------------------------------
@@ -1543,16 +1394,16 @@ namespace RandomSessions
 			std::vector<std::pair<std::string, std::string>> Settable() const
 			{
 				std::vector<std::pair<std::string, std::string>> Result;
-				for (const FGenObject& Object : Objects)
+				for (const FObjectDef& Object : Scenario.Objects)
 				{
-					if (!GetProperties(Object.Class).empty())
+					if (!Scenario.GetProperties(Object.Class).empty())
 					{
 						Result.push_back({Object.Id, Object.Class});
 					}
 				}
-				for (const FGenScreen& Screen : Screens)
+				for (const FScreenDef& Screen : Scenario.Screens)
 				{
-					if (!GetProperties(Screen.Class).empty())
+					if (!Scenario.GetProperties(Screen.Class).empty())
 					{
 						Result.push_back({Screen.Id, Screen.Class});
 					}
@@ -1560,48 +1411,53 @@ namespace RandomSessions
 				return Result;
 			}
 
-			std::string SetStep(const FGenScreen& Screen)
+			FStep SetStep(const FScreenWidgets& Screen)
 			{
 				std::vector<std::pair<std::string, std::string>> Targets = Settable();
-				if (Random.Chance(50) && !GetProperties(Screen.Class).empty())
+				if (Random.Chance(50) && !Scenario.GetProperties(Screen.Class).empty())
 				{
 					Targets = {{Screen.Id, Screen.Class}};
 				}
 				if (Targets.empty())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
 				const std::pair<std::string, std::string>& Target = Random.Pick(Targets);
-				std::vector<const FGenProperty*> Properties;
-				for (const FGenProperty* Property : GetProperties(Target.second))
+				std::vector<const FPropertyDef*> Properties;
+				for (const FPropertyDef* Property : Scenario.GetProperties(Target.second))
 				{
-					if (Property->Kind != "map" && Property->Kind != "interface")
+					if (Property->Kind != EPropertyKind::Map && Property->Kind != EPropertyKind::Interface)
 					{
 						Properties.push_back(Property);
 					}
 				}
 				if (Properties.empty())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
-				const FGenProperty* Property = Random.Pick(Properties);
-				std::string Text = Value(*Property, 0);
-				if (Text.empty())
+				const FPropertyDef* Property = Random.Pick(Properties);
+				const std::optional<FValue> Made = Value(*Property, 0);
+				if (!Made.has_value())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
-				return "set: {object: " + Target.first + ", property: " + Property->Name + ", value: " + Text + "}";
+				PlayKit::FSetStep Set;
+				Set.Object = Target.first;
+				Set.bScreen = Scenario.FindScreen(Target.first) != nullptr;
+				Set.Property = Property->Name;
+				Set.Value = *Made;
+				return MakeStep(Set);
 			}
 
-			static const FGenWidget* FindWidget(const std::vector<FGenWidget>& Widgets, const std::string& Name)
+			static const FWidgetDef* FindWidget(const std::vector<FWidgetDef>& Widgets, const std::string& Name)
 			{
-				for (const FGenWidget& Widget : Widgets)
+				for (const FWidgetDef& Widget : Widgets)
 				{
 					if (Widget.Name == Name)
 					{
 						return &Widget;
 					}
-					if (const FGenWidget* Found = FindWidget(Widget.Children, Name))
+					if (const FWidgetDef* Found = FindWidget(Widget.Children, Name))
 					{
 						return Found;
 					}
@@ -1609,61 +1465,93 @@ namespace RandomSessions
 				return nullptr;
 			}
 
-			std::string SelectStep(const FGenScreen& Preferred)
+			/** A selection in a screen's catalogue list: of the preferred screen, else of one that has an instance, when they have a list. */
+			FStep SelectStep(const FScreenWidgets& Preferred, const std::set<std::string>& Shown)
 			{
-				std::vector<const FGenScreen*> WithList;
-				for (const FGenScreen& Screen : Screens)
+				std::vector<const FScreenDef*> WithList;
+				std::vector<const FScreenDef*> ShownWithList;
+				const FScreenDef* PreferredDef = nullptr;
+				for (const FScreenDef& Screen : Scenario.Screens)
 				{
-					const FGenWidget* List = FindWidget(Screen.Tree, ListName);
-					if (List != nullptr && (List->Class == "ListView" || List->Class == "TileView"))
+					const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
+					if (List != nullptr && Scenario.IsChildOf(List->Class, "ListView"))
 					{
 						WithList.push_back(&Screen);
+						PreferredDef = Screen.Id == Preferred.Id ? &Screen : PreferredDef;
+						if (Shown.contains(Screen.Id))
+						{
+							ShownWithList.push_back(&Screen);
+						}
 					}
 				}
 				if (WithList.empty())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
-				const FGenScreen* Screen = std::find(WithList.begin(), WithList.end(), &Preferred) != WithList.end() ? &Preferred : Random.Pick(WithList);
-				const std::vector<std::string>& ListItems = FindWidget(Screen->Tree, ListName)->Items;
-				std::vector<std::string> Items;
-				const int32_t Count = Random.PickWeighted({15, 65, 15, 5});
-				for (int32_t Index = 0; Index < Count; ++Index)
+				const FScreenDef* Screen = PreferredDef != nullptr ? PreferredDef : !ShownWithList.empty() ? Random.Pick(ShownWithList) : Random.Pick(WithList);
+				const std::vector<std::string>& ListItems = FindWidget(Screen->Tree, DemoContract::CatalogList)->Items;
+				PlayKit::FSelectStep Select;
+				Select.Screen = Screen->Id;
+				for (int32_t Count = Random.PickWeighted({8, 72, 15, 5}); Count > 0; --Count)
 				{
-					Items.push_back(!ListItems.empty() && Random.Chance(85) ? Random.Pick(ListItems) : Random.Chance(70) ? Random.Pick(EntryIds) : Random.Pick(Objects).Id);
+					Select.Items.push_back(!ListItems.empty() && Random.Chance(88) ? Random.Pick(ListItems) : Random.Chance(70) ? Random.Pick(EntryIds) : Random.Pick(Scenario.Objects).Id);
 				}
-				return "select: {screen: " + Screen->Id + ", items: [" + Join(Items) + "]}";
+				return MakeStep(Select);
 			}
 
-			std::string WidgetStep(const FGenScreen& Screen, const std::string& Keyword)
+			/** A change of what decides the panel's rules: one of the screen's switches, its doll slot, or the character. */
+			FStep RuleStep(const FScreenWidgets& Screen)
+			{
+				const std::vector<const FPropertyDef*> Properties = Scenario.GetProperties(Screen.Class);
+				std::vector<const FPropertyDef*> Candidates;
+				for (const char* const Name : {DemoContract::UseAccessories, DemoContract::UsesCombinedSources, DemoContract::IsSetDemo, DemoContract::SelectedDollSlot})
+				{
+					const FPropertyDef* Property = FindProperty(Properties, Name);
+					if (Property != nullptr && Property->Dim == 1 && (Property->Kind == EPropertyKind::Bool || PlayKit::IsTextKind(Property->Kind)))
+					{
+						Candidates.push_back(Property);
+					}
+				}
+				if (Candidates.empty() || Random.Chance(25))
+				{
+					return PickStep();
+				}
+				const FPropertyDef* Property = Random.Pick(Candidates);
+				PlayKit::FSetStep Set;
+				Set.Object = Screen.Id;
+				Set.bScreen = true;
+				Set.Property = Property->Name;
+				Set.Value = Property->Kind == EPropertyKind::Bool ? FValue{Random.Chance(50), 0} : Text(Random.Chance(65) ? "" : Random.Pick(DollSlotTexts));
+				return MakeStep(Set);
+			}
+
+			FStep WidgetStep(const FScreenWidgets& Screen, bool bVisibility)
 			{
 				if (Screen.Widgets.empty())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
 				// The widgets the module reads are picked more often than the others.
 				std::string Name = Random.Pick(Screen.Widgets).first;
-				if (Random.Chance(Keyword == "visibility" ? 50 : 25))
+				if (Random.Chance(bVisibility ? 50 : 25))
 				{
+					const std::string Wanted = bVisibility ? DemoContract::BraceletsBadge : Random.Chance(50) ? DemoContract::InspectorHost : DemoContract::CatalogList;
 					for (const std::pair<std::string, std::string>& Widget : Screen.Widgets)
 					{
-						if (Widget.first == (Keyword == "visibility" ? BadgeName : Random.Chance(50) ? HostName : ListName))
-						{
-							Name = Widget.first;
-						}
+						Name = Widget.first == Wanted ? Widget.first : Name;
 					}
 				}
-				if (Keyword == "visibility")
+				if (bVisibility)
 				{
-					return "visibility: {screen: " + Screen.Id + ", widget: " + Name + ", value: " + Random.Pick(Visibilities) + "}";
+					return MakeStep(PlayKit::FVisibilityStep{Screen.Id, Name, Random.Pick(Visibilities)});
 				}
-				return "destroy: {screen: " + Screen.Id + ", widget: " + Name + "}";
+				return MakeStep(PlayKit::FDestroyStep{Screen.Id, Name});
 			}
 
-			std::string PickStep()
+			FStep PickStep()
 			{
-				std::vector<const FGenObject*> Pickers;
-				for (const FGenObject& Object : Objects)
+				std::vector<const FObjectDef*> Pickers;
+				for (const FObjectDef& Object : Scenario.Objects)
 				{
 					if (Object.Class == "ComboBoxString")
 					{
@@ -1672,21 +1560,21 @@ namespace RandomSessions
 				}
 				if (Pickers.empty())
 				{
-					return "tick";
+					return MakeStep(PlayKit::FTickStep{});
 				}
-				const FGenObject* Picker = Random.Pick(Pickers);
+				const FObjectDef* Picker = Random.Pick(Pickers);
 				const std::string Option = Picker->Options.empty() || Random.Chance(15) ? "" : Random.Pick(Picker->Options);
-				return "pick: {object: " + Picker->Id + ", option: " + Quote(Option) + "}";
+				return MakeStep(PlayKit::FPickStep{Picker->Id, Option});
 			}
 
 			/** A screen for a step that needs an instance: mostly one that has one. */
-			const FGenScreen& ShownScreen(const std::set<std::string>& Shown)
+			const FScreenWidgets& ShownScreen(const std::set<std::string>& Shown)
 			{
 				if (!Shown.empty() && Random.Chance(85))
 				{
 					const std::vector<std::string> Ids(Shown.begin(), Shown.end());
 					const std::string& Id = Random.Pick(Ids);
-					for (const FGenScreen& Screen : Screens)
+					for (const FScreenWidgets& Screen : ScreenWidgets)
 					{
 						if (Screen.Id == Id)
 						{
@@ -1694,26 +1582,26 @@ namespace RandomSessions
 						}
 					}
 				}
-				return Random.Pick(Screens);
+				return Random.Pick(ScreenWidgets);
 			}
 
 			/** What a person does with the catalogue: show it, wait for the panel, pick entries, click and open tiles. */
-			std::vector<std::string> MakeRoutine(const std::set<std::string>& Shown)
+			std::vector<FStep> MakeRoutine(const std::set<std::string>& Shown)
 			{
-				std::vector<std::string> Steps;
-				const FGenScreen& Screen = Screens.front();
+				std::vector<FStep> Steps;
+				const FScreenWidgets& Screen = ScreenWidgets.front();
 				if (!Shown.contains(Screen.Id))
 				{
-					Steps.push_back("add: " + Screen.Id);
+					Steps.push_back(MakeStep(PlayKit::FAddStep{Screen.Id}));
 				}
-				Steps.push_back("tick");
-				for (int32_t Count = Random.Between(1, 4); Count > 0; --Count)
+				Steps.push_back(MakeStep(PlayKit::FTickStep{}));
+				for (int32_t Count = Random.Between(1, 6); Count > 0; --Count)
 				{
-					Steps.push_back(SelectStep(Screen));
-					Steps.push_back(Random.Chance(70) ? "tick" : "tick: 2");
-					if (Random.Chance(40))
+					Steps.push_back(Random.Chance(80) ? SelectStep(Screen, Shown) : RuleStep(Screen));
+					Steps.push_back(MakeStep(PlayKit::FTickStep{Random.Chance(70) ? 1 : 2}));
+					if (Screen.bPanelPlace && Random.Chance(25))
 					{
-						Steps.push_back((Random.Chance(50) ? "click: " : "doubleclick: ") + std::to_string(Random.Between(0, 2)));
+						Steps.push_back(MakeStep(PlayKit::FClickStep{Random.Between(0, 1), Random.Chance(50)}));
 					}
 				}
 				return Steps;
@@ -1749,7 +1637,7 @@ namespace RandomSessions
 					DoubleClick,
 					Shutdown,
 				};
-				std::vector<std::string> Routine;
+				std::vector<FStep> Routine;
 				bool bPlaying = false;
 				/** The session started as a simulation: the module has no ticker in it. */
 				bool bSimulating = false;
@@ -1759,172 +1647,179 @@ namespace RandomSessions
 				std::set<std::string> Shown;
 				while (static_cast<int32_t>(OutSteps.size()) < StepCount)
 				{
-					FEpisodeStep Step;
+					FEpisodeStep Next;
 					if (bShutDown && Random.Chance(3))
 					{
-						Step.bReload = true;
+						Next.bReload = true;
 						bShutDown = false;
-						OutSteps.push_back(Step);
+						OutSteps.push_back(Next);
 						continue;
 					}
 					// Now and then a person's routine: show the catalogue, wait for the panel, pick entries, open an asset.
-					if (!Routine.empty() && Random.Chance(80))
+					if (!Routine.empty() && Random.Chance(85))
 					{
-						Step.Yaml = Routine.front();
+						Next.Step = Routine.front();
 						Routine.erase(Routine.begin());
-						if (Step.Yaml.rfind("add: ", 0) == 0)
+						if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Next.Step.Action))
 						{
-							Shown.insert(Step.Yaml.substr(5));
+							Shown.insert(Added->Screen);
 						}
-						OutSteps.push_back(Step);
+						OutSteps.push_back(Next);
 						continue;
 					}
-					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(8))
+					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(20))
 					{
 						Routine = MakeRoutine(Shown);
 					}
 					// The editor and its play world come back soon, as they do in a real session.
 					if ((bEditorOff || bPlayWorldOff) && Random.Chance(15))
 					{
-						Step.Yaml = bEditorOff ? "editor: on" : "play_world: on";
+						Next.Step = bEditorOff ? MakeStep(PlayKit::FEditorStep{true}) : MakeStep(PlayKit::FPlayWorldStep{true});
 						(bEditorOff ? bEditorOff : bPlayWorldOff) = false;
-						OutSteps.push_back(Step);
+						OutSteps.push_back(Next);
 						continue;
 					}
 					// Tick Wait Start StartSimulate End Add Remove Hide DestroyWidget DestroyScreen Select Set Pick Visibility
 					// Unload Delete PlayWorld Editor Click DoubleClick Shutdown
 					const std::vector<uint32_t> Weights = bPlaying
-						? std::vector<uint32_t>{250, 25, 10, 3, bSimulating ? 80u : 10u, Shown.size() < Screens.size() ? 60u : 8u, 10, 5, 10, 2, 130, 50, 35, 45, 10, 3, 12, 8, 50, 35, 3}
-						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 4, 4, 4, 2, 20, 40, 10, 8, 10, 3, 6, 6, 6, 6, 3};
+						? std::vector<uint32_t>{250, 20, 6, 2, bSimulating ? 80u : 6u, Shown.size() < ScreenWidgets.size() ? 50u : 6u, 6, 4, 5, 1, 140, 45, 35, 40, 6, 2, 5, 4, 10, 7, 2}
+						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 2, 2, 2, 2, 5, 40, 10, 3, 10, 3, 6, 6, 6, 6, 3};
 					const int32_t Choice = Random.PickWeighted(Weights);
-					const FGenScreen& Screen = ShownScreen(Shown);
-					std::string& Text = Step.Yaml;
+					const FScreenWidgets& Screen = ShownScreen(Shown);
+					FStep& Step = Next.Step;
 					switch (Choice)
 					{
 					case Tick:
-						Text = Random.Chance(75) ? "tick" : "tick: " + std::to_string(Random.Between(2, 4));
+						Step = MakeStep(PlayKit::FTickStep{Random.Chance(75) ? 1 : Random.Between(2, 4)});
 						break;
 					case Wait:
 					{
-						const std::vector<std::string> Seconds = {"0", "0.05", "0.1", "0.19", "0.2", "0.21", "0.4", "1.5"};
-						Text = "wait: " + Random.Pick(Seconds);
+						const std::vector<double> Seconds = {0.0, 0.05, 0.1, 0.19, 0.2, 0.21, 0.4, 1.5};
+						Step = MakeStep(PlayKit::FWaitStep{Random.Pick(Seconds)});
 						break;
 					}
 					case Start:
-						Text = "start";
+						Step = MakeStep(PlayKit::FStartStep{false});
 						bSimulating = bSimulating && bPlaying;
 						bPlaying = true;
 						break;
 					case StartSimulate:
-						Text = "start: simulate";
+						Step = MakeStep(PlayKit::FStartStep{true});
 						bSimulating = !bPlaying || bSimulating;
 						bPlaying = true;
 						break;
 					case End:
-						Text = "end";
+						Step = MakeStep(PlayKit::FEndStep{});
 						bPlaying = false;
 						bSimulating = false;
 						Shown.clear();
+						Routine.clear();
 						break;
 					case Add:
 					{
-						const FGenScreen* Candidate = &Random.Pick(Screens);
+						const FScreenWidgets* Candidate = &Random.Pick(ScreenWidgets);
 						for (int32_t Attempt = 0; Attempt < 4 && Shown.contains(Candidate->Id); ++Attempt)
 						{
-							Candidate = &Random.Pick(Screens);
+							Candidate = &Random.Pick(ScreenWidgets);
 						}
 						if (bPlaying)
 						{
 							Shown.insert(Candidate->Id);
 						}
-						Text = "add: " + Candidate->Id;
+						Step = MakeStep(PlayKit::FAddStep{Candidate->Id});
 						break;
 					}
 					case Remove:
 						Shown.erase(Screen.Id);
-						Text = "remove: " + Screen.Id;
+						Step = MakeStep(PlayKit::FRemoveStep{Screen.Id});
 						break;
 					case Hide:
-						Text = "hide: " + Screen.Id;
+						Step = MakeStep(PlayKit::FHideStep{Screen.Id});
 						break;
 					case DestroyWidget:
-						Text = WidgetStep(Screen, "destroy");
+						Step = WidgetStep(Screen, false);
 						break;
 					case DestroyScreen:
-						Text = "destroy: {screen: " + Screen.Id + "}";
+						Step = MakeStep(PlayKit::FDestroyStep{Screen.Id, ""});
 						break;
 					case Select:
-						Text = SelectStep(Screen);
+						Step = SelectStep(Screen, Shown);
 						break;
 					case Set:
-						Text = SetStep(Screen);
+						Step = SetStep(Screen);
 						break;
 					case Pick:
-						Text = PickStep();
+						Step = PickStep();
 						break;
 					case Visibility:
-						Text = WidgetStep(Screen, "visibility");
+						Step = WidgetStep(Screen, true);
 						break;
 					case Unload:
-						Text = "unload: " + Random.Pick(Assets).Id;
+						Step = MakeStep(PlayKit::FUnloadStep{!SoftOnlyMeshes.empty() && Random.Chance(50) ? Random.Pick(SoftOnlyMeshes) : Random.Pick(Scenario.Assets).Id});
 						break;
 					case Delete:
-						Text = "delete: " + Random.Pick(Assets).Id;
+						Step = MakeStep(PlayKit::FDeleteStep{Random.Pick(Scenario.Assets).Id});
 						break;
 					case PlayWorld:
 						bPlayWorldOff = Random.Chance(85);
-						Text = bPlayWorldOff ? "play_world: off" : "play_world: on";
+						Step = MakeStep(PlayKit::FPlayWorldStep{!bPlayWorldOff});
 						break;
 					case Editor:
 						bEditorOff = Random.Chance(85);
-						Text = bEditorOff ? "editor: off" : "editor: on";
+						Step = MakeStep(PlayKit::FEditorStep{!bEditorOff});
 						break;
 					case Click:
-						Text = "click: " + std::to_string(Random.Between(0, 3));
-						break;
 					case DoubleClick:
-						Text = "doubleclick: " + std::to_string(Random.Between(0, 3));
+						Step = Screen.bPanelPlace || Random.Chance(20) ? MakeStep(PlayKit::FClickStep{Random.PickWeighted({60, 25, 10, 5}), Choice == DoubleClick})
+																	   : MakeStep(PlayKit::FTickStep{});
 						break;
 					case Shutdown:
-						Text = "shutdown";
+						Step = MakeStep(PlayKit::FShutdownStep{});
 						bShutDown = true;
 						break;
 					default:
-						Text = "tick";
+						Step = MakeStep(PlayKit::FTickStep{});
 						break;
 					}
-					OutSteps.push_back(Step);
+					OutSteps.push_back(Next);
 				}
 			}
 
 			FSeededRandom& Random;
+			PlayKit::FScenario Scenario;
 			/** The class being made offers the module every name it reads, of the kind it expects. */
 			bool bCanonical = false;
-			/** A value made since this was last cleared refers to a skeletal mesh. */
-			bool bMeshReferenced = false;
 			/**
 			 * The demo hangs together as a real one does, mostly: every screen uses the first panel, every list shows
 			 * the catalogue entries, which name items of that panel's tables. Otherwise only by chance.
 			 */
 			bool bCoherent = false;
 			int32_t NextFieldNumber = 0;
-			std::vector<FGenType> Structs;
-			std::vector<FGenType> Classes;
 			std::vector<std::string> RowStructNames;
 			std::vector<std::string> MasterClassNames;
 			std::vector<std::string> EntryClassNames;
 			std::vector<std::string> PanelClassNames;
 			std::vector<std::string> ScreenClassNames;
-			std::vector<FGenObject> Assets;
-			std::vector<FGenObject> Objects;
 			std::vector<std::string> EntryIds;
 			std::vector<std::string> MasterIds;
 			std::vector<std::string> PanelIds;
-			std::map<std::string, std::string> TableStructs;
+			/** Skeletal meshes that only soft references name. */
+			std::vector<std::string> SoftOnlyMeshes;
+			/** Values chosen so that the content hangs together, by object or screen id and property name; the rest are random. */
+			std::map<std::string, std::map<std::string, FValue>> Forced;
+			/** Each table's row names, and those of its rows that refer to a skeletal mesh. */
+			std::map<std::string, std::vector<std::string>> TableRows;
+			std::map<std::string, std::vector<std::string>> TableMeshRows;
 			/** Slot and option of every item the panels' tables hold. */
 			std::vector<std::pair<std::string, std::string>> PlannedItems;
-			std::vector<FGenScreen> Screens;
+			std::vector<FScreenWidgets> ScreenWidgets;
 		};
+
+		/** The number of lines of a text. */
+		int32_t CountLines(const std::string& Text)
+		{
+			return static_cast<int32_t>(std::count(Text.begin(), Text.end(), '\n'));
+		}
 	}
 
 	FEpisode GenerateEpisode(FSeededRandom& Random, int32_t StepCount, const std::string& Name)
@@ -1933,14 +1828,39 @@ namespace RandomSessions
 		return Generator.Generate(StepCount, Name);
 	}
 
-	std::string WriteScenario(const FEpisode& Episode, const std::vector<int32_t>& StepIndices)
+	PlayKit::FScenario MakeScenario(const FEpisode& Episode, const std::vector<int32_t>& StepIndices)
 	{
-		std::string Text = Episode.ContentYaml + "steps:\n";
+		PlayKit::FScenario Scenario = Episode.Content;
 		for (const int32_t Index : StepIndices)
 		{
 			const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-			Text += Step.bReload ? "  # the module is loaded again here (no scenario step does this)\n" : "  - " + Step.Yaml + "\n";
+			if (!Step.bReload)
+			{
+				Scenario.Steps.push_back(Step.Step);
+			}
+		}
+		return Scenario;
+	}
+
+	std::string WriteScenario(const FEpisode& Episode, const std::vector<int32_t>& StepIndices)
+	{
+		std::string Text = PlayKit::WriteScenarioText(Episode.Content) + "steps:\n";
+		for (const int32_t Index : StepIndices)
+		{
+			Text += "  " + std::string(Episode.Steps[static_cast<size_t>(Index)].bReload ? "# " : "- ") + DescribeStep(Episode, Index) + "\n";
 		}
 		return Text;
+	}
+
+	int32_t GetStepLine(const FEpisode& Episode, int32_t Position)
+	{
+		// The content, then "steps:", then one line a step.
+		return CountLines(PlayKit::WriteScenarioText(Episode.Content)) + 2 + Position;
+	}
+
+	std::string DescribeStep(const FEpisode& Episode, int32_t Index)
+	{
+		const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
+		return Step.bReload ? "the module is loaded again here (no scenario step does this)" : PlayKit::WriteStepText(Step.Step);
 	}
 }

@@ -3,6 +3,8 @@
 
 #include "SeededRandom.h"
 
+#include "PlayKit/Scenario.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@ namespace RandomSessions
 	/** One step of a generated session. */
 	struct FEpisodeStep
 	{
-		/** The step as one line of a scenario's step list, without the leading "- "; empty for a reload. */
-		std::string Yaml;
+		/** The step, as the scenario model holds it; unused for a reload. */
+		PlayKit::FStep Step;
 		/** The module is loaded again after a shutdown. No scenario step does this: it is played by the test itself. */
 		bool bReload = false;
 	};
@@ -21,8 +23,8 @@ namespace RandomSessions
 	/** Odd demo content and a random editor session played in it. */
 	struct FEpisode
 	{
-		/** The scenario file up to its step list: name, structures, classes, assets, objects and screens. */
-		std::string ContentYaml;
+		/** The demo content as the scenario model holds it: name, structures, classes, assets, objects and screens; no steps. */
+		PlayKit::FScenario Content;
 		std::vector<FEpisodeStep> Steps;
 	};
 
@@ -34,9 +36,18 @@ namespace RandomSessions
 	 */
 	FEpisode GenerateEpisode(FSeededRandom& Random, int32_t StepCount, const std::string& Name);
 
+	/** The scenario model of an episode with only the steps at StepIndices, in that order; reloads have no step in it. */
+	PlayKit::FScenario MakeScenario(const FEpisode& Episode, const std::vector<int32_t>& StepIndices);
+
 	/**
-	 * The scenario file of an episode with only the steps at StepIndices, in that order. A reload, which no scenario
-	 * step can express, is written as a comment in its place.
+	 * The scenario file of an episode with only the steps at StepIndices, in that order, one line a step. A reload,
+	 * which no scenario step can express, is written as a comment in its place.
 	 */
 	std::string WriteScenario(const FEpisode& Episode, const std::vector<int32_t>& StepIndices);
+
+	/** The line of the file WriteScenario writes on which the step at a position of StepIndices stands. */
+	int32_t GetStepLine(const FEpisode& Episode, int32_t Position);
+
+	/** One step as the scenario file writes it, or a note for a reload. */
+	std::string DescribeStep(const FEpisode& Episode, int32_t Index);
 }

@@ -1,10 +1,14 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "EpisodePlayer.h"
 
+#include "PlayKit/DemoContract.h"
 #include "PlayKit/PanelView.h"
 #include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioReader.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "AssetThumbnail.h"
+#include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/ComboBoxString.h"
 #include "Components/ListView.h"
@@ -16,6 +20,7 @@
 #include "EditorSubsystem.h"
 #include "Engine/DataTable.h"
 #include "Engine/SkeletalMesh.h"
+#include "StandIn/Content.h"
 #include "StandIn/Editor.h"
 #include "StandIn/ModuleHost.h"
 #include "StandIn/Objects.h"
@@ -27,6 +32,7 @@
 #include "UObject/WeakObjectPtr.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <unordered_map>
@@ -306,23 +312,68 @@ namespace RandomSessions
 			return Extra;
 		}
 
-		void CountCoverage(const PlayKit::FSession& Session, FEpisodeCoverage& Coverage)
+		/** The user widget of the screen whose host shows the panel; null when none does. */
+		const UObject* FindPanelScreen(const PlayKit::FSession& Session, const PlayKit::FScenario& Scenario, const TSharedPtr<SWidget>& Panel)
 		{
-			const TSharedPtr<SWidget> Panel = Session.GetPanel();
-			if (!Panel.IsValid())
+			for (const PlayKit::FScreenDef& Screen : Scenario.Screens)
 			{
-				return;
+				const UUserWidget* Widget = Cast<UUserWidget>(Session.GetScreenObject(Screen.Id));
+				const UNativeWidgetHost* Host = Widget != nullptr ? Cast<UNativeWidgetHost>(Widget->GetWidgetFromName(FName(DemoContract::InspectorHost))) : nullptr;
+				if (Host != nullptr && Host->GetContent() == Panel)
+				{
+					return Widget;
+				}
 			}
-			++Coverage.StepsWithPanel;
-			const PlayKit::FPanelView View(Panel.ToSharedRef());
-			if (View.IsValid())
+			return nullptr;
+		}
+
+		/** What the panel shows after a step, and which rules decided a rebuild made in it. */
+		class FCoverageCounter
+		{
+		public:
+			void Count(const PlayKit::FSession& Session, const PlayKit::FScenario& Scenario, const int32 LoadsBefore, FEpisodeCoverage& Coverage)
 			{
+				++Coverage.Steps;
+				const TSharedPtr<SWidget> Panel = Session.GetPanel();
+				const bool bSamePanel = Panel.IsValid() && LastPanel.Pin() == Panel;
+				LastPanel = Panel;
+				if (!Panel.IsValid())
+				{
+					return;
+				}
+				++Coverage.StepsWithPanel;
+				const PlayKit::FPanelView View(Panel.ToSharedRef());
+				if (!View.IsValid())
+				{
+					return;
+				}
 				const size_t Tiles = View.GetTileNames().size();
 				Coverage.StepsWithTiles += Tiles > 0 ? 1 : 0;
 				Coverage.Tiles += static_cast<int64_t>(Tiles);
 				Coverage.StepsWithNotice += View.IsNoticeShown() ? 1 : 0;
+
+				const int32 Refreshes = View.GetListRefreshCount();
+				const bool bRebuilt = Refreshes > (bSamePanel ? LastRefreshes : 0);
+				LastRefreshes = Refreshes;
+				if (!bRebuilt)
+				{
+					return;
+				}
+				++Coverage.Rebuilds;
+				Coverage.RebuildsWithTiles += Tiles > 0 ? 1 : 0;
+				Coverage.RebuildsWithEmptyText += Tiles == 0 && !View.GetEmptyText().empty() ? 1 : 0;
+				Coverage.RebuildsWithHint += View.IsHintShown() ? 1 : 0;
+				Coverage.RebuildsThatLoaded += StandIn::GetLoadCount() > LoadsBefore ? 1 : 0;
+				if (const UObject* Screen = FindPanelScreen(Session, Scenario, Panel))
+				{
+					CountRefreshRules(Screen, Scenario, Tiles > 0, Coverage.Rules);
+				}
 			}
-		}
+
+		private:
+			TWeakPtr<SWidget> LastPanel;
+			int32 LastRefreshes = 0;
+		};
 
 		/** Checks everything but the demo's objects; the first broken invariant. */
 		std::optional<FInvariantFailure> CheckState(const PlayKit::FSession& Session, const FModuleModel& Model, const TMap<FName, int32>& BaselineWidgets)
@@ -394,19 +445,84 @@ namespace RandomSessions
 		}
 	}
 
-	FEpisodePlayer::FEpisodePlayer(const FEpisode& InEpisode, const PlayKit::FScenario& InScenario, const std::string& InModuleLibrary)
-		: Episode(InEpisode), Scenario(InScenario), ModuleLibrary(InModuleLibrary)
+	namespace
 	{
-		size_t Next = 0;
-		for (const FEpisodeStep& Step : Episode.Steps)
+		template <size_t... Indices>
+		std::vector<std::string> GetStepKindNames(std::index_sequence<Indices...>)
 		{
-			ScenarioSteps.push_back(!Step.bReload && Next < Scenario.Steps.size() ? &Scenario.Steps[Next++] : nullptr);
+			return {PlayKit::GetStepKeyword(PlayKit::FStep{"", std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
 		}
+
+		const std::vector<std::string>& GetStepKindNames()
+		{
+			constexpr size_t Kinds = std::variant_size_v<decltype(PlayKit::FStep::Action)>;
+			static_assert(Kinds <= static_cast<size_t>(MaxStepKinds));
+			static const std::vector<std::string> Names = GetStepKindNames(std::make_index_sequence<Kinds>());
+			return Names;
+		}
+	}
+
+	std::string GetStepKindName(const int32_t Index)
+	{
+		return GetStepKindNames()[static_cast<size_t>(Index)];
+	}
+
+	int32_t GetStepKindCount()
+	{
+		return static_cast<int32_t>(GetStepKindNames().size());
+	}
+
+	FEpisodePlayer::FEpisodePlayer(const FEpisode& InEpisode, const std::string& InModuleLibrary)
+		: Episode(InEpisode), ModuleLibrary(InModuleLibrary)
+	{
+	}
+
+	int32_t FEpisodePlayer::LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, const int32_t ErrorLine) const
+	{
+		// A rejected file names a line, each step standing on one; a different model names the step list's index.
+		int32_t ScenarioStep = -1;
+		if (ErrorLine > 0)
+		{
+			const int32_t Position = ErrorLine - GetStepLine(Episode, 0);
+			return Position >= 0 && Position < static_cast<int32_t>(StepIndices.size()) ? Position : 0;
+		}
+		const std::string Prefix = "steps[";
+		if (Difference.rfind(Prefix, 0) == 0)
+		{
+			ScenarioStep = std::atoi(Difference.c_str() + Prefix.size());
+		}
+		for (size_t Position = 0; Position < StepIndices.size() && ScenarioStep >= 0; ++Position)
+		{
+			if (!Episode.Steps[static_cast<size_t>(StepIndices[Position])].bReload && ScenarioStep-- == 0)
+			{
+				return static_cast<int32_t>(Position);
+			}
+		}
+		return 0;
 	}
 
 	std::optional<FInvariantFailure> FEpisodePlayer::Play(const std::vector<int32_t>& StepIndices, const std::function<void(int32_t)>& OnStep, FEpisodeCoverage& OutCoverage) const
 	{
 		OutCoverage = FEpisodeCoverage();
+		// What is played is the written file as read back, as tarnel-play reads a saved failure.
+		const PlayKit::FReadResult Read = PlayKit::ReadScenarioText(WriteScenario(Episode, StepIndices), "episode.yaml");
+		if (!Read.IsValid())
+		{
+			return FInvariantFailure{LocateDifference(StepIndices, "", Read.Error.Line), "written-model", "the reader rejects the written scenario: " + Read.Error.ToString()};
+		}
+		const PlayKit::FScenario& Scenario = *Read.Scenario;
+		const std::string Difference = PlayKit::FindModelDifference(MakeScenario(Episode, StepIndices), Scenario);
+		if (!Difference.empty())
+		{
+			return FInvariantFailure{LocateDifference(StepIndices, Difference, 0), "written-model", "the written scenario reads back as another model: " + Difference};
+		}
+		std::vector<const PlayKit::FStep*> ScenarioSteps;
+		size_t Next = 0;
+		for (const int32_t Index : StepIndices)
+		{
+			ScenarioSteps.push_back(Episode.Steps[static_cast<size_t>(Index)].bReload ? nullptr : &Scenario.Steps[Next++]);
+		}
+
 		FQuietBuffer QuietBuffer;
 		std::ostream QuietStream(&QuietBuffer);
 		PlayKit::FPlayOptions Options;
@@ -431,13 +547,17 @@ namespace RandomSessions
 			// The images are taken only before and after the steps in which only the module acts.
 			FDemoImages Images;
 			bool bImagesCurrent = false;
+			FCoverageCounter Counter;
+			const int32 OverlongNames = StandIn::GetOverlongNameCount();
 
 			for (size_t Position = 0; Position < StepIndices.size() && !Failure.has_value(); ++Position)
 			{
 				OnStep(static_cast<int32_t>(Position));
 				const size_t Index = static_cast<size_t>(StepIndices[Position]);
 				const bool bReload = Episode.Steps[Index].bReload;
-				const PlayKit::FStep* Step = ScenarioSteps[Index];
+				const PlayKit::FStep* Step = ScenarioSteps[Position];
+				const int32 LoadsBefore = StandIn::GetLoadCount();
+				const int32_t FailuresBefore = Session.GetResult().Failures;
 				const bool bModuleStep = bReload ? !Model.bLoaded : Step != nullptr && IsModuleStep(*Step);
 				const bool bWorldEnds = Step != nullptr && std::holds_alternative<PlayKit::FEndStep>(Step->Action) && Session.IsPlaying();
 				if (bModuleStep && !bImagesCurrent)
@@ -472,9 +592,15 @@ namespace RandomSessions
 						Model.bInSession = false;
 					}
 					Session.RunStep(*Step);
+					OutCoverage.NotCarriedOutByKind[Step->Action.index()] += Session.GetResult().Failures - FailuresBefore;
 				}
 
 				Failure = CheckState(Session, Model, BaselineWidgets);
+				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
+				{
+					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames)
+						+ " since the first step)"};
+				}
 				if (bModuleStep)
 				{
 					const std::string Change = Images.CaptureAndCompare(bWorldEnds);
@@ -488,7 +614,7 @@ namespace RandomSessions
 				{
 					Failure->Position = static_cast<int32_t>(Position);
 				}
-				CountCoverage(Session, OutCoverage);
+				Counter.Count(Session, Scenario, LoadsBefore, OutCoverage);
 			}
 			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
 			ReloadedModule.Unload();

@@ -3,14 +3,15 @@
 // tarnel-random-sessions: odd demo content and long random editor sessions played against the module, with the
 // invariants of EpisodePlayer.h checked after every step. Each run is split into episodes (fresh content, a fresh
 // session); each episode plays in a process of its own, so that a crash or a sanitizer's report is a failure like
-// a broken invariant. A failing episode is shrunk to the shortest step sequence that still fails the same way,
-// printed as a scenario file with the seed and episode that replay it.
+// a broken invariant. Each episode is built as a scenario model and written as a scenario file; what is played is
+// that file as the reader reads it back, and a file that reads back as another model is a failure too. A failing
+// episode is shrunk to the shortest step sequence that still fails the same way, printed (and with --save, saved) as
+// a scenario file that tarnel-play replays, with the seed and episode that replay it here.
 
 #include "DemoGenerator.h"
 #include "EpisodePlayer.h"
 #include "SeededRandom.h"
 
-#include "PlayKit/ScenarioReader.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -71,6 +72,8 @@ namespace
 		std::string SavePath;
 		/** Where to write each episode's whole scenario file before it plays, if anywhere. */
 		std::string WritePath;
+		/** Print what the sessions reached: steps with tiles, steps not carried out, the rules that decided rebuilds. */
+		bool bStats = false;
 	};
 
 	/** How one play of an episode ended. */
@@ -236,12 +239,6 @@ namespace
 		return Seed ^ (static_cast<uint64_t>(Episode) * 0xD1B54A32D192ED03ull);
 	}
 
-	std::string DescribeStep(const FEpisode& Episode, int32_t Index)
-	{
-		const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-		return Step.bReload ? "(the module is loaded again)" : Step.Yaml;
-	}
-
 	void ReportFailure(const FOptions& Options, const FEpisode& Episode, const FEpisodePlayer& Player, int32_t EpisodeIndex, const std::vector<int32_t>& Steps, FOutcome Outcome)
 	{
 		const std::string Replay = "tarnel-random-sessions --seed " + std::to_string(Options.Seed) + " --episode " + std::to_string(EpisodeIndex)
@@ -280,10 +277,44 @@ namespace
 		}
 	}
 
+	double Percent(int64_t Part, int64_t Whole)
+	{
+		return Whole > 0 ? 100.0 * static_cast<double>(Part) / static_cast<double>(Whole) : 0.0;
+	}
+
+	void PrintStats(const FEpisodeCoverage& Coverage)
+	{
+		std::printf("figures of %lld steps:\n", static_cast<long long>(Coverage.Steps));
+		std::printf("  tiles on the panel after %.1f %% of the steps; a panel after %.1f %%\n", Percent(Coverage.StepsWithTiles, Coverage.Steps),
+			Percent(Coverage.StepsWithPanel, Coverage.Steps));
+		std::printf("  %.1f %% of the steps could not be carried out:", Percent(Coverage.StepsNotCarriedOut, Coverage.Steps));
+		for (int32_t Kind = 0; Kind < GetStepKindCount(); ++Kind)
+		{
+			if (Coverage.NotCarriedOutByKind[Kind] > 0)
+			{
+				std::printf(" %s %lld", GetStepKindName(Kind).c_str(), static_cast<long long>(Coverage.NotCarriedOutByKind[Kind]));
+			}
+		}
+		std::printf("\n  %lld rebuilds of the tiles: %lld with tiles, %lld with the empty-state text, %lld with the hint; %lld loaded assets from disk\n",
+			static_cast<long long>(Coverage.Rebuilds), static_cast<long long>(Coverage.RebuildsWithTiles), static_cast<long long>(Coverage.RebuildsWithEmptyText),
+			static_cast<long long>(Coverage.RebuildsWithHint), static_cast<long long>(Coverage.RebuildsThatLoaded));
+		std::printf("  the rules that decided them (rebuilds, of which with tiles):\n");
+		for (int32_t Rule = 0; Rule < static_cast<int32_t>(ERefreshRule::Count); ++Rule)
+		{
+			std::printf("    %8lld %8lld  %s\n", static_cast<long long>(Coverage.Rules.Rules[Rule]), static_cast<long long>(Coverage.Rules.RulesWithTiles[Rule]),
+				DescribeRule(static_cast<ERefreshRule>(Rule)));
+		}
+		std::printf("  the switches met by accessory slots:\n");
+		for (int32_t Combination = 0; Combination < SwitchCombinations; ++Combination)
+		{
+			std::printf("    %8lld  %s\n", static_cast<long long>(Coverage.Rules.Switches[Combination]), DescribeSwitchCombination(Combination).c_str());
+		}
+	}
+
 	void PrintUsage(std::FILE* Stream)
 	{
 		std::fputs(
-			"usage: tarnel-random-sessions [--seed N] [--steps M] [--episode K] [--module LIBRARY] [--no-fork] [--shrink-runs N] [--save FILE] [--write FILE]\n"
+			"usage: tarnel-random-sessions [--seed N] [--steps M] [--episode K] [--module LIBRARY] [--no-fork] [--shrink-runs N] [--save FILE] [--write FILE] [--stats]\n"
 			"Plays random editor sessions in random demo content against the module and checks its invariants after every step.\n"
 			"  --seed N          the run's seed (default 1)\n"
 			"  --steps M         play episodes until at least M steps have run (default 10000)\n"
@@ -293,7 +324,8 @@ namespace
 			"  --shrink-runs N   plays allowed for shrinking a failure (default 3000)\n"
 			"  --save FILE       write the shortest failing sequence's scenario file to FILE\n"
 			"  --write FILE      write each episode's whole scenario file to FILE before it plays (with --episode: that one)\n"
-			"Exit status: 0 every invariant held, 1 one did not, 2 bad arguments, 3 the generator made a scenario the reader rejects.\n",
+			"  --stats           print what the sessions reached: steps with tiles, steps not carried out, the rules that decided rebuilds\n"
+			"Exit status: 0 every invariant held, 1 one did not, 2 bad arguments, 3 the generator made content that cannot be made.\n",
 			Stream);
 	}
 
@@ -320,6 +352,10 @@ namespace
 			if (Argument == "--no-fork")
 			{
 				OutOptions.bIsolate = false;
+			}
+			else if (Argument == "--stats")
+			{
+				OutOptions.bStats = true;
 			}
 			else if (Argument == "--seed" && bHasValue && ParseNumber(Arguments[Index + 1], 0, INT64_MAX, Number))
 			{
@@ -398,20 +434,13 @@ int main(int ArgumentCount, char** Arguments)
 			Steps[static_cast<size_t>(Index)] = Index;
 		}
 
-		const std::string FileName = "seed-" + std::to_string(Options.Seed) + "-episode-" + std::to_string(EpisodeIndex) + ".yaml";
 		const std::string Text = WriteScenario(Episode, Steps);
 		if (!Options.WritePath.empty())
 		{
 			std::ofstream(Options.WritePath) << Text;
 		}
-		const PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, FileName);
-		if (!Read.IsValid())
-		{
-			std::printf("the generated scenario is not accepted by the reader: %s\n---- scenario file ----\n%s---- end ----\n", Read.Error.ToString().c_str(), Text.c_str());
-			return ExitGeneratorFault;
-		}
 
-		const FEpisodePlayer Player(Episode, *Read.Scenario, Options.ModuleLibrary);
+		const FEpisodePlayer Player(Episode, Options.ModuleLibrary);
 		FEpisodeCoverage EpisodeCoverage;
 		const FOutcome Outcome = Play(Options, Player, Steps, false, EpisodeCoverage);
 		Coverage.Add(EpisodeCoverage);
@@ -440,5 +469,9 @@ int main(int ArgumentCount, char** Arguments)
 		static_cast<long long>(Coverage.StepsWithPanel), static_cast<long long>(Coverage.StepsWithTiles),
 		Coverage.StepsWithTiles > 0 ? static_cast<double>(Coverage.Tiles) / static_cast<double>(Coverage.StepsWithTiles) : 0.0,
 		static_cast<long long>(Coverage.StepsWithNotice), static_cast<long long>(Coverage.Opened), static_cast<long long>(Coverage.StepsNotCarriedOut));
+	if (Options.bStats)
+	{
+		PrintStats(Coverage);
+	}
 	return ExitPassed;
 }

@@ -512,3 +512,11 @@ namespace StandIn::Private
 		return StandIn::LoadAsset(ObjectPath);
 	}
 }
+
+namespace StandIn::Private
+{
+	const FAssetDefinition* FindAssetDefinition(const FString& ObjectPath)
+	{
+		return GetStore().Disk.Find(ObjectPath);
+	}
+}

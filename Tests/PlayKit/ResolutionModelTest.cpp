@@ -1,0 +1,676 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "PlayKit/DemoContract.h"
+#include "PlayKit/PanelView.h"
+#include "PlayKit/ResolutionModel.h"
+#include "PlayKit/SampleDemo.h"
+#include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioReader.h"
+
+#include "StandIn/Content.h"
+#include "StandIn/Editor.h"
+#include "StandIn/Objects.h"
+#include "StandIn/Slate.h"
+#include "StandIn/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	/**
+	 * Fills a scenario template: each $Word is replaced by the demo name of that word, so that the names the
+	 * harness knows of the demo are written once, in DemoContract.h.
+	 */
+	std::string FillNames(std::string Text)
+	{
+		const std::pair<const char*, std::string> Names[] = {
+			{"$InspectorSwitcher", DemoContract::InspectorSwitcher},
+			{"$InspectorHost", DemoContract::InspectorHost},
+			{"$CatalogList", DemoContract::CatalogList},
+			{"$SelectedDollSlot", DemoContract::SelectedDollSlot},
+			{"$Equipped", DemoContract::EquippedPrefix},
+			{"$MasterCharacter", DemoContract::MasterCharacter},
+			{"$UsesCombinedSources", DemoContract::UsesCombinedSources},
+			{"$IsSetDemo", DemoContract::IsSetDemo},
+			{"$AccessoriesPanel", DemoContract::AccessoriesPanel},
+			{"$EquipmentPanel", DemoContract::EquipmentPanel},
+			{"$CurrentCharacter", DemoContract::CurrentCharacter},
+			{"$Slot", DemoContract::EntrySlot},
+			{"$Option", DemoContract::EntryOption},
+			{"$DefaultsTable", DemoContract::DefaultsTable},
+			{"$DefaultEquipment", DemoContract::DefaultEquipmentOption},
+			{"$CharacterTable", DemoContract::CharacterTablePath},
+			{"$ShirtMaterials", DemoContract::ShirtMaterialsFolder},
+			{"$ShirtMaterial", DemoContract::ShirtMaterialPrefix},
+		};
+		for (const std::pair<const char*, std::string>& Name : Names)
+		{
+			const std::string Word = Name.first;
+			for (size_t At = Text.find(Word); At != std::string::npos; At = Text.find(Word, At + Name.second.size()))
+			{
+				Text.replace(At, Word.size(), Name.second);
+			}
+		}
+		return Text;
+	}
+
+	std::string Join(const std::vector<std::string>& Names)
+	{
+		std::string Text = "[";
+		for (size_t Index = 0; Index < Names.size(); ++Index)
+		{
+			Text += (Index > 0 ? ", " : "") + Names[Index];
+		}
+		return Text + "]";
+	}
+
+	/** What running the model must leave as it was. */
+	struct FCounters
+	{
+		int32 Loads = 0;
+		int32 LiveObjects = 0;
+		int32 ListRefreshes = 0;
+		int32 LiveThumbnails = 0;
+		int32 OverlongNames = 0;
+
+		static FCounters Read(const TSharedPtr<SWidget>& Panel)
+		{
+			FCounters Counters;
+			Counters.Loads = StandIn::GetLoadCount();
+			Counters.LiveObjects = StandIn::GetLiveObjects().Num();
+			Counters.ListRefreshes = Panel.IsValid() ? PlayKit::FPanelView(Panel.ToSharedRef()).GetListRefreshCount() : -1;
+			Counters.LiveThumbnails = StandIn::GetLiveThumbnailCount();
+			Counters.OverlongNames = StandIn::GetOverlongNameCount();
+			return Counters;
+		}
+
+		bool operator==(const FCounters& Other) const
+		{
+			return Loads == Other.Loads && LiveObjects == Other.LiveObjects && ListRefreshes == Other.ListRefreshes
+				&& LiveThumbnails == Other.LiveThumbnails && OverlongNames == Other.OverlongNames;
+		}
+	};
+
+	/** A scenario played step by step, with the model run on one of its screens between steps. */
+	class FModelSession
+	{
+	public:
+		FModelSession(const std::string& Text, const std::string& Name, std::string InScreen)
+			: Screen(std::move(InScreen))
+		{
+			PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, Name);
+			EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
+			if (!Read.IsValid())
+			{
+				return;
+			}
+			Scenario = std::move(*Read.Scenario);
+			Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
+			Options.Out = &Transcript;
+			Options.bQuiet = true;
+			Session = std::make_unique<PlayKit::FSession>(Scenario, Options);
+			EXPECT_TRUE(Session->Begin()) << Transcript.str();
+		}
+
+		bool IsValid() const
+		{
+			return Session != nullptr;
+		}
+
+		const PlayKit::FScenario& GetScenario() const
+		{
+			return Scenario;
+		}
+
+		void RunStep(const PlayKit::FStep& Step)
+		{
+			Session->RunStep(Step);
+		}
+
+		/** The model on the screen and its catalogue selection; the model must change no counter. */
+		PlayKit::FResolution Resolve()
+		{
+			const FCounters Before = FCounters::Read(Session->GetPanel());
+			UObject* ScreenObject = Session->GetScreenObject(Screen);
+			PlayKit::FResolution Resolution = PlayKit::ResolveSelection(ScreenObject, PlayKit::GetCatalogueSelection(ScreenObject));
+			EXPECT_TRUE(FCounters::Read(Session->GetPanel()) == Before) << "the model changed a counter";
+			return Resolution;
+		}
+
+		/** The panel as a person reads it; false when there is none. */
+		bool ReadPanel(PlayKit::FPanelState& OutState) const
+		{
+			const TSharedPtr<SWidget> Panel = Session->GetPanel();
+			if (!Panel.IsValid())
+			{
+				return false;
+			}
+			const PlayKit::FPanelView View(Panel.ToSharedRef());
+			if (!View.IsValid())
+			{
+				return false;
+			}
+			OutState.Tiles = View.GetTileNames();
+			OutState.bHintShown = View.IsHintShown();
+			OutState.EmptyText = View.GetEmptyText();
+			return true;
+		}
+
+		/** The account and the comparison with the panel, as the transcript shows them. */
+		std::string Explain()
+		{
+			const FCounters Before = FCounters::Read(Session->GetPanel());
+			const PlayKit::FResolution Resolution = PlayKit::ResolveScreen(Session->GetScreenObject(Screen));
+			EXPECT_TRUE(FCounters::Read(Session->GetPanel()) == Before) << "the model changed a counter";
+			PlayKit::FPanelState Panel;
+			const bool bPanel = ReadPanel(Panel);
+			return PlayKit::DescribeResolution(Resolution, "  ") + PlayKit::DescribePanelComparison(Resolution, bPanel ? &Panel : nullptr, "  ");
+		}
+
+		bool IsScreenAlive() const
+		{
+			return Session->GetScreenObject(Screen) != nullptr;
+		}
+
+		bool IsModuleLoaded() const
+		{
+			return Session->IsModuleLoaded();
+		}
+
+		std::string GetTranscript() const
+		{
+			return Transcript.str();
+		}
+
+		int32 GetFailures() const
+		{
+			return Session->GetResult().Failures;
+		}
+
+	private:
+		std::string Screen;
+		PlayKit::FScenario Scenario;
+		PlayKit::FPlayOptions Options;
+		std::ostringstream Transcript;
+		std::unique_ptr<PlayKit::FSession> Session;
+	};
+
+	/** Plays a scenario and, around every tick, checks that the panel shows what the model gives. Returns the ticks compared. */
+	int32 PlayComparingEveryTick(const std::string& Text, const std::string& Name)
+	{
+		FModelSession Session(Text, Name, "catalogue");
+		if (!Session.IsValid())
+		{
+			return 0;
+		}
+		int32 Compared = 0;
+		for (const PlayKit::FStep& Step : Session.GetScenario().Steps)
+		{
+			const bool bTick = Step.Keyword == "tick";
+			const bool bBefore = bTick && Session.IsScreenAlive() && Session.IsModuleLoaded();
+			// What the model predicts before the tick: assets the module will load on it are in the list already.
+			const PlayKit::FResolution Prediction = bBefore ? Session.Resolve() : PlayKit::FResolution();
+			Session.RunStep(Step);
+			PlayKit::FPanelState Panel;
+			if (!bBefore || !Session.IsScreenAlive() || !Session.ReadPanel(Panel))
+			{
+				continue;
+			}
+			const PlayKit::FResolution After = Session.Resolve();
+			EXPECT_TRUE(PlayKit::PanelAgrees(Prediction, Panel))
+				<< Name << " line " << Step.Line << ", predicted before the tick:\n" << PlayKit::DescribeResolution(Prediction, "  ")
+				<< PlayKit::DescribePanelComparison(Prediction, &Panel, "  ");
+			EXPECT_TRUE(PlayKit::PanelAgrees(After, Panel))
+				<< Name << " line " << Step.Line << ", after the tick:\n" << PlayKit::DescribeResolution(After, "  ")
+				<< PlayKit::DescribePanelComparison(After, &Panel, "  ");
+			++Compared;
+		}
+		EXPECT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
+		return Compared;
+	}
+
+	/** The demo the eight causes are played in; each cause fills in its own part. */
+	const char* const CauseDemo = R"(
+structs:
+  GloveRow:
+    - {name: Mesh_1_A1, authored: Mesh, kind: object, class: SkeletalMesh}
+  CapeRow:
+    - {name: Mesh_2_B2, authored: Mesh, kind: soft, class: SkeletalMesh}
+  ChestRow:
+    - {name: Variants_3_C3, authored: Variants, kind: array, class: SkeletalMesh}
+  CharacterRow:
+    - {name: DemoShirt_4_D4, authored: DemoShirt, kind: soft, class: SkeletalMesh}
+classes:
+  BP_Master_C:
+    properties:
+      - {name: $CurrentCharacter, kind: string}
+  BP_Panel_C:
+    properties:
+      - {name: GlovesDataTable, kind: object, class: DataTable}
+      - {name: BootsDataTable, kind: object, class: DataTable}
+      - {name: CapesDataTable, kind: object, class: DataTable}
+      - {name: ChestDataTable, kind: object, class: DataTable}
+  BP_Entry_C:
+    properties:
+      - {name: $Slot, kind: string}
+      - {name: $Option, kind: string}
+  WBP_Catalogue_C:
+    super: UserWidget
+    properties:
+      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
+      - {name: $UsesCombinedSources, kind: bool}
+      - {name: $IsSetDemo, kind: bool}
+      - {name: $AccessoriesPanel, kind: object, class: BP_Panel_C}
+      - {name: $EquipmentPanel, kind: object, class: BP_Panel_C}
+assets:
+  /Game/Demo/SK_Gloves.SK_Gloves: {class: SkeletalMesh, materials: [/Game/Demo/MI_Leather.MI_Leather]}
+  /Game/Demo/SK_Boots.SK_Boots: {class: SkeletalMesh}
+  /Game/Demo/SK_Chest.SK_Chest: {class: SkeletalMesh}
+  /Game/Demo/SK_Shirt_Echo.SK_Shirt_Echo: {class: SkeletalMesh}
+  /Game/Demo/SK_Shirt_Quinn.SK_Shirt_Quinn: {class: SkeletalMesh}
+  /Game/Demo/MI_Leather.MI_Leather: {class: MaterialInstanceConstant}
+  /Game/Demo/DT_Gloves.DT_Gloves: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh_1_A1: /Game/Demo/SK_Gloves.SK_Gloves}}}
+  /Game/Demo/DT_Boots.DT_Boots: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh_1_A1: /Game/Demo/SK_Boots.SK_Boots}}}
+  /Game/Demo/DT_Capes.DT_Capes: {class: DataTable, row: CapeRow, rows: {Wool: {Mesh_2_B2: /Game/Demo/SK_Cape_Wool.SK_Cape_Wool}}}
+  /Game/Demo/DT_Chest.DT_Chest: {class: DataTable, row: ChestRow, rows: {Knight: {Variants_3_C3: [/Game/Demo/SK_Chest.SK_Chest]}}}
+%ASSETS%
+objects:
+  master: {class: BP_Master_C, values: {$CurrentCharacter: %CHARACTER%}}
+  accessories: {class: BP_Panel_C, values: {GlovesDataTable: /Game/Demo/DT_Gloves.DT_Gloves, BootsDataTable: /Game/Demo/DT_Boots.DT_Boots}}
+  equipment: {class: BP_Panel_C, values: {CapesDataTable: /Game/Demo/DT_Capes.DT_Capes, ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
+  entry: {class: BP_Entry_C, values: {$Slot: %SLOT%, $Option: "%OPTION%"}}
+  stray: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: Leather}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {$MasterCharacter: master, $AccessoriesPanel: accessories, $EquipmentPanel: equipment, %SCREEN%}
+    tree:
+      - name: $InspectorSwitcher
+        class: WidgetSwitcher
+        children:
+          - {name: Placeholder, class: TextBlock}
+          - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: TileView, items: [entry]}
+steps:
+  - start
+  - add: catalogue
+  - tick
+  - select: [%SELECT%]
+%TICK%)";
+
+	/** A character table at the pack's path, with rows for Quinn and for Echo under the mannequins' suffix. */
+	const char* const PackCharacterTable = R"(
+  $CharacterTable:
+    class: DataTable
+    row: CharacterRow
+    rows:
+      Quinn: {DemoShirt_4_D4: /Game/Demo/SK_Shirt_Quinn.SK_Shirt_Quinn}
+      Echo_UE5: {DemoShirt_4_D4: /Game/Demo/SK_Shirt_Echo.SK_Shirt_Echo})";
+
+	/** One way to end up with a panel that shows nothing, and what the explanation must say about it. */
+	struct FCause
+	{
+		std::string Name;
+		std::string Slot;
+		std::string Option;
+		std::string Character;
+		std::string ScreenValues;
+		std::string Assets;
+		std::string Select;
+		bool bTick;
+		/** What the panel shows. */
+		std::vector<std::string> Tiles;
+		bool bHint;
+		/** Names and phrases the explanation must hold. */
+		std::vector<std::string> Phrases;
+	};
+
+	std::string MakeCauseDemo(const FCause& Cause)
+	{
+		std::string Text = CauseDemo;
+		const std::pair<const char*, std::string> Parts[] = {
+			{"%ASSETS%", Cause.Assets},
+			{"%CHARACTER%", Cause.Character},
+			{"%SLOT%", Cause.Slot},
+			{"%OPTION%", Cause.Option},
+			{"%SCREEN%", Cause.ScreenValues},
+			{"%SELECT%", Cause.Select},
+			{"%TICK%", Cause.bTick ? "  - tick\n" : ""},
+		};
+		for (const std::pair<const char*, std::string>& Part : Parts)
+		{
+			Text.replace(Text.find(Part.first), std::string(Part.first).size(), Part.second);
+		}
+		return FillNames(Text);
+	}
+
+	TEST(ResolutionModelTest, TheEightCausesOfAnEmptyPanelAreNamedInTheDemosOwnWords)
+	{
+		using namespace DemoContract;
+		const std::string CharacterTable = FillNames(PackCharacterTable);
+		const std::string ShirtMaterial = std::string(ShirtMaterialsFolder) + "/" + ShirtMaterialPrefix + "2." + ShirtMaterialPrefix + "2";
+		const std::string Empty = EmptyStateText;
+		const FCause Causes[] = {
+			{"a slot that is not an accessory slot is served by the equipment panel", "Boots", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry",
+				true, {}, false,
+				{"\"Boots\" is not an accessory slot", EquipmentPanel, "BootsDataTable of equipment is null", "the other panel, " + std::string(AccessoriesPanel) + " of catalogue = accessories, has BootsDataTable", Empty}},
+			{"IsSetDemo counts only when the screen has no UsesCombinedSources", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: false, $IsSetDemo: true",
+				"", "entry", true, {}, false,
+				{std::string(UsesCombinedSources) + " of catalogue = false", std::string(IsSetDemo) + " is not read", "so " + std::string(EquipmentPanel),
+					"GlovesDataTable of equipment is null"}},
+			{"the character table is not at the pack's path", "Underlayer", "2", "Quinn", "",
+				"  /Game/Demo/DT_Characters.DT_Characters: {class: DataTable, row: CharacterRow, rows: {Quinn: {DemoShirt_4_D4: "
+				"/Game/Demo/SK_Shirt_Quinn.SK_Shirt_Quinn}}}",
+				"entry", true, {}, false, {"no character table at " + std::string(CharacterTablePath), "variant 2"}},
+			{"the shirt material is not at the pack's path", "Underlayer", "2", "Quinn", "",
+				CharacterTable + FillNames("\n  /Game/Demo/$ShirtMaterial2.$ShirtMaterial2: {class: MaterialInstanceConstant}"), "entry", true, {"SK_Shirt_Quinn"}, false,
+				{"no shirt material at " + ShirtMaterial, "row \"Quinn\""}},
+			{"the suffixed row is only for the mannequins", "Underlayer", "2", "Echo", "", CharacterTable, "entry", true, {}, false,
+				{"no row \"Echo\"", "\"Echo_UE5\" is not tried", "only for Manny and Quinn"}},
+			{"a soft mesh that does not load", "Capes", "Wool", "Quinn", "", "", "entry", true, {}, false,
+				{"CapesDataTable of equipment", "row \"Wool\"", "Mesh: no asset at /Game/Demo/SK_Cape_Wool.SK_Cape_Wool", "no skeletal mesh found"}},
+			{"a mesh held in an array", "Chest", "Knight", "Quinn", "", "", "entry", true, {}, false,
+				{"ChestDataTable of equipment", "Variants (array of 1: containers are never looked into)"}},
+			{"a forgotten tick", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry", false, {}, true,
+				{"[SK_Gloves, MI_Leather]", "rebuilds on a tick (a `tick` step)"}},
+			{"an item that is not in the catalogue list", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "stray", true, {}, true,
+				{std::string("nothing selected in ") + CatalogList + " (its items: entry)"}},
+		};
+		for (const FCause& Cause : Causes)
+		{
+			SCOPED_TRACE(Cause.Name);
+			FModelSession Session(MakeCauseDemo(Cause), "cause.yaml", "catalogue");
+			ASSERT_TRUE(Session.IsValid());
+			for (const PlayKit::FStep& Step : Session.GetScenario().Steps)
+			{
+				Session.RunStep(Step);
+			}
+			ASSERT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
+			PlayKit::FPanelState Panel;
+			ASSERT_TRUE(Session.ReadPanel(Panel));
+			EXPECT_EQ(Join(Panel.Tiles), Join(Cause.Tiles));
+			EXPECT_EQ(Panel.bHintShown, Cause.bHint);
+			const std::string Explanation = Session.Explain();
+			for (const std::string& Phrase : Cause.Phrases)
+			{
+				EXPECT_NE(Explanation.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n" << Explanation;
+			}
+		}
+	}
+
+	TEST(ResolutionModelTest, TheSampleDemoShowsWhatTheModelGivesAtEveryTick)
+	{
+		const int32 Compared = PlayComparingEveryTick(std::string(PlayKit::GetSampleDemoText()), PlayKit::SampleDemoName);
+		EXPECT_GE(Compared, 15);
+	}
+
+	/**
+	 * A character table that is on disk until the first shirt is shown, whose shirts are weak references: a weak
+	 * reference finds its mesh only when the same load brought it in before, through a hard reference set earlier.
+	 */
+	const char* const WeakShirtDemo = R"(
+structs:
+  CharacterRow:
+    - {name: DemoShirt, kind: weak, class: SkeletalMesh}
+    - {name: Body, kind: object, class: SkeletalMesh}
+classes:
+  BP_Master_C:
+    properties:
+      - {name: $CurrentCharacter, kind: string}
+  BP_Entry_C:
+    properties:
+      - {name: $Slot, kind: string}
+      - {name: $Option, kind: string}
+  WBP_Catalogue_C:
+    super: UserWidget
+    properties:
+      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
+assets:
+  /Game/Demo/SK_Ann.SK_Ann: {class: SkeletalMesh}
+  /Game/Demo/SK_Bob.SK_Bob: {class: SkeletalMesh}
+  $CharacterTable:
+    class: DataTable
+    row: CharacterRow
+    rows:
+      Ann: {Body: /Game/Demo/SK_Ann.SK_Ann, DemoShirt: /Game/Demo/SK_Ann.SK_Ann}
+      Bob: {DemoShirt: /Game/Demo/SK_Bob.SK_Bob, Body: /Game/Demo/SK_Bob.SK_Bob}
+  $ShirtMaterials/$ShirtMaterial1.$ShirtMaterial1: {class: MaterialInstanceConstant}
+objects:
+  master: {class: BP_Master_C, values: {$CurrentCharacter: %FIRST%}}
+  shirt: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "1"}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {$MasterCharacter: master}
+    tree:
+      - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: ListView, items: [shirt]}
+steps:
+  - start
+  - add: catalogue
+  - tick
+  - select: [shirt]
+  - tick
+  - expect: {tiles: %FIRST_TILES%}
+  - set: {object: master, property: $CurrentCharacter, value: %SECOND%}
+  - tick
+  - expect: {tiles: %SECOND_TILES%, loads: 4}
+)";
+
+	TEST(ResolutionModelTest, AWeakReferenceInATableOnDiskIsPredictedInLoadOrder)
+	{
+		// Ann's row sets the hard reference first, so her weak shirt finds the mesh; Bob's row sets the weak one first.
+		const std::string AnnTiles = FillNames("[SK_Ann, $ShirtMaterial1]");
+		const std::string BobTiles = "[]";
+		const std::vector<std::pair<std::string, std::string>> Orders[] = {
+			{{"%FIRST%", "Ann"}, {"%FIRST_TILES%", AnnTiles}, {"%SECOND%", "Bob"}, {"%SECOND_TILES%", BobTiles}},
+			{{"%FIRST%", "Bob"}, {"%FIRST_TILES%", BobTiles}, {"%SECOND%", "Ann"}, {"%SECOND_TILES%", AnnTiles}},
+		};
+		for (const std::vector<std::pair<std::string, std::string>>& Order : Orders)
+		{
+			SCOPED_TRACE(Order[0].second + " first");
+			std::string Text = WeakShirtDemo;
+			for (const std::pair<std::string, std::string>& Part : Order)
+			{
+				Text.replace(Text.find(Part.first), Part.first.size(), Part.second);
+			}
+			EXPECT_EQ(PlayComparingEveryTick(FillNames(Text), "weak-shirt.yaml"), 3);
+		}
+	}
+
+	/** A demo that reaches the corners of the rules: each tick of its steps is compared with the model. */
+	const char* const RichDemo = R"(
+structs:
+  Pair:
+    - {name: First_1, authored: First, kind: object, class: SkeletalMesh}
+    - {name: Second_2, authored: Second, kind: soft, class: SkeletalMesh}
+  ChestRow:
+    - {name: Parts_1, authored: Parts, kind: struct, struct: Pair}
+    - {name: Spare_2, authored: Spare, kind: object, class: SkeletalMesh, dim: 2}
+    - {name: Loose_3, authored: Loose, kind: object}
+    - {name: Variants_4, authored: Variants, kind: array, class: SkeletalMesh}
+    - {name: Again_5, authored: Again, kind: object, class: SkeletalMesh}
+  RobeRow:
+    - {name: Mesh_1, authored: Mesh, kind: soft, class: SkeletalMesh}
+  DefaultsRow:
+    - {name: Cloak_1, authored: cloak, kind: object, class: SkeletalMesh}
+    - {name: Gloves_2, authored: Gloves, kind: struct, struct: Pair}
+  CharacterRow:
+    - {name: Shirt_1, authored: DemoShirt, kind: struct, struct: Pair}
+classes:
+  BP_Master_C:
+    properties:
+      - {name: $CurrentCharacter, kind: name}
+  BP_Panel_C:
+    properties:
+      - {name: ChestDataTable, kind: object, class: DataTable}
+      - {name: RobesDataTable, kind: object, class: DataTable}
+      - {name: $DefaultsTable, kind: object, class: DataTable}
+  BP_Entry_C:
+    properties:
+      - {name: $Slot, kind: string}
+      - {name: $Option, kind: name}
+  WBP_Catalogue_C:
+    super: UserWidget
+    properties:
+      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
+      - {name: $IsSetDemo, kind: bool, bitfield: true}
+      - {name: $AccessoriesPanel, kind: object, class: BP_Panel_C}
+      - {name: $EquipmentPanel, kind: object, class: BP_Panel_C}
+      - {name: $SelectedDollSlot, kind: string}
+      - {name: $EquippedChest, kind: string}
+assets:
+  /Game/Demo/SK_Main.SK_Main: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A, null, /Game/Demo/MI_B.MI_B]}
+  /Game/Demo/SK_Trim.SK_Trim: {class: SkeletalMesh, materials: [/Game/Demo/MI_B.MI_B, /Game/Demo/MI_C.MI_C]}
+  /Game/Demo/SK_Spare.SK_Spare: {class: SkeletalMesh}
+  /Game/Demo/SK_Hidden.SK_Hidden: {class: SkeletalMesh}
+  /Game/Demo/SK_Cloak.SK_Cloak: {class: SkeletalMesh, materials: [/Game/Demo/MI_C.MI_C]}
+  /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A]}
+  /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra: {class: SkeletalMesh}
+  /Game/Demo/SM_Robe.SM_Robe: {class: StaticMesh}
+  /Game/Demo/MI_A.MI_A: {class: Material}
+  /Game/Demo/MI_B.MI_B: {class: MaterialInstanceConstant}
+  /Game/Demo/MI_C.MI_C: {class: MaterialInstanceConstant}
+  /Game/Demo/DT_Chest.DT_Chest:
+    class: DataTable
+    row: ChestRow
+    rows:
+      Knight:
+        Parts_1: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Trim.SK_Trim}
+        Spare_2: [/Game/Demo/SK_Spare.SK_Spare, /Game/Demo/SK_Hidden.SK_Hidden]
+        Loose_3: /Game/Demo/SK_Hidden.SK_Hidden
+        Variants_4: [/Game/Demo/SK_Hidden.SK_Hidden]
+        Again_5: /Game/Demo/SK_Main.SK_Main
+      # What the doll value "Chest|Knight|Spare" names when it is split at its first bar.
+      "Knight|Spare": {Again_5: /Game/Demo/SK_Spare.SK_Spare}
+  /Game/Demo/DT_Robes.DT_Robes: {class: DataTable, row: RobeRow, rows: {Silk: {Mesh_1: /Game/Demo/SM_Robe.SM_Robe}}}
+  /Game/Demo/DT_Defaults.DT_Defaults:
+    class: DataTable
+    row: DefaultsRow
+    rows:
+      $DefaultEquipment:
+        Cloak_1: /Game/Demo/SK_Cloak.SK_Cloak
+        Gloves_2: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Main.SK_Main}
+  $CharacterTable:
+    class: DataTable
+    row: CharacterRow
+    rows:
+      Manny_UE5: {Shirt_1: {Second_2: /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny, First_1: /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra}}
+  $ShirtMaterials/$ShirtMaterial3.$ShirtMaterial3: {class: MaterialInstanceConstant}
+objects:
+  master: {class: BP_Master_C, values: {$CurrentCharacter: manny}}
+  accessories: {class: BP_Panel_C, values: {RobesDataTable: /Game/Demo/DT_Robes.DT_Robes, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}
+  # Only the accessories panel has the defaults: the accessory slots reach it through IsSetDemo alone.
+  equipment: {class: BP_Panel_C, values: {ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
+  knight: {class: BP_Entry_C, values: {$Slot: chest, $Option: KNIGHT}}
+  cloak: {class: BP_Entry_C, values: {$Slot: Cloaks, $Option: $DefaultEquipment}}
+  gloves: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: $DefaultEquipment}}
+  robe: {class: BP_Entry_C, values: {$Slot: Robes, $Option: Silk}}
+  shirt3: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: " 3"}}
+  shirt4: {class: BP_Entry_C, values: {$Slot: underlayer, $Option: 4b}}
+  shirt0: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "0"}}
+  noslot: {class: BP_Entry_C, values: {$Option: Knight}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {$MasterCharacter: master, $IsSetDemo: true, $AccessoriesPanel: accessories, $EquipmentPanel: equipment, $EquippedChest: "Chest|Knight|Spare"}
+    tree:
+      - name: $InspectorSwitcher
+        class: WidgetSwitcher
+        children:
+          - {name: Placeholder, class: TextBlock}
+          - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: TileView, items: [knight, cloak, gloves, robe, shirt3, shirt4, shirt0, noslot]}
+steps:
+  - start
+  - add: catalogue
+  - tick
+  - select: [knight]
+  - tick
+  - select: [cloak]
+  - tick
+  - select: [gloves]
+  - tick
+  - select: [robe]
+  - tick
+  - select: [shirt3]
+  - tick
+  - select: [shirt4]
+  - tick
+  - select: [shirt0]
+  - tick
+  - select: [noslot]
+  - tick
+  - set: {object: master, property: $CurrentCharacter, value: Quinn}
+  - select: [shirt3]
+  - tick
+  - set: {object: catalogue, property: $SelectedDollSlot, value: Chest}
+  - tick
+  - set: {object: catalogue, property: $EquippedChest, value: "|Knight"}
+  - set: {object: catalogue, property: $SelectedDollSlot, value: Chest}
+  - tick
+  - set: {object: catalogue, property: $EquippedChest, value: "Chest|"}
+  - tick
+  - set: {object: catalogue, property: $EquippedChest, value: "Chest|Knight"}
+  - tick
+  - unload: /Game/Demo/SK_Trim.SK_Trim
+  - set: {object: catalogue, property: $SelectedDollSlot, value: ""}
+  - select: [knight]
+  - tick
+  - end
+)";
+
+	std::string MakeRichDemo()
+	{
+		std::string Text = RichDemo;
+		// The doll slot's property is the prefix followed by the doll slot.
+		const std::string Equipped = "$EquippedChest";
+		for (size_t At = Text.find(Equipped); At != std::string::npos; At = Text.find(Equipped, At))
+		{
+			Text.replace(At, Equipped.size(), std::string(DemoContract::EquippedPrefix) + "Chest");
+		}
+		return FillNames(Text);
+	}
+
+	TEST(ResolutionModelTest, ARichDemoShowsWhatTheModelGivesAtEveryTick)
+	{
+		const int32 Compared = PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml");
+		EXPECT_EQ(Compared, 15);
+	}
+
+	TEST(ResolutionModelTest, ARichRowIsAccountedForColumnByColumn)
+	{
+		FModelSession Session(MakeRichDemo(), "rich-demo.yaml", "catalogue");
+		ASSERT_TRUE(Session.IsValid());
+		const std::vector<PlayKit::FStep>& Steps = Session.GetScenario().Steps;
+		// Up to the knight's selection, before its tick: the trim is not loaded yet.
+		for (size_t Index = 0; Index < 4; ++Index)
+		{
+			Session.RunStep(Steps[Index]);
+		}
+		const PlayKit::FResolution Resolution = Session.Resolve();
+		EXPECT_EQ(Join(Resolution.GetAssetNames()), "[SK_Main, SK_Trim, SK_Spare, MI_A, MI_B, MI_C]");
+		const std::string Account = PlayKit::DescribeResolution(Resolution, "");
+		const std::string Phrases[] = {
+			"slot \"chest\", option \"KNIGHT\"",
+			"\"chest\" is not an accessory slot",
+			"row \"Knight\" of /Game/Demo/DT_Chest.DT_Chest",
+			"SK_Trim (Parts.Second, soft, not loaded: the module loads /Game/Demo/SK_Trim.SK_Trim)",
+			"SK_Spare (Spare (element 0 of 2))",
+			"Loose holds SK_Hidden but is declared as an object reference (Object)",
+			"Variants (array of 1",
+			"Again: SK_Main again (listed once)",
+			"MI_B of SK_Trim again (listed once)",
+			"SK_Main material slot 1 empty",
+		};
+		for (const std::string& Phrase : Phrases)
+		{
+			EXPECT_NE(Account.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n" << Account;
+		}
+	}
+}
