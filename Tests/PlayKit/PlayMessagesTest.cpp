@@ -246,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
 		{"set: catalogue.SelectedDollSlot = \"Gloves\"", "set: catalogue.UseAccessories = false", "set: catalogue.MasterCharacter = null",
 			"set: master.CurrentCharacter = \"Quinn \\\"Q\\\"\""}},
 	FTranscriptCase{"CatalogueItem", ShowMany + "  - print\n  - select: [two, many]\n  - tick\n  - print\n",
-		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\" (" + DemoContract::CurrentCharacter + ")",
-			Indent + "item       two (first of 2 selected)"}},
+		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\"",
+			Indent + "item       two"}},
 	FTranscriptCase{"DollSlotAndNoMaster", ShowMany + "  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
 		"  - set: {object: catalogue, property: MasterCharacter, value: null}\n  - tick\n  - print\n"
 		"  - set: {object: catalogue, property: SelectedDollSlot, value: Robes}\n  - tick\n  - print\n",
-		{Indent + "doll slot  Gloves = \"Gloves|Two\"", Indent + "character  none (no " + DemoContract::MasterCharacter + ")",
+		{Indent + "doll slot  Gloves = \"Gloves|Two\"", Indent + "character  \"\"",
 			Indent + "doll slot  Robes = no property " + DemoContract::EquippedPrefix + "Robes"}}
 ), [](const ::testing::TestParamInfo<FTranscriptCase>& Info)
 {

@@ -2,10 +2,9 @@
 #include "SessionState.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ResolutionModel.h"
 
 #include "Blueprint/UserWidget.h"
-#include "Components/ComboBoxString.h"
-#include "Components/ListView.h"
 #include "Components/NativeWidgetHost.h"
 #include "Templates/Casts.h"
 #include "UObject/UnrealType.h"
@@ -262,12 +261,6 @@ namespace PlayKit::Player
 			return false;
 		}
 
-		UObject* ReadObjectProperty(const UObject* Object, const char* Name)
-		{
-			const FObjectPropertyBase* Property = CastField<FObjectPropertyBase>(FindReflected(Object, Name));
-			return Property != nullptr ? Property->GetObjectPropertyValue_InContainer(Object) : nullptr;
-		}
-
 		/** The screen whose host shows the panel, or null. */
 		const StandIn::FUserWidgetInstance* FindPanelScreen(const FSessionState& State, const TSharedPtr<SWidget>& Panel)
 		{
@@ -282,23 +275,15 @@ namespace PlayKit::Player
 			return nullptr;
 		}
 
-		/** What the panel inspects, as the demo's screen says it: the catalogue item, the doll slot and the character. */
+		/**
+		 * What the panel inspects, as the demo's screen says it: the catalogue item the poll takes, the doll slot
+		 * with its equipped value, and the character the demo shows.
+		 */
 		void DescribeInspected(std::ostringstream& Text, const char* Indent, const StandIn::FUserWidgetInstance& Instance)
 		{
-			std::string Item = "none";
-			if (const UListView* List = Cast<UListView>(Instance.FindWidget(FName(DemoContract::CatalogList))))
-			{
-				TArray<UObject*> Selected;
-				List->GetSelectedItems(Selected);
-				if (Selected.Num() > 0)
-				{
-					Item = Selected[0] != nullptr ? ToStd(Selected[0]->GetName()) : "null";
-					Item += Selected.Num() > 1 ? " (first of " + std::to_string(Selected.Num()) + " selected)" : "";
-				}
-			}
-			Text << Indent << "item       " << Item << "\n";
-
-			const UUserWidget* Screen = Instance.Get();
+			UUserWidget* Screen = Instance.Get();
+			UObject* Selected = GetCatalogueSelection(Screen);
+			Text << Indent << "item       " << (Selected != nullptr ? ToStd(Selected->GetName()) : "none") << "\n";
 			if (Screen == nullptr)
 			{
 				return;
@@ -316,26 +301,7 @@ namespace PlayKit::Player
 				std::string Equipped;
 				Text << Slot << " = " << (ReadTextProperty(Screen, Property.c_str(), Equipped) ? QuoteText(Equipped) : "no property " + Property) << "\n";
 			}
-
-			const UObject* Master = ReadObjectProperty(Screen, DemoContract::MasterCharacter);
-			Text << Indent << "character  ";
-			std::string Character;
-			if (Master == nullptr)
-			{
-				Text << "none (no " << DemoContract::MasterCharacter << ")\n";
-			}
-			else if (const UComboBoxString* Picker = Cast<UComboBoxString>(ReadObjectProperty(Master, DemoContract::CharacterPicker)))
-			{
-				Text << QuoteText(ToStd(Picker->GetSelectedOption())) << " (" << DemoContract::CharacterPicker << ")\n";
-			}
-			else if (ReadTextProperty(Master, DemoContract::CurrentCharacter, Character))
-			{
-				Text << QuoteText(Character) << " (" << DemoContract::CurrentCharacter << ")\n";
-			}
-			else
-			{
-				Text << "none (neither " << DemoContract::CharacterPicker << " nor " << DemoContract::CurrentCharacter << ")\n";
-			}
+			Text << Indent << "character  " << QuoteText(ResolveSelection(Screen, Selected).Character) << "\n";
 		}
 	}
 
