@@ -319,7 +319,6 @@ namespace PlayKit::Player
 				RunCheck(State, Expectation);
 			}
 			State.EndGroup();
-			WriteAutomaticSnapshot(State, "line" + std::to_string(State.CurrentLine));
 		}
 
 		void Run(FSessionState& State, const FLayoutStep& Layout)

@@ -48,9 +48,16 @@ namespace PlayKit
 		}
 		ResolveTypes();
 		DeclareContent(FindValue(Root, "assets"), FindValue(Root, "objects"), FindValue(Root, "screens"));
-		if (const FNode* const Steps = FindValue(Root, "steps"))
+		const FEntry* const Steps = Root.Find("steps");
+		if (Steps != nullptr)
 		{
-			ReadSteps(*Steps);
+			ReadSteps(Steps->Value);
+		}
+		// A file that plays nothing would pass without checking anything.
+		if (Scenario.Steps.empty())
+		{
+			throw FReadFault{Steps != nullptr ? Steps->KeyLine : 1, Steps != nullptr ? "the scenario has no steps" : "the scenario has no steps: add a `steps` list",
+				Steps != nullptr ? Steps->KeyColumn : 0};
 		}
 		return std::move(Scenario);
 	}

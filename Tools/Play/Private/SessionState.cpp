@@ -29,6 +29,7 @@ namespace PlayKit::Player
 
 	FSessionState::FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions)
 		: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out),
+		  FileErrors(InOptions.FileErrors != nullptr ? *InOptions.FileErrors : Errors),
 		  LayoutSize(DefaultLayoutSize)
 	{
 	}
@@ -48,7 +49,17 @@ namespace PlayKit::Player
 			++Result.Failures;
 			bUnitFailed = true;
 		}
-		Errors << Scenario.File << ":" << CurrentLine << ": " << Message << "\n";
+		Report(CurrentLine, Message);
+	}
+
+	void FSessionState::Report(const int32 Line, const std::string& Message)
+	{
+		const std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
+		Errors << Text << "\n";
+		if (!Result.Steps.empty())
+		{
+			Result.Steps.back().Failures.push_back(Text);
+		}
 	}
 
 	void FSessionState::FailFor(const std::string& Key, const std::string& Cause, const std::string& Message)
@@ -78,7 +89,7 @@ namespace PlayKit::Player
 			Fail(Key + ": " + Message);
 			return;
 		}
-		Errors << Scenario.File << ":" << CurrentLine << ": " << Key << ": " << Message << " (see line " << EarlierLine << ")\n";
+		Report(CurrentLine, Key + ": " + Message + " (see line " + std::to_string(EarlierLine) + ")");
 	}
 
 	void FSessionState::NoteCause(const std::string& Cause)
@@ -102,12 +113,7 @@ namespace PlayKit::Player
 		bGrouping = false;
 		for (const FGroupedFailure& Group : GroupedFailures)
 		{
-			Errors << Scenario.File << ":" << Group.Line << ": " << Group.Keys << ": " << Group.Message;
-			if (Group.EarlierLine > 0)
-			{
-				Errors << " (see line " << Group.EarlierLine << ")";
-			}
-			Errors << "\n";
+			Report(Group.Line, Group.Keys + ": " + Group.Message + (Group.EarlierLine > 0 ? " (see line " + std::to_string(Group.EarlierLine) + ")" : ""));
 		}
 		GroupedFailures.clear();
 	}
@@ -141,9 +147,11 @@ namespace PlayKit::Player
 		}
 	}
 
-	void FSessionState::Unusable(const int32 Line, const std::string& Message) const
+	void FSessionState::Unusable(const int32 Line, const std::string& Message)
 	{
-		Errors << Scenario.File << ":" << Line << ": error: " << Message << "\n";
+		Result.bUnusable = true;
+		Result.Error = Scenario.File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+		FileErrors << Result.Error << "\n";
 	}
 
 	const StandIn::FUserWidgetInstance* FSessionState::FindInstance(const std::string& Key, const std::string& Screen)

@@ -37,6 +37,7 @@ namespace PlayKit::Player
 		const FPlayOptions& Options;
 		std::ostream& Out;
 		std::ostream& Errors;
+		std::ostream& FileErrors;
 		FPlayResult Result;
 		/** The line of the step (or the expectation) being played, for messages. */
 		int32 CurrentLine = 0;
@@ -49,6 +50,8 @@ namespace PlayKit::Player
 		std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
 		/** The panel a host showed most recently. */
 		TWeakPtr<SWidget> Panel;
+		/** The last picture written after an expect step (without its title), to skip one that looks the same. */
+		std::string LastPicture;
 
 		/** Causes already reported -> the line where each was; see FailFor. */
 		std::map<std::string, int32> ReportedCauses;
@@ -82,6 +85,9 @@ namespace PlayKit::Player
 		 */
 		void FailFor(const std::string& Key, const std::string& Cause, const std::string& Message);
 
+		/** Prints a failure line, and keeps it with the step being played. */
+		void Report(int32 Line, const std::string& Message);
+
 		/** Records that a failure already reported (at the current line) is also the cause Cause. */
 		void NoteCause(const std::string& Cause);
 
@@ -96,7 +102,7 @@ namespace PlayKit::Player
 		void ForgetResolvedCauses();
 
 		/** Reports a fault that makes the file unusable. */
-		void Unusable(int32 Line, const std::string& Message) const;
+		void Unusable(int32 Line, const std::string& Message);
 
 		/** The live instance of a screen, or null with Key's failure. */
 		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Key, const std::string& Screen);
@@ -158,8 +164,17 @@ namespace PlayKit::Player
 
 	// Transcript.
 
+	/** A step as the transcript shows it ("select: [gloves]"). */
+	std::string DescribeStepText(const FStep& Step);
+
 	/** The line of a step as the transcript shows it. */
 	std::string DescribeStepLine(const FStep& Step);
+
+	/** "FILE: N checks, M failed", saying so when the scenario has no expect step. */
+	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, bool bHasExpectStep);
+
+	/** "1 check", "2 checks": a count and its noun, singular or plural. */
+	std::string CountOf(int64 Count, const char* Singular, const char* Plural);
 
 	/** The whole state, as the `print` step shows it. */
 	std::string DescribeState(const FSessionState& State);
@@ -178,6 +193,9 @@ namespace PlayKit::Player
 	/** The `snapshot` step: a picture of the panel to a file relative to the snapshot folder. */
 	void WriteSnapshotStep(FSessionState& State, const std::string& File);
 
-	/** With --snapshots: a picture after every expect step and at the end, named after the file and Suffix. */
-	void WriteAutomaticSnapshot(FSessionState& State, const std::string& Suffix);
+	/**
+	 * With --snapshots: a picture after an expect step (Line) or at the end (Line 0), in the scenario's own
+	 * folder ("line0042.svg", "end.svg"); skipped when the panel looks as in the last one written.
+	 */
+	void WriteAutomaticSnapshot(FSessionState& State, int32 Line);
 }

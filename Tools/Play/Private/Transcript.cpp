@@ -186,9 +186,25 @@ namespace PlayKit::Player
 		}
 	}
 
+	std::string DescribeStepText(const FStep& Step)
+	{
+		return DescribeStep(Step);
+	}
+
 	std::string DescribeStepLine(const FStep& Step)
 	{
 		return "  " + Pad(Step.Line) + "  " + DescribeStep(Step) + "\n";
+	}
+
+	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, const bool bHasExpectStep)
+	{
+		return File + ": " + CountOf(Result.Checks, "check", "checks") + (bHasExpectStep ? "" : " (no expect step)") + ", "
+			+ std::to_string(Result.Failures) + " failed";
+	}
+
+	std::string CountOf(const int64 Count, const char* const Singular, const char* const Plural)
+	{
+		return std::to_string(Count) + " " + (Count == 1 ? Singular : Plural);
 	}
 
 	std::string QuoteText(const std::string& Text)
@@ -327,7 +343,7 @@ namespace PlayKit::Player
 				Text << Indent << "hint       " << (View.IsHintShown() ? "shown" : "collapsed") << "\n";
 				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
 				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
-					<< ", " << View.GetRowCount() << " rows\n";
+					<< ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
 			}
 		}
 		else
