@@ -5,6 +5,7 @@ tarnel_test(PlayKitTests
 	PlayKit/ModelOracleTest.cpp
 	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/PlayMessagesTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
