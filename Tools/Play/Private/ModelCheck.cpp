@@ -99,7 +99,8 @@ namespace PlayKit::Player
 	{
 		const bool bPanelLook = std::holds_alternative<FTilesCheck>(Expectation.Check) || std::holds_alternative<FEmptyTextCheck>(Expectation.Check)
 			|| std::holds_alternative<FHintCheck>(Expectation.Check);
-		if (State.Result.Failures == FailuresBefore || !bPanelLook)
+		// A check that found no panel says so itself; the account is for a panel that shows something else.
+		if (State.Result.Failures == FailuresBefore || !bPanelLook || !FPanelView::IsPanel(State.Panel.Pin()))
 		{
 			return;
 		}
