@@ -31,28 +31,18 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FStartStep& Start)
 		{
-			if (!State.PlayWorld.IsValid())
-			{
-				State.PlayWorld = StandIn::CreatePlayWorld();
-			}
-			StandIn::SetPlayWorld(State.PlayWorld.Get());
-			GPlayInEditorID = 0;
-			State.bSimulating = Start.bSimulate;
-			StandIn::BroadcastPostPIEStarted(Start.bSimulate);
+			// A start during a session is a second start event into the same play world.
+			State.Editor->Start(Start.bSimulate);
 		}
 
 		void Run(FSessionState& State, const FEndStep&)
 		{
-			if (!State.PlayWorld.IsValid())
+			if (!State.Editor->End())
 			{
 				State.Fail("end: no play session is running");
 				return;
 			}
-			StandIn::BroadcastEndPIE(State.bSimulating);
-			StandIn::DestroyPlayWorld(State.PlayWorld.Get());
-			State.PlayWorld.Reset();
 			State.ScreenInstances.clear();
-			GPlayInEditorID = INDEX_NONE;
 			StandIn::RunSlateFrame();
 		}
 
@@ -71,7 +61,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FAddStep& Add)
 		{
-			if (!State.PlayWorld.IsValid())
+			if (!State.IsPlaying())
 			{
 				State.Fail("add: no play session is running");
 				return;
@@ -242,7 +232,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FPlayWorldStep& PlayWorld)
 		{
-			StandIn::SetPlayWorld(PlayWorld.bOn ? State.PlayWorld.Get() : nullptr);
+			StandIn::SetPlayWorld(PlayWorld.bOn ? State.Editor->GetPlayWorld() : nullptr);
 		}
 
 		void Run(FSessionState&, const FEditorStep& Editor)

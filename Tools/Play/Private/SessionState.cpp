@@ -93,6 +93,16 @@ namespace PlayKit::Player
 		return View;
 	}
 
+	bool FSessionState::IsPlaying() const
+	{
+		return Editor.has_value() && Editor->IsPlaying();
+	}
+
+	bool FSessionState::IsSimulating() const
+	{
+		return IsPlaying() && Editor->IsSimulating();
+	}
+
 	bool FSessionState::IsTickerOn() const
 	{
 		return StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
