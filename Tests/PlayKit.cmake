@@ -4,6 +4,7 @@ tarnel_test(PlayKitTests
 	PlayKit/LargeScenarioTest.cpp
 	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/PlayMessagesTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp

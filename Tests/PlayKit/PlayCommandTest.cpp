@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"PluralChecks", {{"two.yaml", TwoChecks}}, {"--quiet", "two.yaml"}, 0, {"two.yaml: 2 checks, 0 failed"}, true, {}},
 	FCommandCase{"NothingChecked", {{"tick.yaml", NoExpect}}, {"--quiet", "tick.yaml"}, 0, {"tick.yaml: 0 checks (no expect step), 0 failed"}, true, {}},
 	FCommandCase{"FailedStepCounts", {{"step.yaml", FailedStep}}, {"--quiet", "step.yaml"}, 1, {"step.yaml:2: end: ...", "step.yaml: 1 check, 1 failed"}, true, {}},
-	FCommandCase{"NoSteps", {{"none.yaml", NoSteps}}, {"none.yaml"}, 2, {}, true, {"none.yaml:1: error: the scenario has no steps: add a `steps` list"}},
-	FCommandCase{"EmptySteps", {{"empty.yaml", EmptySteps}}, {"empty.yaml"}, 2, {}, true, {"empty.yaml:2: error: the scenario has no steps"}},
+	FCommandCase{"NoSteps", {{"none.yaml", NoSteps}}, {"none.yaml"}, 2, {}, true, {"none.yaml:1:1: error: the scenario has no steps: add a `steps` list"}},
+	FCommandCase{"EmptySteps", {{"empty.yaml", EmptySteps}}, {"empty.yaml"}, 2, {}, true, {"empty.yaml:2:1: error: the scenario has no steps"}},
 	// Every usable file is played; the worst status wins; the total names the files that could not be used.
 	FCommandCase{"EveryFilePlayed",
 		{{"pass.yaml", Passing}, {"bad.yaml", NotYaml}, {"fail.yaml", Failing}},
