@@ -18,9 +18,9 @@ namespace
 	using DemoContract::CharacterTablePath;
 
 	/** The property of a panel that holds a slot's table. */
-	FString SlotTableProperty(const TCHAR* Slot)
+	FString SlotTableProperty(const FString& Slot)
 	{
-		return FString(Slot) + DemoContract::SlotTableSuffix;
+		return Slot + DemoContract::SlotTableSuffix;
 	}
 
 	/** The slots whose table properties a panel has; it has none for Boots. */
