@@ -303,6 +303,8 @@ TEST_F(ReflectionTest, BadDescriptionsAreRefusedWithAMessageAndLeaveNothingDefin
 		{"bitfield int", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {BitfieldInt})}, "only a single bool can be a bitfield"},
 		{"dim zero", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int, TEXT(""), 0)})}, "dim 0 is out of range"},
 		{"class on a string", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::String, TEXT("Object"))})}, "takes no class"},
+		{"class on a map", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Map, TEXT("SkeletalMesh"))})}, "a map property takes no class"},
+		{"class on an interface", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Interface, TEXT("SkeletalMesh"))})}, "takes no class"},
 		{"hides a super property", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int)}),
 			Type(TEXT("BP_B_C"), TEXT("BP_A_C"), {Prop(TEXT("X"), EPropertyKind::Int)})}, "its super already has a property of that name"},
 	};

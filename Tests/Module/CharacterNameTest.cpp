@@ -2,6 +2,8 @@
 #include "ModuleTestSupport.h"
 #include "TarnelDemoEditorModule.h"
 
+#include "PlayKit/DemoContract.h"
+
 #include "Components/ComboBoxString.h"
 #include "Components/TextBlock.h"
 #include "Templates/Casts.h"
@@ -21,14 +23,14 @@ namespace
 		void SetUp() override
 		{
 			FContentTest::SetUp();
-			const FPropertyDescription Picker = Property(TEXT("ComboBoxString_Characters"), EPropertyKind::Object);
+			const FPropertyDescription Picker = Property(DemoContract::CharacterPicker, EPropertyKind::Object);
 			DefineClass(TEXT("BP_Screen_C"), {
-				Property(TEXT("MasterCharacter"), EPropertyKind::Object),
+				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
 				Picker,
-				Property(TEXT("CurrentCharacter"), EPropertyKind::String),
+				Property(DemoContract::CurrentCharacter, EPropertyKind::String),
 			});
-			DefineClass(TEXT("BP_Master_C"), {Picker, Property(TEXT("CurrentCharacter"), EPropertyKind::String)});
-			DefineClass(TEXT("BP_MasterNamed_C"), {Property(TEXT("CurrentCharacter"), EPropertyKind::Name)});
+			DefineClass(TEXT("BP_Master_C"), {Picker, Property(DemoContract::CurrentCharacter, EPropertyKind::String)});
+			DefineClass(TEXT("BP_MasterNamed_C"), {Property(DemoContract::CurrentCharacter, EPropertyKind::Name)});
 			DefineClass(TEXT("BP_MasterPlain_C"), {Property(TEXT("Label"), EPropertyKind::String)});
 
 			MakePicker(TEXT("PickerQuinn"), TEXT("quinn"));
@@ -85,17 +87,17 @@ namespace
 				ASSERT_NE(Master, nullptr);
 				if (Case.Picker != nullptr)
 				{
-					SetValue(Master, TEXT("ComboBoxString_Characters"), Ref(Case.Picker));
+					SetValue(Master, *FString(DemoContract::CharacterPicker), Ref(Case.Picker));
 				}
 				if (Case.CurrentCharacter != nullptr)
 				{
-					SetValue(Master, TEXT("CurrentCharacter"), Text(Case.CurrentCharacter));
+					SetValue(Master, *FString(DemoContract::CurrentCharacter), Text(Case.CurrentCharacter));
 				}
 			}
 			UObject* Screen = MakeObject(FString::Printf(TEXT("Screen%d"), Index), StandIn::FindClass(TEXT("BP_Screen_C")), Fields({
-				{TEXT("MasterCharacter"), Master != nullptr ? Ref(Master->GetName()) : Null()},
-				{TEXT("ComboBoxString_Characters"), Ref(TEXT("PickerScreen"))},
-				{TEXT("CurrentCharacter"), Text(TEXT("ScreenCharacter"))},
+				{DemoContract::MasterCharacter, Master != nullptr ? Ref(Master->GetName()) : Null()},
+				{DemoContract::CharacterPicker, Ref(TEXT("PickerScreen"))},
+				{DemoContract::CurrentCharacter, Text(TEXT("ScreenCharacter"))},
 			}));
 			EXPECT_EQ(Utf8(TarnelDemo::GetCurrentCharacterName(Screen)), Case.Expected);
 		}

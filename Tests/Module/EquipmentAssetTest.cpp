@@ -2,6 +2,8 @@
 #include "ModuleTestSupport.h"
 #include "TarnelDemoEditorModule.h"
 
+#include "PlayKit/DemoContract.h"
+
 #include "Components/ComboBoxString.h"
 #include "Engine/DataTable.h"
 #include "StandIn/Content.h"
@@ -13,8 +15,13 @@ namespace
 {
 	using namespace ModuleTest;
 
-	const TCHAR* const CharacterTablePath = TEXT("/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters");
-	const TCHAR* const ShirtMaterialsFolder = TEXT("/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials");
+	using DemoContract::CharacterTablePath;
+
+	/** The property of a panel that holds a slot's table. */
+	FString SlotTableProperty(const FString& Slot)
+	{
+		return Slot + DemoContract::SlotTableSuffix;
+	}
 
 	/** The slots whose table properties a panel has; it has none for Boots. */
 	const TCHAR* const PanelSlots[] = {TEXT("Gloves"), TEXT("Cloaks"), TEXT("Shoulders"), TEXT("Bracers"), TEXT("Robes"), TEXT("Helmets"), TEXT("Underlayer")};
@@ -81,7 +88,7 @@ namespace
 				{TEXT("Nothing"), Null()},
 			});
 			AddTable(AssetPath(TEXT("DT_Defaults")), DefaultsStruct, {
-				{TEXT("DefaultEquipment"), Fields({
+				{DemoContract::DefaultEquipmentOption, Fields({
 					{TEXT("Cloak_0_1F2E"), Ref(AssetPath(TEXT("SK_DefCloak")))},
 					{TEXT("Cloaks_1_3D4C"), Ref(AssetPath(TEXT("SK_DefCloaksColumn")))},
 					{TEXT("Gloves_2_5B6A"), Ref(AssetPath(TEXT("SK_DefGloves")))},
@@ -98,37 +105,37 @@ namespace
 			TArray<FPropertyDescription> PanelProperties;
 			for (const TCHAR* Slot : PanelSlots)
 			{
-				PanelProperties.Add(Property(*FString::Printf(TEXT("%sDataTable"), Slot), EPropertyKind::Object));
+				PanelProperties.Add(Property(SlotTableProperty(Slot), EPropertyKind::Object));
 			}
-			PanelProperties.Add(Property(TEXT("AdditionalDataTable"), EPropertyKind::Object));
+			PanelProperties.Add(Property(DemoContract::DefaultsTable, EPropertyKind::Object));
 			UClass* PanelClass = DefineClass(TEXT("BP_Panel_C"), PanelProperties);
 			UObject* AccPanel = MakeObject(TEXT("AccPanel"), PanelClass);
 			UObject* EqPanel = MakeObject(TEXT("EqPanel"), PanelClass);
 			for (const TCHAR* Slot : PanelSlots)
 			{
-				const FString TableProperty = FString::Printf(TEXT("%sDataTable"), Slot);
+				const FString TableProperty = SlotTableProperty(Slot);
 				SetValue(AccPanel, *TableProperty, Ref(AssetPath(TEXT("DT_AccItems"))));
 				SetValue(EqPanel, *TableProperty, Ref(AssetPath(TEXT("DT_EqItems"))));
 			}
 			MakeObject(TEXT("DetailPanel"), PanelClass, Fields({
-				{TEXT("CloaksDataTable"), Ref(AssetPath(TEXT("DT_Cloaks")))},
-				{TEXT("AdditionalDataTable"), Ref(AssetPath(TEXT("DT_Defaults")))},
-				{TEXT("HelmetsDataTable"), Ref(AssetPath(TEXT("SK_WoolCloak")))},
-				{TEXT("UnderlayerDataTable"), Ref(AssetPath(TEXT("DT_Underlayer")))},
-				{TEXT("GlovesDataTable"), Ref(AssetPath(TEXT("DT_NoRows")))},
+				{SlotTableProperty(TEXT("Cloaks")), Ref(AssetPath(TEXT("DT_Cloaks")))},
+				{DemoContract::DefaultsTable, Ref(AssetPath(TEXT("DT_Defaults")))},
+				{SlotTableProperty(TEXT("Helmets")), Ref(AssetPath(TEXT("SK_WoolCloak")))},
+				{SlotTableProperty(DemoContract::UnderlayerSlot), Ref(AssetPath(TEXT("DT_Underlayer")))},
+				{SlotTableProperty(TEXT("Gloves")), Ref(AssetPath(TEXT("DT_NoRows")))},
 			}));
 
 			UScriptStruct* CharacterRow = DefineStruct(TEXT("S_CharacterRow"), {
-				Column(TEXT("DemoShirt_0_C1D2"), TEXT("DemoShirt"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+				Column(TEXT("DemoShirt_0_C1D2"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
 			});
 			AddTable(CharacterTablePath, CharacterRow, {{TEXT("Echo"), Fields({{TEXT("DemoShirt_0_C1D2"), Ref(AssetPath(TEXT("SK_Shirt")))}})}});
-			AddMaterialAt(AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m2")));
+			AddMaterialAt(AssetPath(DemoContract::ShirtMaterialsFolder, FString(DemoContract::ShirtMaterialPrefix) + TEXT("2")));
 			UComboBoxString* Picker = Cast<UComboBoxString>(MakeObject(TEXT("Picker"), UComboBoxString::StaticClass()));
 			ASSERT_NE(Picker, nullptr);
 			Picker->AddOption(TEXT("Echo"));
 			Picker->SetSelectedOption(TEXT("Echo"));
-			DefineClass(TEXT("BP_Master_C"), {Property(TEXT("ComboBoxString_Characters"), EPropertyKind::Object)});
-			MakeObject(TEXT("Master"), StandIn::FindClass(TEXT("BP_Master_C")), Fields({{TEXT("ComboBoxString_Characters"), Ref(TEXT("Picker"))}}));
+			DefineClass(TEXT("BP_Master_C"), {Property(DemoContract::CharacterPicker, EPropertyKind::Object)});
+			MakeObject(TEXT("Master"), StandIn::FindClass(TEXT("BP_Master_C")), Fields({{DemoContract::CharacterPicker, Ref(TEXT("Picker"))}}));
 		}
 
 		/**
@@ -138,22 +145,22 @@ namespace
 		UObject* MakeScreen(const FString& Id, ESwitch UseAccessories, ESwitch UsesCombinedSources, ESwitch IsSetDemo,
 			const TCHAR* AccessoriesPanel = TEXT("AccPanel"), const TCHAR* EquipmentPanel = TEXT("EqPanel"))
 		{
-			const TPair<const TCHAR*, ESwitch> Switches[] = {
-				{TEXT("UseAccessories"), UseAccessories},
-				{TEXT("UsesCombinedSources"), UsesCombinedSources},
-				{TEXT("IsSetDemo"), IsSetDemo},
+			const TPair<const char*, ESwitch> Switches[] = {
+				{DemoContract::UseAccessories, UseAccessories},
+				{DemoContract::UsesCombinedSources, UsesCombinedSources},
+				{DemoContract::IsSetDemo, IsSetDemo},
 			};
 			TArray<FPropertyDescription> Properties = {
-				Property(TEXT("MasterCharacter"), EPropertyKind::Object),
-				Property(TEXT("AccessoriesPanel"), EPropertyKind::Object),
-				Property(TEXT("EquipmentPanel"), EPropertyKind::Object),
+				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
+				Property(DemoContract::AccessoriesPanel, EPropertyKind::Object),
+				Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
 			};
 			FPropertyValue Values = Fields({
-				{TEXT("MasterCharacter"), Ref(TEXT("Master"))},
-				{TEXT("AccessoriesPanel"), AccessoriesPanel != nullptr ? Ref(AccessoriesPanel) : Null()},
-				{TEXT("EquipmentPanel"), EquipmentPanel != nullptr ? Ref(EquipmentPanel) : Null()},
+				{DemoContract::MasterCharacter, Ref(TEXT("Master"))},
+				{DemoContract::AccessoriesPanel, AccessoriesPanel != nullptr ? Ref(AccessoriesPanel) : Null()},
+				{DemoContract::EquipmentPanel, EquipmentPanel != nullptr ? Ref(EquipmentPanel) : Null()},
 			});
-			for (const TPair<const TCHAR*, ESwitch>& Switch : Switches)
+			for (const TPair<const char*, ESwitch>& Switch : Switches)
 			{
 				if (Switch.Value != ESwitch::Absent)
 				{

@@ -51,7 +51,7 @@ namespace
 			AddMesh(TEXT("SK_Gloves"), {TEXT("MI_Leather")});
 			AddMesh(TEXT("SK_DefaultGloves"));
 			AddMesh(TEXT("SK_Shirt"));
-			AddMaterialAt(AssetPath(DemoContract::ShirtMaterialsFolder, FString::Printf(TEXT("MI_Shirt_Slim_m%s"), ShirtVariant)));
+			AddMaterialAt(AssetPath(DemoContract::ShirtMaterialsFolder, FString(DemoContract::ShirtMaterialPrefix) + ShirtVariant));
 
 			UScriptStruct* ItemRow = DefineStruct(TEXT("S_Item"), {Property(TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh"))});
 			UScriptStruct* DefaultsRow = DefineStruct(TEXT("S_Defaults"), {Column(TEXT("Gloves_0_5B6A"), TEXT("Gloves"), EPropertyKind::Object, TEXT("SkeletalMesh"))});

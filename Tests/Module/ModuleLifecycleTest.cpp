@@ -144,7 +144,7 @@ namespace
 		 */
 		static int32 NumPanels()
 		{
-			return StandIn::GetLiveWidgetCount(FName(TEXT("SDemoAssetInspector")));
+			return StandIn::GetLiveWidgetCount(FName(DemoContract::InspectorPanelType));
 		}
 
 		static double Now()

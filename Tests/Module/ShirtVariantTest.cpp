@@ -2,6 +2,8 @@
 #include "ModuleTestSupport.h"
 #include "TarnelDemoEditorModule.h"
 
+#include "PlayKit/DemoContract.h"
+
 #include "Engine/SkeletalMesh.h"
 #include "StandIn/Content.h"
 
@@ -9,8 +11,14 @@ namespace
 {
 	using namespace ModuleTest;
 
-	const TCHAR* const CharacterTablePath = TEXT("/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters");
-	const TCHAR* const ShirtMaterialsFolder = TEXT("/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials");
+	using DemoContract::CharacterTablePath;
+	using DemoContract::ShirtMaterialsFolder;
+
+	/** The path of a shirt variant's material. */
+	FString ShirtMaterialPath(int32 Variant)
+	{
+		return AssetPath(ShirtMaterialsFolder, FString(DemoContract::ShirtMaterialPrefix) + FString::FromInt(Variant));
+	}
 
 	/**
 	 * The pack's character table and shirt materials, and a screen whose master object names the
@@ -26,14 +34,14 @@ namespace
 			{
 				AddMesh(Name);
 			}
-			for (int32 Variant = 1; Variant <= 4; ++Variant)
+			for (int32 Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
 			{
-				AddMaterialAt(AssetPath(ShirtMaterialsFolder, *FString::Printf(TEXT("MI_Shirt_Slim_m%d"), Variant)));
+				AddMaterialAt(ShirtMaterialPath(Variant));
 			}
-			DefineClass(TEXT("BP_Master_C"), {Property(TEXT("CurrentCharacter"), EPropertyKind::String)});
-			DefineClass(TEXT("BP_Screen_C"), {Property(TEXT("MasterCharacter"), EPropertyKind::Object)});
+			DefineClass(TEXT("BP_Master_C"), {Property(DemoContract::CurrentCharacter, EPropertyKind::String)});
+			DefineClass(TEXT("BP_Screen_C"), {Property(DemoContract::MasterCharacter, EPropertyKind::Object)});
 			Master = MakeObject(TEXT("Master"), StandIn::FindClass(TEXT("BP_Master_C")));
-			Screen = MakeObject(TEXT("Screen"), StandIn::FindClass(TEXT("BP_Screen_C")), Fields({{TEXT("MasterCharacter"), Ref(TEXT("Master"))}}));
+			Screen = MakeObject(TEXT("Screen"), StandIn::FindClass(TEXT("BP_Screen_C")), Fields({{DemoContract::MasterCharacter, Ref(TEXT("Master"))}}));
 		}
 
 		/** The usual character table: one row per character, the mannequins partly under their "_UE5" names. */
@@ -41,7 +49,7 @@ namespace
 		{
 			UScriptStruct* Row = DefineStruct(TEXT("S_CharacterRow"), {
 				Column(TEXT("Body_0_9A3C"), TEXT("Body"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("DemoShirt_1_4B7E"), TEXT("DemoShirt"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+				Column(TEXT("DemoShirt_1_4B7E"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
 			});
 			const FPropertyValue Body = Ref(AssetPath(TEXT("SK_Body")));
 			AddTable(CharacterTablePath, Row, {
@@ -56,7 +64,7 @@ namespace
 
 		std::string Collect(const TCHAR* Character, const TCHAR* Option)
 		{
-			SetValue(Master, TEXT("CurrentCharacter"), Text(Character));
+			SetValue(Master, *FString(DemoContract::CurrentCharacter), Text(Character));
 			return Names(TarnelDemo::CollectShirtVariantAssets(Screen, Option));
 		}
 
@@ -67,6 +75,7 @@ namespace
 	TEST_F(FShirtVariantTest, OptionPicksTheMaterialAndCharacterPicksTheShirt)
 	{
 		AddCharacterTable();
+		const FString DefaultOption(DemoContract::DefaultEquipmentOption);
 		struct FCase
 		{
 			const TCHAR* Character;
@@ -83,7 +92,7 @@ namespace
 			{TEXT("Echo"), TEXT("5"), ""},
 			{TEXT("Echo"), TEXT("-1"), ""},
 			{TEXT("Echo"), TEXT("4294967297"), ""},
-			{TEXT("Echo"), TEXT("DefaultEquipment"), ""},
+			{TEXT("Echo"), *DefaultOption, ""},
 			{TEXT("Echo"), TEXT("x3"), ""},
 			{TEXT("Echo"), TEXT(""), ""},
 			// The mannequins fall back on their "_UE5" rows; only when they have no row of their own.
@@ -111,7 +120,7 @@ namespace
 			Property(TEXT("Torso"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
 		});
 		UScriptStruct* Row = DefineStruct(TEXT("S_CharacterRow"), {
-			Column(TEXT("DemoShirt_0_77AA"), TEXT("DemoShirt"), EPropertyKind::Struct, TEXT("S_Shirt")),
+			Column(TEXT("DemoShirt_0_77AA"), DemoContract::DemoShirtColumn, EPropertyKind::Struct, TEXT("S_Shirt")),
 		});
 		AddTable(CharacterTablePath, Row, {
 			{TEXT("Echo"), Fields({{TEXT("DemoShirt_0_77AA"), Fields({{TEXT("Sleeves"), Ref(AssetPath(TEXT("SK_Sleeves")))}, {TEXT("Torso"), Ref(AssetPath(TEXT("SK_Shirt_Echo")))}})}})},
@@ -125,7 +134,7 @@ namespace
 	{
 		AddCharacterTable();
 		FString Error;
-		ASSERT_TRUE(StandIn::DeleteAsset(AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m3")), Error)) << Utf8(Error);
+		ASSERT_TRUE(StandIn::DeleteAsset(ShirtMaterialPath(3), Error)) << Utf8(Error);
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("3")), "SK_Shirt_Echo");
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("2")), "SK_Shirt_Echo, MI_Shirt_Slim_m2");
 	}
@@ -134,7 +143,7 @@ namespace
 	{
 		AddCharacterTable();
 		FString Error;
-		const FString Path = AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m1"));
+		const FString Path = ShirtMaterialPath(1);
 		ASSERT_TRUE(StandIn::DeleteAsset(Path, Error)) << Utf8(Error);
 		AddAssetAt(Path, USkeletalMesh::StaticClass());
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("1")), "SK_Shirt_Echo");

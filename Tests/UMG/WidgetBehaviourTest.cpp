@@ -41,16 +41,7 @@ namespace
 			Image->SetVisibility(Case.Visibility);
 			EXPECT_EQ(Image->GetVisibility(), Case.Visibility);
 			EXPECT_EQ(Image->IsVisible(), Case.bVisible);
-
-			ESlateVisibility Parsed = ESlateVisibility::Visible;
-			EXPECT_TRUE(StandIn::ParseSlateVisibility(Case.Name, Parsed));
-			EXPECT_EQ(Parsed, Case.Visibility);
-			EXPECT_EQ(StandIn::SlateVisibilityToString(Case.Visibility), FString(Case.Name));
 		}
-		ESlateVisibility Unchanged = ESlateVisibility::Hidden;
-		EXPECT_FALSE(StandIn::ParseSlateVisibility(TEXT("collapsed"), Unchanged)) << "scenario words are exact";
-		EXPECT_FALSE(StandIn::ParseSlateVisibility(TEXT("Shown"), Unchanged));
-		EXPECT_EQ(Unchanged, ESlateVisibility::Hidden);
 		StandIn::DestroyObject(Image);
 	}
 

@@ -39,26 +39,6 @@ namespace StandIn
 			{EPropertyKind::Interface, TEXT("interface")},
 		};
 
-		bool TakesClass(EPropertyKind Kind)
-		{
-			switch (Kind)
-			{
-			case EPropertyKind::Object:
-			case EPropertyKind::Weak:
-			case EPropertyKind::Lazy:
-			case EPropertyKind::Soft:
-			case EPropertyKind::Class:
-			case EPropertyKind::SoftClass:
-			case EPropertyKind::Array:
-			case EPropertyKind::Set:
-			case EPropertyKind::Map:
-			case EPropertyKind::Interface:
-				return true;
-			default:
-				return false;
-			}
-		}
-
 		/** A type of the batch being defined, with what its description names resolved. */
 		struct FPendingType
 		{
@@ -292,7 +272,8 @@ namespace StandIn
 					return Fail(FString::Printf(TEXT("%s: a %s property takes no structure"), *Where, LexToString(Description.Kind)));
 				}
 
-				UClass* Class = nullptr;
+				// A map's values and an interface property hold any object.
+				UClass* Class = UObject::StaticClass();
 				if (TakesClass(Description.Kind))
 				{
 					const FString ClassName = Description.ClassName.IsEmpty() ? FString(TEXT("Object")) : Description.ClassName;
@@ -495,17 +476,22 @@ namespace StandIn
 		};
 	}
 
-	bool ParsePropertyKind(const FString& Word, EPropertyKind& OutKind)
+	bool TakesClass(EPropertyKind Kind)
 	{
-		for (const FKindWord& Entry : KindWords)
+		switch (Kind)
 		{
-			if (Word.Equals(Entry.Word, ESearchCase::CaseSensitive))
-			{
-				OutKind = Entry.Kind;
-				return true;
-			}
+		case EPropertyKind::Object:
+		case EPropertyKind::Weak:
+		case EPropertyKind::Lazy:
+		case EPropertyKind::Soft:
+		case EPropertyKind::Class:
+		case EPropertyKind::SoftClass:
+		case EPropertyKind::Array:
+		case EPropertyKind::Set:
+			return true;
+		default:
+			return false;
 		}
-		return false;
 	}
 
 	const TCHAR* LexToString(EPropertyKind Kind)

@@ -19,20 +19,6 @@ namespace StandIn
 {
 	namespace
 	{
-		struct FVisibilityName
-		{
-			ESlateVisibility Visibility;
-			const TCHAR* Name;
-		};
-
-		const FVisibilityName VisibilityNames[] = {
-			{ESlateVisibility::Visible, TEXT("Visible")},
-			{ESlateVisibility::Collapsed, TEXT("Collapsed")},
-			{ESlateVisibility::Hidden, TEXT("Hidden")},
-			{ESlateVisibility::HitTestInvisible, TEXT("HitTestInvisible")},
-			{ESlateVisibility::SelfHitTestInvisible, TEXT("SelfHitTestInvisible")},
-		};
-
 		FString Quoted(FName Name)
 		{
 			return FString(TEXT("\"")) + Name.ToString() + TEXT("\"");
@@ -230,31 +216,6 @@ namespace StandIn
 				DestroyObject(Object.Get());
 			}
 		}
-	}
-
-	FString SlateVisibilityToString(ESlateVisibility Visibility)
-	{
-		for (const FVisibilityName& Entry : VisibilityNames)
-		{
-			if (Entry.Visibility == Visibility)
-			{
-				return Entry.Name;
-			}
-		}
-		return FString();
-	}
-
-	bool ParseSlateVisibility(const FString& Text, ESlateVisibility& OutVisibility)
-	{
-		for (const FVisibilityName& Entry : VisibilityNames)
-		{
-			if (Text.Equals(Entry.Name, ESearchCase::CaseSensitive))
-			{
-				OutVisibility = Entry.Visibility;
-				return true;
-			}
-		}
-		return false;
 	}
 
 	UUserWidget* FUserWidgetInstance::Get() const

@@ -41,11 +41,15 @@ namespace StandIn
 		Interface,
 	};
 
-	/** The kind for its scenario word ("object", "softclass", "string", ...); false for an unknown word. */
-	COREUOBJECT_API bool ParsePropertyKind(const FString& Word, EPropertyKind& OutKind);
-
-	/** The scenario word of a kind. */
+	/** The word of a kind in messages ("object", "softclass", "string", ...). */
 	COREUOBJECT_API const TCHAR* LexToString(EPropertyKind Kind);
+
+	/**
+	 * Whether a property of this kind is declared with a class: the object-typed kinds (the declared
+	 * class, the meta class of a class reference) and array and set (their element class). A map holds
+	 * names to objects of any class and an interface property any object; neither takes a class.
+	 */
+	COREUOBJECT_API bool TakesClass(EPropertyKind Kind);
 
 	/** One property (or structure field) of a run-time type. */
 	struct FPropertyDescription

@@ -20,12 +20,6 @@ class UWorld;
  */
 namespace StandIn
 {
-	/** The name of a visibility: "Visible", "Collapsed", "Hidden", "HitTestInvisible", "SelfHitTestInvisible". */
-	UMG_API FString SlateVisibilityToString(ESlateVisibility Visibility);
-
-	/** The visibility of that name (exact letter case); false for any other text. */
-	UMG_API bool ParseSlateVisibility(const FString& Text, ESlateVisibility& OutVisibility);
-
 	/** One widget of a user widget's tree, with what it holds. */
 	struct FWidgetDesc
 	{

@@ -187,10 +187,6 @@ namespace PlayKit::Player
 	bool MakeContent(FSessionState& State)
 	{
 		const FScenario& Scenario = State.Scenario;
-		StandIn::ResetContent();
-		StandIn::CreateEditorEngine();
-		StandIn::ClearOpenEditorRequests();
-
 		TArray<StandIn::FTypeDescription> Structs;
 		for (const FStructDef& Struct : Scenario.Structs)
 		{
@@ -228,7 +224,7 @@ namespace PlayKit::Player
 		bool bMade = false;
 		if (Screen.Parent.empty())
 		{
-			bMade = StandIn::MakeUserWidget(State.PlayWorld.Get(), Description, OutInstance, Error);
+			bMade = StandIn::MakeUserWidget(State.Editor->GetPlayWorld(), Description, OutInstance, Error);
 		}
 		else
 		{

@@ -33,28 +33,18 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FStartStep& Start)
 		{
-			if (!State.PlayWorld.IsValid())
-			{
-				State.PlayWorld = StandIn::CreatePlayWorld();
-			}
-			StandIn::SetPlayWorld(State.PlayWorld.Get());
-			GPlayInEditorID = 0;
-			State.bSimulating = Start.bSimulate;
-			StandIn::BroadcastPostPIEStarted(Start.bSimulate);
+			// A start during a session is a second start event into the same play world.
+			State.Editor->Start(Start.bSimulate);
 		}
 
 		void Run(FSessionState& State, const FEndStep&)
 		{
-			if (!State.PlayWorld.IsValid())
+			if (!State.Editor->End())
 			{
 				State.FailFor("end", Causes::NoSession, "no play session: add `start` before this step");
 				return;
 			}
-			StandIn::BroadcastEndPIE(State.bSimulating);
-			StandIn::DestroyPlayWorld(State.PlayWorld.Get());
-			State.PlayWorld.Reset();
 			State.ScreenInstances.clear();
-			GPlayInEditorID = INDEX_NONE;
 			StandIn::RunSlateFrame();
 		}
 
@@ -81,7 +71,7 @@ namespace PlayKit::Player
 			const FScreenDef* Screen = State.Scenario.FindScreen(Add.Screen);
 			StandIn::FUserWidgetInstance Instance;
 			bool bMade = false;
-			if (!State.PlayWorld.IsValid())
+			if (!State.IsPlaying())
 			{
 				State.FailFor("add", Causes::NoSession, "no play session: add `start` before this step");
 			}
@@ -263,7 +253,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FPlayWorldStep& PlayWorld)
 		{
-			StandIn::SetPlayWorld(PlayWorld.bOn ? State.PlayWorld.Get() : nullptr);
+			StandIn::SetPlayWorld(PlayWorld.bOn ? State.Editor->GetPlayWorld() : nullptr);
 		}
 
 		void Run(FSessionState&, const FEditorStep& Editor)

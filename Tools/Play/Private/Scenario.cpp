@@ -160,11 +160,6 @@ namespace PlayKit
 		}
 	}
 
-	bool TakesClass(const EPropertyKind Kind)
-	{
-		return IsObjectTyped(Kind) || Kind == EPropertyKind::Array || Kind == EPropertyKind::Set;
-	}
-
 	bool IsTextKind(const EPropertyKind Kind)
 	{
 		return Kind == EPropertyKind::String || Kind == EPropertyKind::Name || Kind == EPropertyKind::Text;

@@ -42,6 +42,8 @@ namespace PlayKit
 				State.Out << "== " << State.Scenario.File << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
 			bBegun = true;
+			StandIn::Fixtures::ResetAll();
+			State.Editor.emplace();
 			if (!MakeContent(State) || !LoadModule())
 			{
 				State.Result.bUnusable = true;
@@ -126,17 +128,11 @@ namespace PlayKit
 		{
 			State.ModuleHost.Unload();
 			State.ScreenInstances.clear();
-			if (State.PlayWorld.IsValid())
-			{
-				StandIn::DestroyPlayWorld(State.PlayWorld.Get());
-			}
-			State.PlayWorld.Reset();
-			GPlayInEditorID = INDEX_NONE;
 			State.Panel.Reset();
-			StandIn::DestroyEditorEngine();
-			FTSTicker::GetCoreTicker().Reset();
-			StandIn::RunSlateFrame();
-			StandIn::ResetContent();
+			// A session still running when the scenario ends is dropped, not ended: the module is gone and
+			// nothing is told. The reset forgets every subscriber first, so ending the editor tells no one.
+			StandIn::Fixtures::ResetAll();
+			State.Editor.reset();
 		}
 
 		/** Keeps the panel that a host showed most recently, for as long as it lives. */
@@ -186,12 +182,12 @@ namespace PlayKit
 
 	bool FSession::IsPlaying() const
 	{
-		return Impl->State.PlayWorld.IsValid();
+		return Impl->State.IsPlaying();
 	}
 
 	bool FSession::IsSimulating() const
 	{
-		return Impl->State.PlayWorld.IsValid() && Impl->State.bSimulating;
+		return Impl->State.IsSimulating();
 	}
 
 	TSharedPtr<SWidget> FSession::GetPanel() const

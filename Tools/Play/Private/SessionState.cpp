@@ -126,7 +126,7 @@ namespace PlayKit::Player
 			bool bHolds = true;
 			if (Cause == Causes::NoSession)
 			{
-				bHolds = !PlayWorld.IsValid();
+				bHolds = !IsPlaying();
 			}
 			else if (Cause == Causes::NoPanel)
 			{
@@ -195,6 +195,16 @@ namespace PlayKit::Player
 			return nullptr;
 		}
 		return View;
+	}
+
+	bool FSessionState::IsPlaying() const
+	{
+		return Editor.has_value() && Editor->IsPlaying();
+	}
+
+	bool FSessionState::IsSimulating() const
+	{
+		return IsPlaying() && Editor->IsSimulating();
 	}
 
 	bool FSessionState::IsTickerOn() const

@@ -9,12 +9,14 @@
 #include "CoreMinimal.h"
 #include "Components/SlateWrapperTypes.h"
 #include "StandIn/Editor.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/ModuleHost.h"
 #include "StandIn/Reflection.h"
 #include "StandIn/UMG.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,8 +45,8 @@ namespace PlayKit::Player
 		/** The line of the step (or the expectation) being played, for messages. */
 		int32 CurrentLine = 0;
 		StandIn::FModuleHost ModuleHost;
-		TWeakObjectPtr<UWorld> PlayWorld;
-		bool bSimulating = false;
+		/** The editor and its play sessions, from the session's begin to its finish. */
+		std::optional<StandIn::Fixtures::FEditorSession> Editor;
 		/** The size the panel is laid out at. */
 		FVector2D LayoutSize;
 		/** The live instance of each screen that has one. */
@@ -118,6 +120,12 @@ namespace PlayKit::Player
 
 		/** The panel's view, or null with a "no panel" failure. */
 		std::unique_ptr<FPanelView> ReadPanel(const std::string& Key);
+
+		/** Whether a play session (or a simulation) runs. */
+		bool IsPlaying() const;
+
+		/** Whether a simulation runs. */
+		bool IsSimulating() const;
 
 		/** Whether the module has a ticker on the core ticker. */
 		bool IsTickerOn() const;

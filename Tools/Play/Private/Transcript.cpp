@@ -329,7 +329,7 @@ namespace PlayKit::Player
 	{
 		std::ostringstream Text;
 		const char* Indent = "          ";
-		Text << Indent << "session    " << (State.PlayWorld.IsValid() ? (State.bSimulating ? "simulating" : "playing") : "none")
+		Text << Indent << "session    " << (State.IsPlaying() ? (State.IsSimulating() ? "simulating" : "playing") : "none")
 			<< ", module " << (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded")
 			<< ", ticker " << (State.IsTickerOn() ? "on" : "off") << "\n";
 		Text << Indent << "attached   " << State.DescribeAttached() << "\n";

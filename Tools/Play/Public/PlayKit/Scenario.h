@@ -34,8 +34,8 @@ namespace PlayKit
 	/** True for the object-typed family: object, weak, lazy, soft, class and softclass. */
 	bool IsObjectTyped(EPropertyKind Kind);
 
-	/** True for the kinds that take a `class`: the object-typed family (its declared class), array and set (their element class). */
-	bool TakesClass(EPropertyKind Kind);
+	/** True for the kinds that take a `class`: the engine decides which kinds are declared with one. */
+	using StandIn::TakesClass;
 
 	/** True for kinds whose values are text: string, name and text. */
 	bool IsTextKind(EPropertyKind Kind);
