@@ -1611,7 +1611,7 @@ namespace RandomSessions
 			 * Random steps, weighted by what the session is likely to be doing, so that most of them can be carried out
 			 * and the module sees long sessions; the rest fail harmlessly, as the scenario format says they do.
 			 */
-			void GenerateSteps(int32_t StepCount, std::vector<FEpisodeStep>& OutSteps)
+			void GenerateSteps(int32_t StepCount, std::vector<FStep>& OutSteps)
 			{
 				enum EStepChoice
 				{
@@ -1647,24 +1647,24 @@ namespace RandomSessions
 				std::set<std::string> Shown;
 				while (static_cast<int32_t>(OutSteps.size()) < StepCount)
 				{
-					FEpisodeStep Next;
+					FStep Step;
 					if (bShutDown && Random.Chance(3))
 					{
-						Next.bReload = true;
+						Step = MakeStep(PlayKit::FLoadStep{});
 						bShutDown = false;
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					// Now and then a person's routine: show the catalogue, wait for the panel, pick entries, open an asset.
 					if (!Routine.empty() && Random.Chance(85))
 					{
-						Next.Step = Routine.front();
+						Step = Routine.front();
 						Routine.erase(Routine.begin());
-						if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Next.Step.Action))
+						if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Step.Action))
 						{
 							Shown.insert(Added->Screen);
 						}
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(20))
@@ -1674,9 +1674,9 @@ namespace RandomSessions
 					// The editor and its play world come back soon, as they do in a real session.
 					if ((bEditorOff || bPlayWorldOff) && Random.Chance(15))
 					{
-						Next.Step = bEditorOff ? MakeStep(PlayKit::FEditorStep{true}) : MakeStep(PlayKit::FPlayWorldStep{true});
+						Step = bEditorOff ? MakeStep(PlayKit::FEditorStep{true}) : MakeStep(PlayKit::FPlayWorldStep{true});
 						(bEditorOff ? bEditorOff : bPlayWorldOff) = false;
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					// Tick Wait Start StartSimulate End Add Remove Hide DestroyWidget DestroyScreen Select Set Pick Visibility
@@ -1686,7 +1686,6 @@ namespace RandomSessions
 						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 2, 2, 2, 2, 5, 40, 10, 3, 10, 3, 6, 6, 6, 6, 3};
 					const int32_t Choice = Random.PickWeighted(Weights);
 					const FScreenWidgets& Screen = ShownScreen(Shown);
-					FStep& Step = Next.Step;
 					switch (Choice)
 					{
 					case Tick:
@@ -1781,7 +1780,7 @@ namespace RandomSessions
 						Step = MakeStep(PlayKit::FTickStep{});
 						break;
 					}
-					OutSteps.push_back(Next);
+					OutSteps.push_back(Step);
 				}
 			}
 
@@ -1833,11 +1832,7 @@ namespace RandomSessions
 		PlayKit::FScenario Scenario = Episode.Content;
 		for (const int32_t Index : StepIndices)
 		{
-			const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-			if (!Step.bReload)
-			{
-				Scenario.Steps.push_back(Step.Step);
-			}
+			Scenario.Steps.push_back(Episode.Steps[static_cast<size_t>(Index)]);
 		}
 		return Scenario;
 	}
@@ -1847,7 +1842,7 @@ namespace RandomSessions
 		std::string Text = PlayKit::WriteScenarioText(Episode.Content) + "steps:\n";
 		for (const int32_t Index : StepIndices)
 		{
-			Text += "  " + std::string(Episode.Steps[static_cast<size_t>(Index)].bReload ? "# " : "- ") + DescribeStep(Episode, Index) + "\n";
+			Text += "  - " + DescribeStep(Episode, Index) + "\n";
 		}
 		return Text;
 	}
@@ -1860,7 +1855,6 @@ namespace RandomSessions
 
 	std::string DescribeStep(const FEpisode& Episode, int32_t Index)
 	{
-		const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-		return Step.bReload ? "the module is loaded again here (no scenario step does this)" : PlayKit::WriteStepText(Step.Step);
+		return PlayKit::WriteStepText(Episode.Steps[static_cast<size_t>(Index)]);
 	}
 }
