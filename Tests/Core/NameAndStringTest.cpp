@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace
 {
 	struct FNameCase
@@ -133,6 +136,67 @@ namespace
 		EXPECT_EQ(FGenericPlatformStricmp::Stricmp(TEXT("Manny"), TEXT("mANNY")), 0);
 		EXPECT_NE(FGenericPlatformStricmp::Stricmp(TEXT("Manny"), TEXT("Manny_UE5")), 0);
 		EXPECT_LT(FGenericPlatformStricmp::Stricmp(TEXT("a"), TEXT("B")), 0);
+	}
+
+	struct FCaseFoldCase
+	{
+		const TCHAR* A;
+		const TCHAR* B;
+		bool bSameIgnoringCase;
+	};
+
+	/** Pairs that differ only in letter case: ASCII letters fold, every other letter is a letter of its own. */
+	const FCaseFoldCase CaseFoldCases[] = {
+		{TEXT("Gloves"), TEXT("gLOVES"), true},
+		{TEXT("Manny_UE5"), TEXT("MANNY_ue5"), true},
+		{TEXT("\u00C9paule"), TEXT("\u00C9PAULE"), true},
+		{TEXT("\u00C9"), TEXT("\u00E9"), false},
+		{TEXT("\u00C4rmel"), TEXT("\u00E4rmel"), false},
+		{TEXT("\u03A9mega"), TEXT("\u03C9mega"), false},
+		{TEXT("\u0414\u043E\u0441\u043F\u0435\u0445"), TEXT("\u0434\u043E\u0441\u043F\u0435\u0445"), false},
+		{TEXT("\u212A"), TEXT("k"), false},
+		{TEXT("\u0130"), TEXT("i"), false},
+		{TEXT("I"), TEXT("\u0131"), false},
+	};
+
+	/** Every comparison that ignores case, and every keyed lookup that rests on one, folds as the table says. */
+	void ExpectAsciiOnlyCaseFolding()
+	{
+		for (const FCaseFoldCase& Case : CaseFoldCases)
+		{
+			const FString A(Case.A);
+			const FString B(Case.B);
+			SCOPED_TRACE(StandIn::ToUtf8(A) + " vs " + StandIn::ToUtf8(B));
+			const bool bSame = Case.bSameIgnoringCase;
+			EXPECT_EQ(FGenericPlatformStricmp::Stricmp(Case.A, Case.B) == 0, bSame);
+			EXPECT_EQ(A.Equals(B, ESearchCase::IgnoreCase), bSame);
+			EXPECT_EQ(A == B, bSame);
+			EXPECT_EQ(A.Contains(B, ESearchCase::IgnoreCase), bSame);
+			EXPECT_EQ(A.ToLower().Equals(B.ToLower(), ESearchCase::CaseSensitive), bSame);
+			EXPECT_EQ(A.ToUpper().Equals(B.ToUpper(), ESearchCase::CaseSensitive), bSame);
+			EXPECT_EQ(FName(Case.A) == FName(Case.B), bSame);
+
+			TMap<FString, int32> StringKeys;
+			StringKeys.Add(A, 1);
+			EXPECT_EQ(StringKeys.Find(B) != nullptr, bSame);
+			TMap<FName, int32> NameKeys;
+			NameKeys.Add(FName(Case.A), 1);
+			EXPECT_EQ(NameKeys.Find(FName(Case.B)) != nullptr, bSame);
+		}
+	}
+
+	TEST(StringTest, CaseFoldingIsAsciiOnlyWhateverTheLocale)
+	{
+		ExpectAsciiOnlyCaseFolding();
+
+		// A UTF-8 locale gives the C library's case mapping all of Unicode; the engine's comparison must not follow it.
+		const std::string PreviousLocale = std::setlocale(LC_ALL, nullptr);
+		ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+		{
+			SCOPED_TRACE("under C.UTF-8");
+			ExpectAsciiOnlyCaseFolding();
+		}
+		std::setlocale(LC_ALL, PreviousLocale.c_str());
 	}
 
 	TEST(TextTest, LocalizedLiteralsKeepNamespaceKeyAndSource)

@@ -2,23 +2,16 @@
 #include "Misc/CString.h"
 #include "GenericPlatform/GenericPlatformStricmp.h"
 
+#include "Core/AsciiCase.h"
+
 #include <climits>
 #include <cstdlib>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 
 namespace
 {
-	/** A character in lower case; ASCII is folded here, as the library's call costs more than the rest of a comparison. */
-	wint_t FoldCase(wint_t Character)
-	{
-		if (Character < 128)
-		{
-			return Character >= 'A' && Character <= 'Z' ? Character + ('a' - 'A') : Character;
-		}
-		return std::towlower(Character);
-	}
-
 	template<typename CharType>
 	int32 CompareFolded(const CharType* String1, const CharType* String2, SIZE_T Count)
 	{
@@ -32,8 +25,8 @@ namespace
 				}
 				continue;
 			}
-			const wint_t A = FoldCase(static_cast<wint_t>(String1[Index]));
-			const wint_t B = FoldCase(static_cast<wint_t>(String2[Index]));
+			const uint32 A = StandIn::Private::ToLowerAscii(static_cast<uint32>(static_cast<std::make_unsigned_t<CharType>>(String1[Index])));
+			const uint32 B = StandIn::Private::ToLowerAscii(static_cast<uint32>(static_cast<std::make_unsigned_t<CharType>>(String2[Index])));
 			if (A != B)
 			{
 				return A < B ? -1 : 1;

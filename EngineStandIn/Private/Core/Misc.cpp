@@ -5,11 +5,12 @@
 #include "Math/Vector2D.h"
 #include "Misc/AssertionMacros.h"
 
+#include "Core/AsciiCase.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cwctype>
 
 FPlayInEditorID GPlayInEditorID;
 bool GIsEditor = true;
@@ -65,10 +66,10 @@ namespace
 		{
 			return Character - L'0';
 		}
-		const wint_t Lower = std::towlower(static_cast<wint_t>(Character));
-		if (Lower >= L'a' && Lower <= L'f')
+		const uint32 Lower = StandIn::Private::ToLowerAscii(static_cast<uint32>(Character));
+		if (Lower >= 'a' && Lower <= 'f')
 		{
-			return static_cast<int32>(Lower - L'a' + 10);
+			return static_cast<int32>(Lower - 'a' + 10);
 		}
 		return -1;
 	}

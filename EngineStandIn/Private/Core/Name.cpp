@@ -2,7 +2,8 @@
 #include "UObject/NameTypes.h"
 #include "StandIn/Strings.h"
 
-#include <cwctype>
+#include "Core/AsciiCase.h"
+
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -71,7 +72,7 @@ namespace
 			std::wstring Result(Text);
 			for (wchar_t& Character : Result)
 			{
-				Character = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Character)));
+				Character = static_cast<wchar_t>(StandIn::Private::ToLowerAscii(static_cast<uint32>(Character)));
 			}
 			return Result;
 		}

@@ -2,6 +2,8 @@
 #include "Containers/UnrealString.h"
 #include "StandIn/Strings.h"
 
+#include "Core/AsciiCase.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cwchar>
@@ -157,7 +159,7 @@ FString FString::ToLower() const
 	FString Result(*this);
 	for (wchar_t& Character : Result.Data)
 	{
-		Character = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Character)));
+		Character = static_cast<wchar_t>(StandIn::Private::ToLowerAscii(static_cast<uint32>(Character)));
 	}
 	return Result;
 }
@@ -167,7 +169,7 @@ FString FString::ToUpper() const
 	FString Result(*this);
 	for (wchar_t& Character : Result.Data)
 	{
-		Character = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(Character)));
+		Character = static_cast<wchar_t>(StandIn::Private::ToUpperAscii(static_cast<uint32>(Character)));
 	}
 	return Result;
 }
@@ -344,7 +346,7 @@ uint32 GetTypeHash(const FString& Text)
 	uint32 Hash = 2166136261u;
 	for (const wchar_t Character : Text.Data)
 	{
-		Hash = (Hash ^ static_cast<uint32>(std::towlower(static_cast<wint_t>(Character)))) * 16777619u;
+		Hash = (Hash ^ StandIn::Private::ToLowerAscii(static_cast<uint32>(Character))) * 16777619u;
 	}
 	return Hash;
 }

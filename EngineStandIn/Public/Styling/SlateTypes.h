@@ -10,6 +10,4 @@ enum class ETextOverflowPolicy
 	Clip,
 	/** The line ends in an ellipsis where it no longer fits. */
 	Ellipsis,
-	/** The last line that fits ends in an ellipsis. */
-	MultilineEllipsis,
 };
