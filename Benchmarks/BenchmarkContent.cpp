@@ -3,11 +3,7 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Components/ListView.h"
-#include "Containers/Ticker.h"
-#include "CoreGlobals.h"
-#include "Engine/World.h"
-#include "StandIn/Content.h"
-#include "StandIn/Editor.h"
+#include "PlayKit/DemoContract.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 #include "Templates/Casts.h"
@@ -55,29 +51,6 @@ namespace TarnelBench
 		return Argument == 1 ? EPlacement::Middle : (Argument == 2 ? EPlacement::Late : EPlacement::Early);
 	}
 
-	FPropertyDescription Property(const TCHAR* Name, EPropertyKind Kind, const TCHAR* ClassOrStruct)
-	{
-		FPropertyDescription Description;
-		Description.Name = FName(Name);
-		Description.Kind = Kind;
-		if (Kind == EPropertyKind::Struct)
-		{
-			Description.StructName = ClassOrStruct;
-		}
-		else
-		{
-			Description.ClassName = ClassOrStruct;
-		}
-		return Description;
-	}
-
-	FPropertyDescription Column(const FString& InternalName, const FString& AuthoredName, EPropertyKind Kind, const TCHAR* ClassOrStruct)
-	{
-		FPropertyDescription Description = Property(*InternalName, Kind, ClassOrStruct);
-		Description.AuthoredName = AuthoredName;
-		return Description;
-	}
-
 	TArray<FPropertyDescription> PlaceAmongFillers(int32 Count, EPlacement Placement, const TArray<FPropertyDescription>& Named, const TCHAR* FillerPrefix)
 	{
 		const int32 NumNamed = Named.Num();
@@ -108,38 +81,9 @@ namespace TarnelBench
 		return Result;
 	}
 
-	StandIn::FWidgetDesc Widget(const TCHAR* Name, const TCHAR* ClassName, ESlateVisibility Visibility)
-	{
-		StandIn::FWidgetDesc Description;
-		Description.Name = FName(Name);
-		Description.Class = StandIn::FindClass(ClassName);
-		Description.Visibility = Visibility;
-		return Description;
-	}
-
-	FPropertyValue Ref(const FString& Reference)
-	{
-		return FPropertyValue::MakeRef(Reference);
-	}
-
-	FPropertyValue Text(const TCHAR* Value)
-	{
-		return FPropertyValue::MakeText(Value);
-	}
-
-	FPropertyValue Fields(std::initializer_list<std::pair<FString, FPropertyValue>> Values)
-	{
-		FPropertyValue Result = FPropertyValue::MakeStruct({});
-		for (const std::pair<FString, FPropertyValue>& Value : Values)
-		{
-			Result.AddField(FName(*Value.first), Value.second);
-		}
-		return Result;
-	}
-
 	FString AssetPath(const FString& Name)
 	{
-		return FString::Printf(TEXT("/Game/Bench/%s.%s"), *Name, *Name);
+		return StandIn::Fixtures::AssetPath(TEXT("/Game/Bench"), Name);
 	}
 
 	bool FBuildErrors::Check(bool bOk, const FString& Message)
@@ -161,26 +105,19 @@ namespace TarnelBench
 		return true;
 	}
 
-	FEditorSession::FEditorSession()
+	FBenchSession::FReset::FReset()
 	{
-		StandIn::ResetContent();
-		StandIn::CreateEditorEngine();
-		PlayWorld = StandIn::CreatePlayWorld();
-		StandIn::SetPlayWorld(PlayWorld.Get());
-		GPlayInEditorID = 0;
+		StandIn::Fixtures::ResetAll();
 	}
 
-	FEditorSession::~FEditorSession()
+	FBenchSession::FReset::~FReset()
 	{
-		if (PlayWorld.IsValid())
-		{
-			StandIn::DestroyPlayWorld(PlayWorld.Get());
-		}
-		GPlayInEditorID = INDEX_NONE;
-		StandIn::DestroyEditorEngine();
-		FTSTicker::GetCoreTicker().Reset();
-		StandIn::RunSlateFrame();
-		StandIn::ResetContent();
+		StandIn::Fixtures::ResetAll();
+	}
+
+	FBenchSession::FBenchSession()
+	{
+		Editor.Start();
 	}
 
 	TSharedPtr<STableViewBase> FindTileView(const TSharedRef<SWidget>& Root)
@@ -191,6 +128,6 @@ namespace TarnelBench
 
 	UListView* FindCatalogList(UUserWidget* Screen)
 	{
-		return Screen != nullptr ? Cast<UListView>(Screen->GetWidgetFromName(FName(TEXT("CatalogTiles")))) : nullptr;
+		return Screen != nullptr ? Cast<UListView>(Screen->GetWidgetFromName(FName(DemoContract::CatalogList))) : nullptr;
 	}
 }

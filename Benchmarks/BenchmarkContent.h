@@ -2,9 +2,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/Reflection.h"
 #include "StandIn/UMG.h"
-#include "UObject/WeakObjectPtrTemplates.h"
 
 #include <benchmark/benchmark.h>
 #include <initializer_list>
@@ -50,11 +50,12 @@ namespace TarnelBench
 	/** The placement of a benchmark argument (0, 1, 2); Early for anything else. */
 	EPlacement PlacementFromArgument(int64_t Argument);
 
-	/** A property of a run-time type; ClassOrStruct is the declared class, or the structure of a struct property. */
-	FPropertyDescription Property(const TCHAR* Name, EPropertyKind Kind, const TCHAR* ClassOrStruct = TEXT(""));
-
-	/** A field of a Blueprint structure: its internal name with the editor's suffix, and the name its author typed. */
-	FPropertyDescription Column(const FString& InternalName, const FString& AuthoredName, EPropertyKind Kind, const TCHAR* ClassOrStruct = TEXT(""));
+	using StandIn::Fixtures::Column;
+	using StandIn::Fixtures::Fields;
+	using StandIn::Fixtures::Property;
+	using StandIn::Fixtures::Ref;
+	using StandIn::Fixtures::Text;
+	using StandIn::Fixtures::Widget;
 
 	/**
 	 * Count properties: Named, in their order, at the placement, and filler properties of mixed kinds
@@ -62,18 +63,6 @@ namespace TarnelBench
 	 * must not begin with FillerPrefix.
 	 */
 	TArray<FPropertyDescription> PlaceAmongFillers(int32 Count, EPlacement Placement, const TArray<FPropertyDescription>& Named, const TCHAR* FillerPrefix);
-
-	/** A widget of a user widget's tree, of the class of that name. */
-	StandIn::FWidgetDesc Widget(const TCHAR* Name, const TCHAR* ClassName, ESlateVisibility Visibility = ESlateVisibility::Visible);
-
-	/** A reference to an object id or an object path. */
-	FPropertyValue Ref(const FString& Reference);
-
-	/** A text value. */
-	FPropertyValue Text(const TCHAR* Value);
-
-	/** A structure value, field values by name. */
-	FPropertyValue Fields(std::initializer_list<std::pair<FString, FPropertyValue>> Values);
 
 	/** "/Game/Bench/<Name>.<Name>". */
 	FString AssetPath(const FString& Name);
@@ -101,30 +90,34 @@ namespace TarnelBench
 	};
 
 	/**
-	 * A play session in the editor, with an empty content store at the start and at the end: the
-	 * editor engine, a play world that is the editor's play world, and the play-in-editor id set.
+	 * A play session in the editor, on a stand-in in its state at start (and left so at the end): the
+	 * editor engine, its play world and the play-in-editor id, as the editor starts a session.
 	 */
-	class FEditorSession
+	class FBenchSession
 	{
 	public:
-		FEditorSession();
-		~FEditorSession();
-
-		FEditorSession(const FEditorSession&) = delete;
-		FEditorSession& operator=(const FEditorSession&) = delete;
+		FBenchSession();
 
 		UWorld* GetPlayWorld() const
 		{
-			return PlayWorld.Get();
+			return Editor.GetPlayWorld();
 		}
 
 	private:
-		TWeakObjectPtr<UWorld> PlayWorld;
+		/** Resets the stand-in before the editor is made and after it is gone. */
+		struct FReset
+		{
+			FReset();
+			~FReset();
+		};
+
+		FReset Reset;
+		StandIn::Fixtures::FEditorSession Editor;
 	};
 
 	/** The inspector's tile view under Root (the inspector), or null. */
 	TSharedPtr<STableViewBase> FindTileView(const TSharedRef<SWidget>& Root);
 
-	/** The live list view named "CatalogTiles" in the screen, or null. */
+	/** The live catalogue list of the screen, or null. */
 	UListView* FindCatalogList(UUserWidget* Screen);
 }

@@ -150,7 +150,7 @@ namespace
 			return Meshes.Num();
 		}
 
-		FEditorSession Session;
+		FBenchSession Session;
 		FBuildErrors Errors;
 		const UStruct* RowStruct = nullptr;
 		const uint8* RowData = nullptr;

@@ -4,9 +4,11 @@
 // unchanged poll must do (the floor, the badge and the notice, the selection, the character's picker
 // and the comparison with the last rebuild).
 #include "BenchmarkContent.h"
+#include "CatalogueScreen.h"
 #include "TarnelDemoEditorModule.h"
 
 #include "Blueprint/UserWidget.h"
+#include "PlayKit/DemoContract.h"
 #include "Components/ComboBoxString.h"
 #include "Components/ListView.h"
 #include "Components/Widget.h"
@@ -27,12 +29,12 @@ namespace
 	const std::vector<int64_t> PropertyCounts = {50, 200, 800};
 
 	/** What an unchanged poll reads, by name. */
-	const FName BraceletsBadgeName(TEXT("HiddenBraceletsBadge"));
-	const FName SelectedDollSlotName(TEXT("SelectedDollSlot"));
-	const FName MasterCharacterName(TEXT("MasterCharacter"));
-	const FName CharacterPickerName(TEXT("ComboBoxString_Characters"));
-	const FName EntrySlotName(TEXT("Slot"));
-	const FName EntryOptionName(TEXT("Option"));
+	const FName BraceletsBadgeName(DemoContract::BraceletsBadge);
+	const FName SelectedDollSlotName(DemoContract::SelectedDollSlot);
+	const FName MasterCharacterName(DemoContract::MasterCharacter);
+	const FName CharacterPickerName(DemoContract::CharacterPicker);
+	const FName EntrySlotName(DemoContract::EntrySlot);
+	const FName EntryOptionName(DemoContract::EntryOption);
 
 	/** One case of the poll: the classes' size, where the module's properties stand, and the doll slot's kind. */
 	struct FPollCase
@@ -79,18 +81,18 @@ namespace
 			Structs.Add({FName(TEXT("GloveRow")), FString(), {Column(TEXT("Mesh_0_A1B2C3"), TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh"))}});
 			TArray<StandIn::FTypeDescription> Classes;
 			Classes.Add({FName(TEXT("WBP_Catalogue_C")), TEXT("UserWidget"), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(TEXT("SelectedDollSlot"), Case.bNamedDollSlot ? EPropertyKind::Name : EPropertyKind::String),
-				Property(TEXT("MasterCharacter"), EPropertyKind::Object, TEXT("BP_Master_C")),
-				Property(TEXT("UseAccessories"), EPropertyKind::Bool),
-				Property(TEXT("EquipmentPanel"), EPropertyKind::Object, TEXT("BP_Panel_C")),
+				Property(DemoContract::SelectedDollSlot, Case.bNamedDollSlot ? EPropertyKind::Name : EPropertyKind::String),
+				Property(DemoContract::MasterCharacter, EPropertyKind::Object, TEXT("BP_Master_C")),
+				Property(DemoContract::UseAccessories, EPropertyKind::Bool),
+				Property(DemoContract::EquipmentPanel, EPropertyKind::Object, TEXT("BP_Panel_C")),
 			}, TEXT("ScreenVar"))});
 			Classes.Add({FName(TEXT("BP_Master_C")), FString(), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(TEXT("ComboBoxString_Characters"), EPropertyKind::Object, TEXT("ComboBoxString")),
-				Property(TEXT("CurrentCharacter"), EPropertyKind::String),
+				Property(DemoContract::CharacterPicker, EPropertyKind::Object, TEXT("ComboBoxString")),
+				Property(DemoContract::CurrentCharacter, EPropertyKind::String),
 			}, TEXT("MasterVar"))});
 			Classes.Add({FName(TEXT("BP_Entry_C")), FString(), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(TEXT("Slot"), EPropertyKind::String),
-				Property(TEXT("Option"), EPropertyKind::String),
+				Property(DemoContract::EntrySlot, EPropertyKind::String),
+				Property(DemoContract::EntryOption, EPropertyKind::String),
 			}, TEXT("EntryVar"))});
 			Classes.Add({FName(TEXT("BP_Panel_C")), FString(), {Property(TEXT("GlovesDataTable"), EPropertyKind::Object, TEXT("DataTable"))}});
 			if (!Errors.Check(StandIn::DefineTypes(Structs, Classes, Error), Error))
@@ -129,31 +131,25 @@ namespace
 			Picker->AddOption(TEXT("Manny"));
 			Picker->AddOption(TEXT("Quinn"));
 			Picker->SetSelectedOption(TEXT("Quinn"));
-			Errors.Check(StandIn::SetPropertyValues(Master, Fields({{TEXT("ComboBoxString_Characters"), Ref(TEXT("picker"))}, {TEXT("CurrentCharacter"), Text(TEXT("Manny"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Master, Fields({{DemoContract::CharacterPicker, Ref(TEXT("picker"))}, {DemoContract::CurrentCharacter, Text(TEXT("Manny"))}}), Error), Error);
 			Errors.Check(StandIn::SetPropertyValues(Panel, Fields({{TEXT("GlovesDataTable"), Ref(TablePath)}}), Error), Error);
-			Errors.Check(StandIn::SetPropertyValues(Entry, Fields({{TEXT("Slot"), Text(TEXT("Gloves"))}, {TEXT("Option"), Text(TEXT("Leather"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Entry, Fields({{DemoContract::EntrySlot, Text(TEXT("Gloves"))}, {DemoContract::EntryOption, Text(TEXT("Leather"))}}), Error), Error);
 			if (Errors.HasFailed())
 			{
 				return;
 			}
 
-			StandIn::FUserWidgetDesc Screen;
-			Screen.Class = StandIn::FindClass(TEXT("WBP_Catalogue_C"));
+			DemoFixtures::FCatalogueScreenOptions Screen;
+			Screen.ScreenClass = StandIn::FindClass(TEXT("WBP_Catalogue_C"));
 			Screen.Name = FName(TEXT("Catalogue"));
-			StandIn::FWidgetDesc Switcher = Widget(TEXT("EditorAssetInspectorSwitcher"), TEXT("WidgetSwitcher"));
-			Switcher.Children.Add(Widget(TEXT("Placeholder"), TEXT("TextBlock")));
-			Switcher.Children.Add(Widget(TEXT("EditorAssetInspector"), TEXT("NativeWidgetHost")));
-			StandIn::FWidgetDesc List = Widget(TEXT("CatalogTiles"), TEXT("TileView"));
-			List.Items.Add(Entry);
-			StandIn::FWidgetDesc Badge = Widget(TEXT("HiddenBraceletsBadge"), TEXT("Image"), ESlateVisibility::Collapsed);
-			Screen.Tree = {Switcher, List, Badge};
+			Screen.Items.Add(Entry);
 			StandIn::FUserWidgetInstance Instance;
-			if (!Errors.Check(StandIn::MakeUserWidget(Session.GetPlayWorld(), Screen, Instance, Error), Error))
+			if (!Errors.Check(StandIn::MakeUserWidget(Session.GetPlayWorld(), DemoFixtures::CatalogueScreen(Screen), Instance, Error), Error))
 			{
 				return;
 			}
 			DemoScreen = Instance.Get();
-			Errors.Check(StandIn::SetPropertyValues(DemoScreen, Fields({{TEXT("MasterCharacter"), Ref(TEXT("master"))}, {TEXT("EquipmentPanel"), Ref(TEXT("panel"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(DemoScreen, Fields({{DemoContract::MasterCharacter, Ref(TEXT("master"))}, {DemoContract::EquipmentPanel, Ref(TEXT("panel"))}}), Error), Error);
 			Errors.Check(StandIn::AddToViewport(DemoScreen), TEXT("the catalogue screen cannot be shown"));
 			if (Errors.HasFailed())
 			{
@@ -182,7 +178,7 @@ namespace
 			TileView.Reset();
 		}
 
-		FEditorSession Session;
+		FBenchSession Session;
 		FTarnelDemoEditorModule Module;
 		FBuildErrors Errors;
 		UUserWidget* DemoScreen = nullptr;
@@ -331,7 +327,7 @@ namespace
 			return;
 		}
 		const TWeakObjectPtr<UListView> List = FindCatalogList(Demo.DemoScreen);
-		const TWeakObjectPtr<UWidget> Host = Demo.DemoScreen->GetWidgetFromName(FName(TEXT("EditorAssetInspector")));
+		const TWeakObjectPtr<UWidget> Host = Demo.DemoScreen->GetWidgetFromName(FName(DemoContract::InspectorHost));
 		const TWeakObjectPtr<UUserWidget> Screen = Demo.DemoScreen;
 		const TSharedRef<STextBlock> Notice = SNew(STextBlock);
 		const FString LastSlot(TEXT("Gloves"));

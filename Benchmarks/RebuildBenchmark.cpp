@@ -5,6 +5,8 @@
 #include "TarnelDemoEditorModule.h"
 
 #include "Blueprint/UserWidget.h"
+#include "Components/Image.h"
+#include "PlayKit/DemoContract.h"
 #include "StandIn/Content.h"
 #include "StandIn/Slate.h"
 #include "StandIn/UMG.h"
@@ -37,16 +39,16 @@ namespace
 			Structs.Add({FName(TEXT("SetRow")), FString(), Columns});
 			TArray<StandIn::FTypeDescription> Classes;
 			Classes.Add({FName(TEXT("WBP_Catalogue_C")), TEXT("UserWidget"), {
-				Property(TEXT("SelectedDollSlot"), EPropertyKind::String),
-				Property(TEXT("MasterCharacter"), EPropertyKind::Object),
-				Property(TEXT("UseAccessories"), EPropertyKind::Bool),
-				Property(TEXT("EquipmentPanel"), EPropertyKind::Object),
+				Property(DemoContract::SelectedDollSlot, EPropertyKind::String),
+				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
+				Property(DemoContract::UseAccessories, EPropertyKind::Bool),
+				Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
 			}});
-			Classes.Add({FName(TEXT("BP_Master_C")), FString(), {Property(TEXT("CurrentCharacter"), EPropertyKind::String)}});
+			Classes.Add({FName(TEXT("BP_Master_C")), FString(), {Property(DemoContract::CurrentCharacter, EPropertyKind::String)}});
 			Classes.Add({FName(TEXT("BP_Panel_C")), FString(), {Property(TEXT("ChestDataTable"), EPropertyKind::Object, TEXT("DataTable"))}});
 			Classes.Add({FName(TEXT("BP_Entry_C")), FString(), {
-				Property(TEXT("Slot"), EPropertyKind::String),
-				Property(TEXT("Option"), EPropertyKind::String),
+				Property(DemoContract::EntrySlot, EPropertyKind::String),
+				Property(DemoContract::EntryOption, EPropertyKind::String),
 			}});
 			if (!Errors.Check(StandIn::DefineTypes(Structs, Classes, Error), Error))
 			{
@@ -93,21 +95,21 @@ namespace
 			{
 				return;
 			}
-			Errors.Check(StandIn::SetPropertyValues(Master, Fields({{TEXT("CurrentCharacter"), Text(TEXT("Quinn"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Master, Fields({{DemoContract::CurrentCharacter, Text(TEXT("Quinn"))}}), Error), Error);
 			Errors.Check(StandIn::SetPropertyValues(Panel, Fields({{TEXT("ChestDataTable"), Ref(Table.ObjectPath)}}), Error), Error);
-			Errors.Check(StandIn::SetPropertyValues(Entries[0], Fields({{TEXT("Slot"), Text(TEXT("Chest"))}, {TEXT("Option"), Text(TEXT("SetA"))}}), Error), Error);
-			Errors.Check(StandIn::SetPropertyValues(Entries[1], Fields({{TEXT("Slot"), Text(TEXT("Chest"))}, {TEXT("Option"), Text(TEXT("SetB"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Entries[0], Fields({{DemoContract::EntrySlot, Text(TEXT("Chest"))}, {DemoContract::EntryOption, Text(TEXT("SetA"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Entries[1], Fields({{DemoContract::EntrySlot, Text(TEXT("Chest"))}, {DemoContract::EntryOption, Text(TEXT("SetB"))}}), Error), Error);
 
 			StandIn::FUserWidgetDesc ScreenDesc;
 			ScreenDesc.Class = StandIn::FindClass(TEXT("WBP_Catalogue_C"));
-			ScreenDesc.Tree.Add(Widget(TEXT("HiddenBraceletsBadge"), TEXT("Image"), ESlateVisibility::Collapsed));
+			ScreenDesc.Tree.Add(Widget(DemoContract::BraceletsBadge, UImage::StaticClass(), ESlateVisibility::Collapsed));
 			StandIn::FUserWidgetInstance Instance;
 			if (Errors.HasFailed() || !Errors.Check(StandIn::MakeUserWidget(Session.GetPlayWorld(), ScreenDesc, Instance, Error), Error))
 			{
 				return;
 			}
 			UUserWidget* Screen = Instance.Get();
-			Errors.Check(StandIn::SetPropertyValues(Screen, Fields({{TEXT("MasterCharacter"), Ref(TEXT("master"))}, {TEXT("EquipmentPanel"), Ref(TEXT("panel"))}}), Error), Error);
+			Errors.Check(StandIn::SetPropertyValues(Screen, Fields({{DemoContract::MasterCharacter, Ref(TEXT("master"))}, {DemoContract::EquipmentPanel, Ref(TEXT("panel"))}}), Error), Error);
 
 			Inspector = SNew(SDemoAssetInspector, Screen);
 			TileView = FindTileView(Inspector.ToSharedRef());
@@ -135,7 +137,7 @@ namespace
 			Errors.Check(StandIn::GetNumItems(*TileView) == AssetCount, FString::Printf(TEXT("a rebuild made %d tiles, not %d"), StandIn::GetNumItems(*TileView), AssetCount));
 		}
 
-		FEditorSession Session;
+		FBenchSession Session;
 		FBuildErrors Errors;
 		const int32 NumMeshes;
 		UObject* Entries[2] = {nullptr, nullptr};

@@ -2,9 +2,14 @@
 // A tick while the inspector is detached: the search of the play world's top-level user widgets
 // for the catalogue screen, when none of them qualifies.
 #include "BenchmarkContent.h"
+#include "CatalogueScreen.h"
 #include "TarnelDemoEditorModule.h"
 
 #include "Blueprint/UserWidget.h"
+#include "Components/Image.h"
+#include "Components/ListView.h"
+#include "Components/TextBlock.h"
+#include "Components/VerticalBox.h"
 #include "StandIn/Objects.h"
 #include "StandIn/UMG.h"
 
@@ -16,35 +21,30 @@ namespace
 
 	/**
 	 * A user widget of the demo that is not the catalogue screen: a title, a body with an icon and a
-	 * label, and either a host named "EditorAssetInspector" without the catalogue list or a list
-	 * named "CatalogTiles" without the host. Both lookups of the search are made on each, and the
-	 * one that misses walks the whole tree.
+	 * label, and either the inspector's host without the catalogue list or the list without the host.
+	 * Both lookups of the search are made on each, and the one that misses walks the whole tree.
 	 */
 	StandIn::FUserWidgetDesc MakeOtherScreen(int32 Index)
 	{
-		StandIn::FUserWidgetDesc Screen;
-		Screen.Class = StandIn::FindClass(TEXT("UserWidget"));
+		DemoFixtures::FCatalogueScreenOptions Screen;
 		Screen.Name = FName(*FString::Printf(TEXT("WBP_Other%d"), Index));
-		StandIn::FWidgetDesc Body = Widget(TEXT("Body"), TEXT("VerticalBox"));
-		Body.Children.Add(Widget(TEXT("Icon"), TEXT("Image")));
-		Body.Children.Add(Widget(TEXT("Label"), TEXT("TextBlock")));
-		Screen.Tree.Add(Widget(TEXT("Title"), TEXT("TextBlock")));
-		Screen.Tree.Add(Body);
-		if (Index % 2 == 0)
-		{
-			Screen.Tree.Add(Widget(TEXT("EditorAssetInspector"), TEXT("NativeWidgetHost")));
-		}
-		else
-		{
-			Screen.Tree.Add(Widget(TEXT("CatalogTiles"), TEXT("ListView")));
-		}
-		return Screen;
+		Screen.OtherWidgets.Add(Widget(TEXT("Title"), UTextBlock::StaticClass()));
+		Screen.OtherWidgets.Add(Widget(TEXT("Body"), UVerticalBox::StaticClass(), ESlateVisibility::Visible, {
+			Widget(TEXT("Icon"), UImage::StaticClass()),
+			Widget(TEXT("Label"), UTextBlock::StaticClass()),
+		}));
+		Screen.bSwitcher = false;
+		Screen.bHost = Index % 2 == 0;
+		Screen.bList = !Screen.bHost;
+		Screen.ListClass = UListView::StaticClass();
+		Screen.bBadge = false;
+		return DemoFixtures::CatalogueScreen(Screen);
 	}
 
 	void SearchDetached(benchmark::State& State)
 	{
 		const int32 WidgetCount = static_cast<int32>(State.range(0));
-		FEditorSession Session;
+		FBenchSession Session;
 		FBuildErrors Errors;
 		FString Error;
 		for (int32 Index = 0; Index < WidgetCount && !Errors.HasFailed(); ++Index)

@@ -12,9 +12,7 @@ tarnel_test(ModuleTests
 	Module/PropertyReaderTest.cpp
 	Module/ShirtVariantTest.cpp
 )
-target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects)
-# What the harness knows of the demo (names, text keys), without the rest of PlayKit.
-target_include_directories(ModuleTests PRIVATE ${CMAKE_SOURCE_DIR}/Tools/Play/Public)
+target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects TarnelTestSupport DemoContract)
 target_compile_definitions(ModuleTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(ModuleTests TarnelDemoEditor)
 

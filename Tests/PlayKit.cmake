@@ -1,7 +1,10 @@
-# PlayKit: the scenario reader (model, parser, checks), the player's own steps, and the model of the resolution rules.
+# PlayKit: the scenario reader (model, parser, checks), the player's own steps, the model of the resolution
+# rules, and large scenarios played in full.
 tarnel_test(PlayKitTests
+	PlayKit/LargeScenarioTest.cpp
 	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
+	PlayKit/PlayMessagesTest.cpp
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
@@ -15,3 +18,12 @@ target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_
 add_dependencies(PlayKitTests TarnelDemoEditor)
 # The writer's test reads some of the project's scenario files.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")
+
+# tarnel-play as a command: exit status, streams, JUnit report (read back with an XML parser), pictures.
+find_package(tinyxml2 REQUIRED)
+tarnel_test(PlayCommandTests
+	PlayKit/PlayCommandTest.cpp
+)
+target_link_libraries(PlayCommandTests PRIVATE PlayKit tinyxml2::tinyxml2)
+target_compile_definitions(PlayCommandTests PRIVATE TARNEL_PLAY_PROGRAM="$<TARGET_FILE:tarnel-play>")
+add_dependencies(PlayCommandTests tarnel-play)

@@ -4,3 +4,4 @@ tarnel_test(StandInUMGTests
 	UMG/UserWidgetTest.cpp
 	UMG/WidgetBehaviourTest.cpp
 )
+target_link_libraries(StandInUMGTests PRIVATE TarnelTestSupport DemoContract)

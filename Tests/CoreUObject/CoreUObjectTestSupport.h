@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "StandIn/Content.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/Reflection.h"
 #include "StandIn/Strings.h"
 #include "UObject/UnrealType.h"
@@ -17,41 +18,13 @@ namespace CoreUObjectTest
 	using StandIn::FPropertyValue;
 	using StandIn::FTypeDescription;
 
+	using StandIn::Fixtures::Bitfield;
+	using StandIn::Fixtures::Type;
+
 	/** A property description in one line. */
 	inline FPropertyDescription Prop(const TCHAR* Name, EPropertyKind Kind, const TCHAR* ClassOrStruct = TEXT(""), int32 ArrayDim = 1)
 	{
-		FPropertyDescription Description;
-		Description.Name = FName(Name);
-		Description.Kind = Kind;
-		Description.ArrayDim = ArrayDim;
-		if (Kind == EPropertyKind::Struct)
-		{
-			Description.StructName = ClassOrStruct;
-		}
-		else
-		{
-			Description.ClassName = ClassOrStruct;
-		}
-		return Description;
-	}
-
-	inline FPropertyDescription Bitfield(const TCHAR* Name)
-	{
-		FPropertyDescription Description = Prop(Name, EPropertyKind::Bool);
-		Description.bBitfield = true;
-		return Description;
-	}
-
-	inline FTypeDescription Type(const TCHAR* Name, const TCHAR* Super, std::initializer_list<FPropertyDescription> Properties)
-	{
-		FTypeDescription Description;
-		Description.Name = FName(Name);
-		Description.SuperName = Super;
-		for (const FPropertyDescription& Property : Properties)
-		{
-			Description.Properties.Add(Property);
-		}
-		return Description;
+		return StandIn::Fixtures::Property(Name, Kind, ClassOrStruct, ArrayDim);
 	}
 
 	/** Defines the types or fails the test. */
@@ -103,24 +76,21 @@ namespace CoreUObjectTest
 
 	inline StandIn::FAssetDefinition Asset(const TCHAR* Path, const TCHAR* ClassName)
 	{
-		StandIn::FAssetDefinition Definition;
-		Definition.ObjectPath = Path;
-		Definition.Class = StandIn::FindClass(ClassName);
-		return Definition;
+		return StandIn::Fixtures::Asset(Path, StandIn::FindClass(ClassName));
 	}
 
-	/** Every test starts and ends with an empty store and no run-time types. */
+	/** Every test starts and ends with the stand-in in its state at start: an empty store, no run-time types. */
 	class FContentFixture : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
 		{
-			StandIn::ResetContent();
+			StandIn::Fixtures::ResetAll();
 		}
 
 		virtual void TearDown() override
 		{
-			StandIn::ResetContent();
+			StandIn::Fixtures::ResetAll();
 		}
 	};
 }

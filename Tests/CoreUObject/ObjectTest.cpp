@@ -138,6 +138,8 @@ TEST_F(ObjectTest, AnObjectBeingDestroyedIsAlreadyInvalid)
 {
 	UDestructionProbe* Probe = NewObject<UDestructionProbe>();
 	UObject* Inner = NewObject<UObject>(Probe);
+	// An inner destroyed before its outer is no longer among the outer's inners.
+	ASSERT_TRUE(StandIn::DestroyObject(NewObject<UObject>(Probe)));
 	Probe->WeakSelf = Probe;
 	UDestructionProbe::bWeakWasNullDuringDestroy = false;
 	UDestructionProbe::bWasInvalidDuringDestroy = false;

@@ -58,7 +58,7 @@ screens:
 		EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
 		if (!Read.IsValid())
 		{
-			return PlayKit::FPlayResult{1, 0, true};
+			return PlayKit::FPlayResult{1, 0, true, {}, {}};
 		}
 		std::ostringstream Transcript;
 		PlayKit::FPlayOptions Options;

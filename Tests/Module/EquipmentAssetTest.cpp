@@ -122,7 +122,7 @@ namespace
 				Column(TEXT("DemoShirt_0_C1D2"), TEXT("DemoShirt"), EPropertyKind::Object, TEXT("SkeletalMesh")),
 			});
 			AddTable(CharacterTablePath, CharacterRow, {{TEXT("Echo"), Fields({{TEXT("DemoShirt_0_C1D2"), Ref(AssetPath(TEXT("SK_Shirt")))}})}});
-			AddMaterialAt(AssetPathIn(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m2")));
+			AddMaterialAt(AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m2")));
 			UComboBoxString* Picker = Cast<UComboBoxString>(MakeObject(TEXT("Picker"), UComboBoxString::StaticClass()));
 			ASSERT_NE(Picker, nullptr);
 			Picker->AddOption(TEXT("Echo"));

@@ -69,7 +69,7 @@ namespace
 		}
 
 		/** Puts the table on disk with the rows and loads it; the meshes it holds hard load with it. */
-		UDataTable* MakeTable(std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Rows)
+		UDataTable* MakeTable(std::initializer_list<std::pair<FString, FPropertyValue>> Rows)
 		{
 			AddTable(TablePath, RowStruct, Rows);
 			return LoadTable(TablePath);

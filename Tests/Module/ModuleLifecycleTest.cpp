@@ -1,15 +1,16 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "Blueprint/UserWidget.h"
-#include "Components/Image.h"
 #include "Components/ListView.h"
 #include "Components/NativeWidgetHost.h"
 #include "Components/WidgetSwitcher.h"
+#include "CatalogueScreen.h"
 #include "Containers/Ticker.h"
 #include "Editor.h"
 #include "Engine/World.h"
 #include "Internationalization/Text.h"
-#include "StandIn/Content.h"
+#include "PlayKit/DemoContract.h"
 #include "StandIn/Editor.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/ModuleHost.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Ticker.h"
@@ -18,6 +19,7 @@
 #include "Widgets/Text/STextBlock.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace
@@ -28,16 +30,6 @@ namespace
 	/** How far apart two ticks of the module may be, for a 0.2 s delay advanced in frames of 10 ms. */
 	constexpr double MinTickInterval = 0.19;
 	constexpr double MaxTickInterval = 0.22;
-
-	StandIn::FWidgetDesc Widget(const TCHAR* Name, UClass* Class, ESlateVisibility Visibility = ESlateVisibility::Visible, TArray<StandIn::FWidgetDesc> Children = {})
-	{
-		StandIn::FWidgetDesc Desc;
-		Desc.Name = FName(Name);
-		Desc.Class = Class;
-		Desc.Visibility = Visibility;
-		Desc.Children = MoveTemp(Children);
-		return Desc;
-	}
 
 	/**
 	 * The module's library loaded as the editor's module manager loads it, an editor engine and a
@@ -50,12 +42,9 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			StandIn::ResetContent();
-			FTSTicker::GetCoreTicker().Reset();
-			StandIn::CreateEditorEngine();
-			World = StandIn::CreatePlayWorld();
-			BaseStartedBindings = FEditorDelegates::PostPIEStarted.StandInNumBindings();
-			BaseEndBindings = FEditorDelegates::EndPIE.StandInNumBindings();
+			StandIn::Fixtures::ResetAll();
+			Session = std::make_unique<StandIn::Fixtures::FEditorSession>();
+			World = Session->MakePlayWorld();
 			std::string Error;
 			ASSERT_TRUE(Module.Load(TARNEL_MODULE_LIBRARY, Error)) << Error;
 		}
@@ -63,10 +52,8 @@ namespace
 		void TearDown() override
 		{
 			Module.Unload();
-			StandIn::DestroyPlayWorld(World);
-			StandIn::DestroyEditorEngine();
-			FTSTicker::GetCoreTicker().Reset();
-			StandIn::ResetContent();
+			Session.reset();
+			StandIn::Fixtures::ResetAll();
 		}
 
 		static int32 NumTickers()
@@ -74,54 +61,41 @@ namespace
 			return StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
 		}
 
-		int32 NumStartedBindings() const
+		static int32 NumStartedBindings()
 		{
-			return FEditorDelegates::PostPIEStarted.StandInNumBindings() - BaseStartedBindings;
+			return FEditorDelegates::PostPIEStarted.StandInNumBindings();
 		}
 
-		int32 NumEndBindings() const
+		static int32 NumEndBindings()
 		{
-			return FEditorDelegates::EndPIE.StandInNumBindings() - BaseEndBindings;
+			return FEditorDelegates::EndPIE.StandInNumBindings();
 		}
 
 		void StartSession(bool bIsSimulating = false)
 		{
-			StandIn::SetPlayWorld(World);
-			StandIn::BroadcastPostPIEStarted(bIsSimulating);
+			Session->Start(bIsSimulating);
 		}
 
 		/**
-		 * A catalogue screen in the viewport: the host, the list and the badge, with the host inside
-		 * the switcher after a placeholder when bSwitcher.
+		 * A catalogue screen in the viewport: the host, a list view and the badge, with the host inside
+		 * the switcher after a placeholder when bSwitcher (else collapsed, as the demo ships it).
 		 */
 		StandIn::FUserWidgetInstance MakeScreen(bool bSwitcher = false)
 		{
-			StandIn::FUserWidgetDesc Desc;
-			Desc.Class = UUserWidget::StaticClass();
-			StandIn::FWidgetDesc Host = Widget(TEXT("EditorAssetInspector"), UNativeWidgetHost::StaticClass(), bSwitcher ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
-			if (bSwitcher)
-			{
-				Desc.Tree.Add(Widget(TEXT("EditorAssetInspectorSwitcher"), UWidgetSwitcher::StaticClass(), ESlateVisibility::Visible, {
-					Widget(TEXT("Placeholder"), UImage::StaticClass()),
-					Host,
-				}));
-			}
-			else
-			{
-				Desc.Tree.Add(Host);
-			}
-			Desc.Tree.Add(Widget(TEXT("CatalogTiles"), UListView::StaticClass()));
-			Desc.Tree.Add(Widget(TEXT("HiddenBraceletsBadge"), UImage::StaticClass(), ESlateVisibility::Collapsed));
+			DemoFixtures::FCatalogueScreenOptions Options;
+			Options.bSwitcher = bSwitcher;
+			Options.HostVisibility = bSwitcher ? ESlateVisibility::Visible : ESlateVisibility::Collapsed;
+			Options.ListClass = UListView::StaticClass();
 			StandIn::FUserWidgetInstance Instance;
 			FString Error;
-			EXPECT_TRUE(StandIn::MakeUserWidget(World, Desc, Instance, Error));
+			EXPECT_TRUE(StandIn::MakeUserWidget(World, DemoFixtures::CatalogueScreen(Options), Instance, Error));
 			EXPECT_TRUE(StandIn::AddToViewport(Instance.Get()));
 			return Instance;
 		}
 
 		static UNativeWidgetHost* GetHost(const StandIn::FUserWidgetInstance& Screen)
 		{
-			return Cast<UNativeWidgetHost>(Screen.FindWidget(FName(TEXT("EditorAssetInspector"))));
+			return Cast<UNativeWidgetHost>(Screen.FindWidget(FName(DemoContract::InspectorHost)));
 		}
 
 		/** What the screen's host shows: null when nothing was ever set, SNullWidget::NullWidget once emptied. */
@@ -156,7 +130,7 @@ namespace
 			for (const TSharedRef<STextBlock>& Text : StandIn::FindWidgets<STextBlock>(Content.ToSharedRef()))
 			{
 				const TOptional<FString> Key = FTextInspector::GetKey(Text->GetText());
-				if (Key.IsSet() && Key.GetValue() == TEXT("BraceletWarning"))
+				if (Key.IsSet() && Key.GetValue() == FString(DemoContract::BraceletNoticeKey))
 				{
 					return Text->GetVisibility() == EVisibility::Visible;
 				}
@@ -190,7 +164,7 @@ namespace
 		static TArray<double> RecordPolls(const StandIn::FUserWidgetInstance& Screen, double Seconds)
 		{
 			TArray<double> Times;
-			UWidget* Badge = Screen.FindWidget(FName(TEXT("HiddenBraceletsBadge")));
+			UWidget* Badge = Screen.FindWidget(FName(DemoContract::BraceletsBadge));
 			if (Badge == nullptr)
 			{
 				ADD_FAILURE() << "the screen has no badge";
@@ -233,10 +207,9 @@ namespace
 			EXPECT_TRUE(IsAttached(Screen)) << "not attached by the first tick";
 		}
 
+		std::unique_ptr<StandIn::Fixtures::FEditorSession> Session;
 		StandIn::FModuleHost Module;
 		UWorld* World = nullptr;
-		int32 BaseStartedBindings = 0;
-		int32 BaseEndBindings = 0;
 	};
 
 	TEST_F(FModuleLifecycleTest, LoadingSubscribesToBothEventsAndRegistersNoTicker)
@@ -282,7 +255,7 @@ namespace
 	{
 		const StandIn::FUserWidgetInstance Screen = MakeScreen(true);
 		StartAndAttach(Screen);
-		UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Screen.FindWidget(FName(TEXT("EditorAssetInspectorSwitcher"))));
+		UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Screen.FindWidget(FName(DemoContract::InspectorSwitcher)));
 		ASSERT_NE(Switcher, nullptr);
 		EXPECT_EQ(Switcher->GetActiveWidgetIndex(), 1);
 
@@ -297,7 +270,7 @@ namespace
 
 		// The library is gone: the events must reach nothing of it.
 		StandIn::BroadcastPostPIEStarted(false);
-		StandIn::BroadcastEndPIE(false);
+		Session->End();
 		Advance(0.5);
 		EXPECT_EQ(NumTickers(), 0);
 	}
@@ -324,12 +297,11 @@ namespace
 		const StandIn::FUserWidgetInstance First = MakeScreen();
 		StartAndAttach(First);
 		ExpectRegularPolls(RecordPolls(First, 1.0), 1.0);
-		StandIn::BroadcastEndPIE(false);
-		StandIn::DestroyPlayWorld(World);
+		EXPECT_TRUE(Session->End());
 		EXPECT_EQ(NumTickers(), 0);
 		EXPECT_EQ(NumPanels(), 0);
 
-		World = StandIn::CreatePlayWorld();
+		World = Session->MakePlayWorld();
 		const StandIn::FUserWidgetInstance Second = MakeScreen();
 		StartAndAttach(Second);
 		EXPECT_EQ(NumPanels(), 1);
@@ -343,7 +315,7 @@ namespace
 	{
 		const StandIn::FUserWidgetInstance Screen = MakeScreen();
 		StartAndAttach(Screen);
-		StandIn::BroadcastPostPIEStarted(false);
+		Session->Start();
 		EXPECT_EQ(NumTickers(), 1);
 		ExpectRegularPolls(RecordPolls(Screen, 1.0), 1.0);
 		StandIn::BroadcastEndPIE(false);

@@ -2,7 +2,6 @@
 #include "ModuleTestSupport.h"
 
 #include "Engine/DataTable.h"
-#include "Engine/SkeletalMesh.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "StandIn/Strings.h"
 #include "Templates/Casts.h"
@@ -10,73 +9,9 @@
 
 namespace ModuleTest
 {
-	FPropertyDescription Property(const TCHAR* Name, EPropertyKind Kind, const TCHAR* ClassOrStruct)
-	{
-		FPropertyDescription Description;
-		Description.Name = FName(Name);
-		Description.Kind = Kind;
-		if (Kind == EPropertyKind::Struct)
-		{
-			Description.StructName = ClassOrStruct;
-		}
-		else
-		{
-			Description.ClassName = ClassOrStruct;
-		}
-		return Description;
-	}
-
-	FPropertyDescription Column(const TCHAR* InternalName, const TCHAR* AuthoredName, EPropertyKind Kind, const TCHAR* ClassOrStruct)
-	{
-		FPropertyDescription Description = Property(InternalName, Kind, ClassOrStruct);
-		Description.AuthoredName = AuthoredName;
-		return Description;
-	}
-
-	FPropertyValue Ref(const FString& Reference)
-	{
-		return FPropertyValue::MakeRef(Reference);
-	}
-
-	FPropertyValue Text(const TCHAR* Value)
-	{
-		return FPropertyValue::MakeText(Value);
-	}
-
-	FPropertyValue Bool(bool bValue)
-	{
-		return FPropertyValue::MakeBool(bValue);
-	}
-
-	FPropertyValue Null()
-	{
-		return FPropertyValue::MakeNull();
-	}
-
-	FPropertyValue Fields(std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Values)
-	{
-		FPropertyValue Result;
-		Result.Type = FPropertyValue::EType::Struct;
-		for (const std::pair<const TCHAR*, FPropertyValue>& Value : Values)
-		{
-			Result.AddField(FName(Value.first), Value.second);
-		}
-		return Result;
-	}
-
-	FPropertyValue List(std::initializer_list<FPropertyValue> Items)
-	{
-		return FPropertyValue::MakeList(Items);
-	}
-
 	FString AssetPath(const TCHAR* Name)
 	{
-		return AssetPathIn(TEXT("/Game/Test"), Name);
-	}
-
-	FString AssetPathIn(const TCHAR* Folder, const TCHAR* Name)
-	{
-		return FString::Printf(TEXT("%s/%s.%s"), Folder, Name, Name);
+		return StandIn::Fixtures::AssetPath(TEXT("/Game/Test"), Name);
 	}
 
 	std::string NameOf(const UObject* Object)
@@ -91,32 +26,25 @@ namespace ModuleTest
 
 	void FContentTest::SetUp()
 	{
-		StandIn::ResetContent();
+		StandIn::Fixtures::ResetAll();
 	}
 
 	void FContentTest::TearDown()
 	{
-		StandIn::ResetContent();
+		StandIn::Fixtures::ResetAll();
 	}
 
 	UClass* FContentTest::DefineClass(const TCHAR* Name, const TArray<FPropertyDescription>& Properties, const TCHAR* SuperName)
 	{
-		StandIn::FTypeDescription Description;
-		Description.Name = FName(Name);
-		Description.SuperName = SuperName;
-		Description.Properties = Properties;
 		FString Error;
-		EXPECT_TRUE(StandIn::DefineTypes({}, {Description}, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::DefineTypes({}, {StandIn::Fixtures::Type(Name, SuperName, Properties)}, Error)) << Utf8(Error);
 		return StandIn::FindClass(Name);
 	}
 
 	UScriptStruct* FContentTest::DefineStruct(const TCHAR* Name, const TArray<FPropertyDescription>& Properties)
 	{
-		StandIn::FTypeDescription Description;
-		Description.Name = FName(Name);
-		Description.Properties = Properties;
 		FString Error;
-		EXPECT_TRUE(StandIn::DefineTypes({Description}, {}, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::DefineTypes({StandIn::Fixtures::Type(Name, FString(), Properties)}, {}, Error)) << Utf8(Error);
 		return StandIn::FindStruct(Name);
 	}
 
@@ -140,15 +68,13 @@ namespace ModuleTest
 
 	void FContentTest::AddMesh(const TCHAR* Name, std::initializer_list<const TCHAR*> Materials, UClass* Class)
 	{
-		StandIn::FAssetDefinition Definition;
-		Definition.ObjectPath = AssetPath(Name);
-		Definition.Class = Class != nullptr ? Class : USkeletalMesh::StaticClass();
+		TArray<FString> MaterialPaths;
 		for (const TCHAR* Material : Materials)
 		{
-			Definition.Materials.Add(Material != nullptr ? Ref(AssetPath(Material)) : Null());
+			MaterialPaths.Add(Material != nullptr ? AssetPath(Material) : FString());
 		}
 		FString Error;
-		EXPECT_TRUE(StandIn::AddAsset(Definition, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Mesh(AssetPath(Name), MaterialPaths, Class), Error)) << Utf8(Error);
 	}
 
 	void FContentTest::AddMaterial(const TCHAR* Name)
@@ -163,25 +89,14 @@ namespace ModuleTest
 
 	void FContentTest::AddAssetAt(const FString& ObjectPath, UClass* Class)
 	{
-		StandIn::FAssetDefinition Definition;
-		Definition.ObjectPath = ObjectPath;
-		Definition.Class = Class;
 		FString Error;
-		EXPECT_TRUE(StandIn::AddAsset(Definition, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Asset(ObjectPath, Class), Error)) << Utf8(Error);
 	}
 
-	void FContentTest::AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Rows)
+	void FContentTest::AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<FString, FPropertyValue>> Rows)
 	{
-		StandIn::FAssetDefinition Definition;
-		Definition.ObjectPath = ObjectPath;
-		Definition.Class = UDataTable::StaticClass();
-		Definition.RowStruct = RowStruct;
-		for (const std::pair<const TCHAR*, FPropertyValue>& Row : Rows)
-		{
-			Definition.Rows.Add(StandIn::FRowDefinition{FName(Row.first), Row.second});
-		}
 		FString Error;
-		EXPECT_TRUE(StandIn::AddAsset(Definition, Error)) << Utf8(Error);
+		EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Table(ObjectPath, RowStruct, Rows), Error)) << Utf8(Error);
 	}
 
 	UObject* FContentTest::Load(const FString& ObjectPath)

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "StandIn/Content.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/Reflection.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +23,20 @@ namespace ModuleTest
 	using StandIn::FPropertyDescription;
 	using StandIn::FPropertyValue;
 
-	/**
-	 * A property of a run-time type. ClassOrStruct is the declared class of an object-typed kind
-	 * (empty: Object) or the structure of a struct property.
-	 */
-	FPropertyDescription Property(const TCHAR* Name, EPropertyKind Kind, const TCHAR* ClassOrStruct = TEXT(""));
+	using StandIn::Fixtures::Bool;
+	using StandIn::Fixtures::Column;
+	using StandIn::Fixtures::Fields;
+	using StandIn::Fixtures::List;
+	using StandIn::Fixtures::Null;
+	using StandIn::Fixtures::Property;
+	using StandIn::Fixtures::Ref;
+	using StandIn::Fixtures::Text;
 
-	/** A field of a Blueprint structure: an internal name with the editor's unique suffix and the name its author typed. */
-	FPropertyDescription Column(const TCHAR* InternalName, const TCHAR* AuthoredName, EPropertyKind Kind, const TCHAR* ClassOrStruct = TEXT(""));
-
-	/** A reference to an object id or an object path. */
-	FPropertyValue Ref(const FString& Reference);
-
-	FPropertyValue Text(const TCHAR* Value);
-
-	FPropertyValue Bool(bool bValue);
-
-	FPropertyValue Null();
-
-	/** A structure value, field values by name. */
-	FPropertyValue Fields(std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Values);
-
-	/** A list value. */
-	FPropertyValue List(std::initializer_list<FPropertyValue> Items);
+	/** The object path of an asset in Folder: "<Folder>/<Name>.<Name>". */
+	using StandIn::Fixtures::AssetPath;
 
 	/** The object path of a test asset: "/Game/Test/<Name>.<Name>". */
 	FString AssetPath(const TCHAR* Name);
-
-	/** The object path of an asset named Name in Folder: "<Folder>/<Name>.<Name>". */
-	FString AssetPathIn(const TCHAR* Folder, const TCHAR* Name);
 
 	/** The object's name, or "null". */
 	std::string NameOf(const UObject* Object);
@@ -74,7 +60,7 @@ namespace ModuleTest
 	/** UTF-8 of a text, for comparisons that print readably. */
 	std::string Utf8(const FString& Text);
 
-	/** A fixture whose content store starts and ends empty, with helpers that build demo content. */
+	/** A fixture whose stand-in starts and ends in its state at start, with helpers that build demo content. */
 	class FContentTest : public ::testing::Test
 	{
 	protected:
@@ -102,7 +88,7 @@ namespace ModuleTest
 		void AddAssetAt(const FString& ObjectPath, UClass* Class);
 
 		/** Puts a data table on disk: its row structure and rows (name, field values) in order. */
-		void AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<const TCHAR*, FPropertyValue>> Rows);
+		void AddTable(const FString& ObjectPath, UScriptStruct* RowStruct, std::initializer_list<std::pair<FString, FPropertyValue>> Rows);
 
 		UObject* Load(const FString& ObjectPath);
 

@@ -28,7 +28,7 @@ namespace
 			}
 			for (int32 Variant = 1; Variant <= 4; ++Variant)
 			{
-				AddMaterialAt(AssetPathIn(ShirtMaterialsFolder, *FString::Printf(TEXT("MI_Shirt_Slim_m%d"), Variant)));
+				AddMaterialAt(AssetPath(ShirtMaterialsFolder, *FString::Printf(TEXT("MI_Shirt_Slim_m%d"), Variant)));
 			}
 			DefineClass(TEXT("BP_Master_C"), {Property(TEXT("CurrentCharacter"), EPropertyKind::String)});
 			DefineClass(TEXT("BP_Screen_C"), {Property(TEXT("MasterCharacter"), EPropertyKind::Object)});
@@ -125,7 +125,7 @@ namespace
 	{
 		AddCharacterTable();
 		FString Error;
-		ASSERT_TRUE(StandIn::DeleteAsset(AssetPathIn(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m3")), Error)) << Utf8(Error);
+		ASSERT_TRUE(StandIn::DeleteAsset(AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m3")), Error)) << Utf8(Error);
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("3")), "SK_Shirt_Echo");
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("2")), "SK_Shirt_Echo, MI_Shirt_Slim_m2");
 	}
@@ -134,7 +134,7 @@ namespace
 	{
 		AddCharacterTable();
 		FString Error;
-		const FString Path = AssetPathIn(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m1"));
+		const FString Path = AssetPath(ShirtMaterialsFolder, TEXT("MI_Shirt_Slim_m1"));
 		ASSERT_TRUE(StandIn::DeleteAsset(Path, Error)) << Utf8(Error);
 		AddAssetAt(Path, USkeletalMesh::StaticClass());
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("1")), "SK_Shirt_Echo");

@@ -93,8 +93,6 @@ TEST_P(FScenarioStepErrorTest, IsRejectedWithLineAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Syntax, FScenarioErrorTest, ::testing::Values(
-	FErrorCase{"UnclosedMap", "name: x\nsteps:\n  - expect: {ticker: on\n", 3, "not valid YAML: end of map flow not found (a [ or { from this line is not closed)"},
-	FErrorCase{"BadIndentation", "name: x\n  steps: []\n", 2, "not valid YAML: illegal map value"},
 	FErrorCase{"TopLevelScalar", "just text\n", 1, "expected a map with the keys name, structs, classes, assets, objects, screens, steps, found 'just text'"},
 	FErrorCase{"NullDocument", "---\n", 1, "expected a map with the keys name, structs, classes, assets, objects, screens, steps, found null"},
 	FErrorCase{"ComplexKey", "? [a, b]\n: 1\n", 1, "a map key must be text, not a list"},
@@ -256,19 +254,19 @@ INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"PickOnNonComboBox", "  - pick: {object: entry, option: x}\n", 1, "step 'pick': object 'entry' is a BP_Entry_C, not a ComboBoxString"},
 	FErrorCase{"VisibilityUnknownWidget", "  - visibility: {screen: catalogue, widget: Badge, value: Hidden}\n", 1, "step 'visibility': screen 'catalogue' has no widget 'Badge'"},
 	FErrorCase{"VisibilityUnknownValue", "  - visibility: {screen: catalogue, widget: Placeholder, value: Gone}\n", 1, "step 'visibility': unknown visibility 'Gone' (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)"},
-	FErrorCase{"UnloadUnknownAsset", "  - unload: /Game/Demo/SK_Cloak.SK_Cloak\n", 1, "step 'unload': no asset has the path '/Game/Demo/SK_Cloak.SK_Cloak'"},
+	FErrorCase{"UnloadUnknownAsset", "  - unload: /Game/Demo/SK_Cloak.SK_Cloak\n", 1, "step 'unload': no asset has the path '/Game/Demo/SK_Cloak.SK_Cloak' (did you mean '/Game/Demo/SK_Gloves.SK_Gloves'?)"},
 	FErrorCase{"DeleteNotAPath", "  - delete: SK_Gloves\n", 1, "step 'delete': 'SK_Gloves' is not an object path of the form /Game/Folder/Name.Name"},
 	FErrorCase{"PlayWorldTrue", "  - play_world: true\n", 1, "step 'play_world': expected on or off, found true"},
 	FErrorCase{"ClickNegative", "  - click: -1\n", 1, "step 'click': expected a tile index from 0 to 2147483647, found '-1'"},
 	FErrorCase{"SnapshotList", "  - snapshot: [panel.svg]\n", 1, "step 'snapshot': expected a file name, found a list"},
-	FErrorCase{"ErrorAfterGoodSteps", "  - start\n  - tick: 2\n  - add: catalogue\n  - hide: catalog\n", 4, "step 'hide': no screen has the id 'catalog'"}
+	FErrorCase{"ErrorAfterGoodSteps", "  - start\n  - tick: 2\n  - add: catalogue\n  - hide: catalog\n", 4, "step 'hide': no screen has the id 'catalog' (did you mean 'catalogue'?)"}
 ), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"ExpectList", "  - expect: [ticker]\n", 1, "step 'expect': expected a map of expectations, found a list"},
-	FErrorCase{"UnknownKey", "  - expect:\n      ticker: on\n      tiker: off\n", 3, "step 'expect': unknown key 'tiker'"},
+	FErrorCase{"UnknownKey", "  - expect:\n      ticker: on\n      tiker: off\n", 3, "step 'expect': unknown key 'tiker' (did you mean 'ticker'?)"},
 	FErrorCase{"TickerTrue", "  - expect: {ticker: true}\n", 1, "step 'expect': 'ticker': expected on or off, found true"},
-	FErrorCase{"AttachedUnknownScreen", "  - expect: {attached: catalog}\n", 1, "step 'expect': 'attached': no screen has the id 'catalog'"},
+	FErrorCase{"AttachedUnknownScreen", "  - expect: {attached: catalog}\n", 1, "step 'expect': 'attached': no screen has the id 'catalog' (did you mean 'catalogue'?)"},
 	FErrorCase{"AttachedScreenWithoutHost", "  - expect: {attached: bare}\n", 1, "step 'expect': 'attached': screen 'bare' has no widget 'EditorAssetInspector'"},
 	FErrorCase{"HostWithoutScreen", "  - expect: {host: {content: empty}}\n", 1, "step 'expect': 'host': missing key 'screen'"},
 	FErrorCase{"HostContentWord", "  - expect: {host: {screen: catalogue, content: panel}}\n", 1, "step 'expect': 'host': expected inspector or empty, found 'panel'"},
@@ -292,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values
 TEST(FScenarioLimitsTest, OversizedInputsAreRejectedNotRead)
 {
 	const std::string Huge = "name: \"" + std::string(static_cast<std::size_t>(Limits::MaxFileBytes), 'x') + "\"\n";
-	EXPECT_EQ(ReadScenarioText(Huge, "huge.yaml").Error.ToString(), "huge.yaml:1: error: the file is larger than 4 MiB");
+	EXPECT_EQ(ReadScenarioText(Huge, "huge.yaml").Error.ToString(), "huge.yaml: error: the file is larger than 4 MiB");
 
 	std::string Wide = "steps:\n";
 	for (int32_t Index = 0; Index <= Limits::MaxNodes; ++Index)
@@ -313,3 +311,92 @@ TEST(FScenarioLimitsTest, OversizedInputsAreRejectedNotRead)
 	EXPECT_EQ(ReadScenarioText(Nested(Limits::MaxDepth), "deep.yaml").Error.Message, "step 'expect': 'tiles': expected an asset name, found a list");
 	EXPECT_EQ(ReadScenarioText(Nested(Limits::MaxDepth + 1), "deep.yaml").Error.Message, "maps and lists nest deeper than 64 levels");
 }
+
+namespace
+{
+	/** A file that must be rejected, where its fault is (line and column) and the message. */
+	struct FPlaceCase
+	{
+		const char* Name;
+		std::string Text;
+		int32_t Line;
+		int32_t Column;
+		std::string Message;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FPlaceCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+
+	const std::string Tab = "a tab in the indentation: YAML indents with spaces only";
+	const std::string Colon = "a colon and a space inside a text that is not quoted: put the text in quotes";
+}
+
+/** Every fault has a line and a column; the usual YAML mistakes are told in plain words, misspelt names get a suggestion. */
+class FScenarioPlaceTest : public ::testing::TestWithParam<FPlaceCase>
+{
+};
+
+TEST_P(FScenarioPlaceTest, IsRejectedAtLineAndColumn)
+{
+	const FPlaceCase& Case = GetParam();
+	const FReadResult Result = ReadScenarioText(Case.Text, "broken.yaml");
+	ASSERT_FALSE(Result.IsValid()) << "the file was accepted:\n" << Case.Text;
+	EXPECT_EQ(Result.Error.ToString(), "broken.yaml:" + std::to_string(Case.Line) + ":" + std::to_string(Case.Column) + ": error: " + Case.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yaml, FScenarioPlaceTest, ::testing::Values(
+	// A tab before a key, before a list item, and where the parser looks for the next item's indentation.
+	FPlaceCase{"TabBeforeKey", "classes:\n\tBP_A_C: {}\n", 2, 1, Tab},
+	FPlaceCase{"TabAfterSpaces", "classes:\n  BP_A_C:\n  \tsuper: Object\n", 3, 3, Tab},
+	FPlaceCase{"TabBeforeItem", "steps:\n\t- start\n", 2, 1, Tab},
+	FPlaceCase{"TabBeforeNextItem", "steps:\n  - start\n\t- tick\n", 3, 1, Tab},
+	FPlaceCase{"ColonInBlockText", "name: Gloves: leather\n", 1, 13, Colon},
+	FPlaceCase{"ColonInNestedText", "steps:\n  - expect:\n      empty_text: Note: none\n", 3, 23, Colon},
+	FPlaceCase{"ColonInFlowText", "steps:\n  - expect: {empty_text: No: asset}\n", 2, 28, Colon},
+	FPlaceCase{"ColonAfterWideCharacters", "name: \xc3\xa9t\xc3\xa9: b\n", 1, 10, Colon},
+	FPlaceCase{"KeyIndentedDeeper", "name: x\n  steps: []\n", 2, 3, "wrong indentation: this line is indented deeper than the one above, whose value is already given"},
+	FPlaceCase{"KeyBetweenIndents", "classes:\n  BP_A_C:\n    super: Object\n   properties: []\n", 4, 4, "wrong indentation: this line lines up with nothing above it"},
+	FPlaceCase{"ItemOutOfLine", "steps:\n  - start\n - tick\n", 3, 2, "wrong indentation: this list item does not line up with the one at line 2"},
+	FPlaceCase{"ItemWhereKeyBelongs", "name: x\n- start\n", 2, 1, "wrong indentation: a list item where a map key is expected"},
+	FPlaceCase{"ItemIndentedDeeper", "steps:\n  - start\n     - tick\n", 2, 5, "unknown step 'start - tick' (a `-` on a line indented deeper than the step above joins that step's text)"},
+	FPlaceCase{"UnclosedBracket", "name: x\nsteps: [start, tick\n", 2, 8, "this [ is not closed"},
+	FPlaceCase{"UnclosedBrace", "name: x\nsteps:\n  - expect: {ticker: on\n", 3, 13, "this { is not closed"},
+	// The parser would take an unclosed quote to the end of the file, steps and all.
+	FPlaceCase{"UnclosedDoubleQuote", "name: \"Gloves\nsteps: [tick]\n", 1, 7, "this quoted text is not closed"},
+	FPlaceCase{"UnclosedSingleQuote", "steps:\n  - expect: {empty_text: 'it''s}\n", 2, 26, "this quoted text is not closed"},
+	FPlaceCase{"ControlCharacter", "name: a\x01\n", 1, 8, "control character 0x01 is not allowed"},
+	FPlaceCase{"NotUtf8AfterWide", "name: \xc3\xa9\xff\n", 1, 8, "the file is not UTF-8 text (byte 0xFF)"},
+	FPlaceCase{"ByteOrderMark", "\xef\xbb\xbfname: [a]\n", 1, 7, "name: expected text, found a list"},
+	FPlaceCase{"DuplicateKey", "name: a\nsteps: []\nname: b\n", 3, 1, "key 'name' appears twice in this map (first at line 1)"},
+	// Faults found once the file is read point where the line's text starts.
+	FPlaceCase{"LineOnly", "classes:\n  BP_A_C: {super: BP_B_C}\n  BP_B_C: {super: BP_A_C}\n", 2, 3, "class 'BP_A_C': its super classes form a cycle (BP_A_C -> BP_B_C -> BP_A_C)"}
+), [](const ::testing::TestParamInfo<FPlaceCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+
+INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
+	FPlaceCase{"StepKeyword", std::string(Demo) + "  - strat\n", FirstStepLine, 5, "unknown step 'strat' (did you mean 'start'?)"},
+	FPlaceCase{"StepKeywordCase", std::string(Demo) + "  - DoubleClik: 0\n", FirstStepLine, 5, "unknown step 'DoubleClik' (did you mean 'doubleclick'?)"},
+	FPlaceCase{"StepTooFar", std::string(Demo) + "  - go\n", FirstStepLine, 5, "unknown step 'go'"},
+	FPlaceCase{"ExpectationKey", std::string(Demo) + "  - expect: {empty_txt: \"\"}\n", FirstStepLine, 14, "step 'expect': unknown key 'empty_txt' (did you mean 'empty_text'?)"},
+	FPlaceCase{"PropertyOfSet", std::string(Demo) + "  - set: {object: catalogue, property: SelectedDolSlot, value: x}\n", FirstStepLine, 40,
+		"step 'set': class 'WBP_Catalogue_C' of 'catalogue' has no property 'SelectedDolSlot' (did you mean 'SelectedDollSlot'?)"},
+	FPlaceCase{"PropertyOfValues", "classes:\n  BP_A_C: {properties: [{name: Option, kind: string}]}\nobjects:\n  entry: {class: BP_A_C, values: {Options: x}}\n", 4, 35,
+		"object 'entry': class 'BP_A_C' has no property 'Options' (did you mean 'Option'?)"},
+	FPlaceCase{"ObjectId", std::string(Demo) + "  - select: [Entri]\n", FirstStepLine, 14, "step 'select': no object has the id 'Entri' (did you mean 'entry'?)"},
+	FPlaceCase{"ObjectOrScreenId", std::string(Demo) + "  - set: {object: catalog, property: Slot, value: x}\n", FirstStepLine, 19, "step 'set': no object or screen has the id 'catalog' (did you mean 'catalogue'?)"},
+	FPlaceCase{"ScreenId", std::string(Demo) + "  - add: katalogue\n", FirstStepLine, 10, "step 'add': no screen has the id 'katalogue' (did you mean 'catalogue'?)"},
+	FPlaceCase{"WidgetName", std::string(Demo) + "  - destroy: {screen: catalogue, widget: Placeholdr}\n", FirstStepLine, 42,
+		"step 'destroy': screen 'catalogue' has no widget 'Placeholdr' (did you mean 'Placeholder'?)"},
+	FPlaceCase{"AssetPath", std::string(Demo) + "  - unload: /Game/Demo/SK_Glove.SK_Glove\n", FirstStepLine, 13,
+		"step 'unload': no asset has the path '/Game/Demo/SK_Glove.SK_Glove' (did you mean '/Game/Demo/SK_Gloves.SK_Gloves'?)"},
+	FPlaceCase{"AssetName", std::string(Demo) + "  - expect: {tiles: [sk_glove]}\n", FirstStepLine, 22, "step 'expect': 'tiles': no asset or object is named 'sk_glove' (did you mean 'SK_Gloves'?)"},
+	// Top-level and object keys list the keys they know instead.
+	FPlaceCase{"TopLevelKey", "step: []\n", 1, 1, "unknown key 'step' (known keys: name, structs, classes, assets, objects, screens, steps)"}
+), [](const ::testing::TestParamInfo<FPlaceCase>& Info)
+{
+	return std::string(Info.param.Name);
+});

@@ -325,7 +325,8 @@ TEST_F(FScenarioReaderTest, ValuesAreTypedByTheirPropertyKind)
 		const std::string Text = std::string("structs:\n  Pair: [{name: A, kind: object}, {name: B, kind: int}]\n")
 			+ "classes:\n  BP_Holder_C:\n    properties:\n      - " + Property + "\n"
 			+ "assets:\n  /Game/A/SK_Body.SK_Body: {class: SkeletalMesh}\n  /Game/A/MI_Skin.MI_Skin: {class: Material}\n"
-			+ "objects:\n  other: {class: Object}\n  holder:\n    class: BP_Holder_C\n    values:\n      P: " + Case.Value + "\n";
+			+ "objects:\n  other: {class: Object}\n  holder:\n    class: BP_Holder_C\n    values:\n      P: " + Case.Value + "\n"
+			+ "steps: [tick]\n";
 		const FScenario& Model = Read(Text);
 		const FObjectDef* const Holder = Model.FindObject("holder");
 		ASSERT_NE(Holder, nullptr);
@@ -347,6 +348,7 @@ TEST_F(FScenarioReaderTest, AliasesAreCopiedWhereTheyAreUsed)
 objects:
   entryGloves: {class: BP_Entry_C, values: &gloves {Slot: Gloves}}
   otherGloves: {class: BP_Other_C, values: *gloves}
+steps: [tick]
 )";
 	const FScenario& Model = Read(Text);
 	ASSERT_EQ(Model.Classes.size(), 2u);
@@ -395,10 +397,11 @@ TEST_F(FScenarioReaderTest, LayoutKeysAreReadWhenSwitchedOn)
 TEST_F(FScenarioReaderTest, TextEncodingsAndEmptySectionsAreAccepted)
 {
 	// A byte-order mark, CRLF line ends, tabs inside text, empty sections.
-	const FScenario& Model = Read("\xEF\xBB\xBFname: \"a\ttab\"\r\nstructs: {}\r\nsteps: []\r\n");
+	const FScenario& Model = Read("\xEF\xBB\xBFname: \"a\ttab\"\r\nstructs: {}\r\nclasses: {}\r\nsteps: [tick]\r\n");
 	EXPECT_EQ(Model.Name, "a\ttab");
 	EXPECT_TRUE(Model.Structs.empty());
-	EXPECT_TRUE(Model.Steps.empty());
+	EXPECT_TRUE(Model.Classes.empty());
+	EXPECT_EQ(Model.Steps.size(), 1u);
 
 	const FReadResult Broken = ReadScenarioText("name: x\r\nsteps:\r\n  - tock\r\n", "crlf.yaml");
 	ASSERT_FALSE(Broken.IsValid());
@@ -418,7 +421,7 @@ TEST_F(FScenarioReaderTest, FilesAreReadAndNamedAsGiven)
 	std::filesystem::create_directories(Folder);
 	const std::string Good = (Folder / "good.yaml").string();
 	const std::string Bad = (Folder / "bad.yaml").string();
-	std::ofstream(Good) << "name: From a file\n";
+	std::ofstream(Good) << "name: From a file\nsteps: [tick]\n";
 	std::ofstream(Bad) << "name: From a file\nsteps: [tock]\n";
 
 	const FReadResult GoodResult = ReadScenarioFile(Good);
@@ -426,7 +429,7 @@ TEST_F(FScenarioReaderTest, FilesAreReadAndNamedAsGiven)
 	EXPECT_EQ(GoodResult.Scenario->Name, "From a file");
 	EXPECT_EQ(GoodResult.Scenario->File, Good);
 
-	EXPECT_EQ(ReadScenarioFile(Bad).Error.ToString(), Bad + ":2: error: unknown step 'tock'");
+	EXPECT_EQ(ReadScenarioFile(Bad).Error.ToString(), Bad + ":2:9: error: unknown step 'tock' (did you mean 'tick'?)");
 	EXPECT_EQ(ReadScenarioFile((Folder / "missing.yaml").string()).Error.ToString(), (Folder / "missing.yaml").string() + ": error: cannot open the file");
 	EXPECT_EQ(ReadScenarioFile(Folder.string()).Error.ToString(), Folder.string() + ": error: cannot read the file: it is a folder");
 	std::filesystem::remove_all(Folder);

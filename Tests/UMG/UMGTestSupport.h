@@ -3,6 +3,7 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Engine/World.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/Objects.h"
 #include "StandIn/Reflection.h"
 #include "StandIn/UMG.h"
@@ -15,11 +16,7 @@ namespace UMGTest
 	/** A widget description in one line. */
 	inline StandIn::FWidgetDesc Widget(const TCHAR* Name, UClass* Class, TArray<StandIn::FWidgetDesc> Children = {})
 	{
-		StandIn::FWidgetDesc Desc;
-		Desc.Name = FName(Name);
-		Desc.Class = Class;
-		Desc.Children = MoveTemp(Children);
-		return Desc;
+		return StandIn::Fixtures::Widget(Name, Class, ESlateVisibility::Visible, MoveTemp(Children));
 	}
 
 	/** A class defined at run time that derives from UserWidget, as the demo's screens do. */
@@ -30,13 +27,8 @@ namespace UMGTest
 		{
 			return Existing;
 		}
-		StandIn::FTypeDescription Description;
-		Description.Name = FName(*Name);
-		Description.SuperName = TEXT("UserWidget");
-		const TArray<StandIn::FTypeDescription> Structs;
-		const TArray<StandIn::FTypeDescription> Classes = {Description};
 		FString Error;
-		EXPECT_TRUE(StandIn::DefineTypes(Structs, Classes, Error)) << *Error;
+		EXPECT_TRUE(StandIn::DefineTypes({}, {StandIn::Fixtures::Type(Name, TEXT("UserWidget"), {})}, Error)) << *Error;
 		return StandIn::FindClass(Name);
 	}
 

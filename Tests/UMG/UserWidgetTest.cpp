@@ -1,6 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "UMGTestSupport.h"
 
+#include "CatalogueScreen.h"
+#include "PlayKit/DemoContract.h"
+
 #include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/Border.h"
@@ -22,17 +25,13 @@ namespace
 	class FUserWidgetTest : public UMGTest::FWorldFixture
 	{
 	protected:
-		/** The demo's catalogue screen, in short. */
+		/** The demo's catalogue screen, with a widget whose name has a number. */
 		TArray<StandIn::FWidgetDesc> CatalogueTree() const
 		{
-			return {
-				Widget(TEXT("EditorAssetInspectorSwitcher"), UWidgetSwitcher::StaticClass(), {
-					Widget(TEXT("Placeholder"), UTextBlock::StaticClass()),
-					Widget(TEXT("EditorAssetInspector"), UNativeWidgetHost::StaticClass()),
-				}),
-				Widget(TEXT("CatalogTiles"), UTileView::StaticClass()),
-				Widget(TEXT("Cloak_2"), UImage::StaticClass()),
-			};
+			DemoFixtures::FCatalogueScreenOptions Options;
+			Options.OtherWidgets.Add(Widget(TEXT("Cloak_2"), UImage::StaticClass()));
+			Options.bBadge = false;
+			return DemoFixtures::CatalogueTree(Options);
 		}
 
 		TArray<UUserWidget*> FindAll(UObject* Context, UClass* Class, bool bTopLevelOnly) const
@@ -82,13 +81,13 @@ namespace
 			}
 		}
 
-		UWidget* Host = UserWidget->GetWidgetFromName(FName(TEXT("EditorAssetInspector")));
+		UWidget* Host = UserWidget->GetWidgetFromName(FName(DemoContract::InspectorHost));
 		ASSERT_NE(Host, nullptr);
 		ASSERT_NE(Host->GetParent(), nullptr);
-		EXPECT_EQ(Host->GetParent()->GetFName(), FName(TEXT("EditorAssetInspectorSwitcher")));
+		EXPECT_EQ(Host->GetParent()->GetFName(), FName(DemoContract::InspectorSwitcher));
 		EXPECT_EQ(UserWidget->WidgetTree->RootWidget->GetParent(), nullptr);
-		EXPECT_EQ(UserWidget->WidgetTree->FindWidget<UListView>(FName(TEXT("CatalogTiles"))), Screen.FindWidget(FName(TEXT("CatalogTiles"))));
-		EXPECT_EQ(UserWidget->WidgetTree->FindWidget<UNativeWidgetHost>(FName(TEXT("CatalogTiles"))), nullptr);
+		EXPECT_EQ(UserWidget->WidgetTree->FindWidget<UListView>(FName(DemoContract::CatalogList)), Screen.FindWidget(FName(DemoContract::CatalogList)));
+		EXPECT_EQ(UserWidget->WidgetTree->FindWidget<UNativeWidgetHost>(FName(DemoContract::CatalogList)), nullptr);
 	}
 
 	TEST_F(FUserWidgetTest, NativeClassesFollowTheEngineHierarchy)
@@ -129,7 +128,7 @@ namespace
 		}
 
 		const StandIn::FUserWidgetInstance Screen = Make(CatalogueTree());
-		UWidget* Tiles = Screen.FindWidget(FName(TEXT("CatalogTiles")));
+		UWidget* Tiles = Screen.FindWidget(FName(DemoContract::CatalogList));
 		EXPECT_NE(Cast<UListView>(Tiles), nullptr) << "a tile view is a list view";
 		EXPECT_EQ(Cast<UNativeWidgetHost>(Tiles), nullptr);
 	}
@@ -200,8 +199,8 @@ namespace
 		EXPECT_EQ(InnerWidget->GetWorld(), World);
 		EXPECT_FALSE(InnerWidget->IsInViewport());
 		// Each tree finds its own widgets: the outer one does not look into the inner one's tree.
-		EXPECT_NE(InnerWidget->GetWidgetFromName(FName(TEXT("CatalogTiles"))), Outer.Get()->GetWidgetFromName(FName(TEXT("CatalogTiles"))));
-		EXPECT_EQ(InnerWidget->GetWidgetFromName(FName(TEXT("CatalogTiles"))), Inner.FindWidget(FName(TEXT("CatalogTiles"))));
+		EXPECT_NE(InnerWidget->GetWidgetFromName(FName(DemoContract::CatalogList)), Outer.Get()->GetWidgetFromName(FName(DemoContract::CatalogList)));
+		EXPECT_EQ(InnerWidget->GetWidgetFromName(FName(DemoContract::CatalogList)), Inner.FindWidget(FName(DemoContract::CatalogList)));
 
 		StandIn::FUserWidgetDesc Clash;
 		Clash.Class = UUserWidget::StaticClass();
@@ -212,7 +211,7 @@ namespace
 		EXPECT_FALSE(Error.IsEmpty());
 
 		// Removing the outer instance destroys the nested one with it.
-		const TWeakObjectPtr<UWidget> InnerTiles = Inner.FindWidget(FName(TEXT("CatalogTiles")));
+		const TWeakObjectPtr<UWidget> InnerTiles = Inner.FindWidget(FName(DemoContract::CatalogList));
 		StandIn::DestroyUserWidget(Outer);
 		EXPECT_EQ(Inner.Get(), nullptr);
 		EXPECT_FALSE(InnerTiles.IsValid());

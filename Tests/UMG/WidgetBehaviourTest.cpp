@@ -216,6 +216,12 @@ namespace
 		StandIn::SetListSelection(List, {A});
 		StandIn::SetListSelection(List, {});
 		EXPECT_EQ(List->GetSelectedItem<UObject>(), nullptr);
+
+		// New items replace the old ones and the selection, each once, nulls left out.
+		StandIn::SetListSelection(List, {A});
+		List->SetListItems(TArray<UObject*>({Stranger, nullptr, A, Stranger}));
+		EXPECT_EQ(List->GetListItems(), TArray<UObject*>({Stranger, A}));
+		EXPECT_EQ(List->GetNumItemsSelected(), 0);
 	}
 
 	TEST_F(FWidgetBehaviourTest, DestroyedWidgetsLeaveNoPointerBehind)

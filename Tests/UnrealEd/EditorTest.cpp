@@ -2,10 +2,10 @@
 #include "Blueprint/UserWidget.h"
 #include "Editor.h"
 #include "Editor/EditorEngine.h"
-#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
+#include "StandIn/Fixtures.h"
 #include "StandIn/Objects.h"
 #include "StandIn/UMG.h"
 #include "Subsystems/AssetEditorSubsystem.h"
@@ -39,25 +39,20 @@ namespace
 	protected:
 		void SetUp() override
 		{
+			StandIn::Fixtures::ResetAll();
 			StandIn::CreateEditorEngine();
-			StandIn::ClearOpenEditorRequests();
 		}
 
 		void TearDown() override
 		{
-			StandIn::DestroyEditorEngine();
-			StandIn::ClearOpenEditorRequests();
-			StandIn::ResetContent();
+			StandIn::Fixtures::ResetAll();
 		}
 
 		/** An asset of the content store, loaded. */
 		UObject* LoadMesh(const TCHAR* Path)
 		{
-			StandIn::FAssetDefinition Definition;
-			Definition.ObjectPath = Path;
-			Definition.Class = USkeletalMesh::StaticClass();
 			FString Error;
-			EXPECT_TRUE(StandIn::AddAsset(Definition, Error)) << *Error;
+			EXPECT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Mesh(Path), Error)) << *Error;
 			return StandIn::LoadAsset(Path);
 		}
 	};

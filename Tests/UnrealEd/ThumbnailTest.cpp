@@ -1,8 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "AssetThumbnail.h"
-#include "Engine/SkeletalMesh.h"
 #include "StandIn/Content.h"
+#include "UObject/Object.h"
 #include "StandIn/Editor.h"
+#include "StandIn/Fixtures.h"
 #include "Widgets/Text/STextBlock.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,16 @@ namespace
 	protected:
 		void SetUp() override
 		{
+			StandIn::Fixtures::ResetAll();
 			ThumbnailsBefore = StandIn::GetLiveThumbnailCount();
 			PoolsBefore = StandIn::GetLiveThumbnailPoolCount();
-			StandIn::FAssetDefinition Definition;
-			Definition.ObjectPath = GlovesPath;
-			Definition.Class = USkeletalMesh::StaticClass();
 			FString Error;
-			ASSERT_TRUE(StandIn::AddAsset(Definition, Error)) << *Error;
+			ASSERT_TRUE(StandIn::AddAsset(StandIn::Fixtures::Mesh(GlovesPath), Error)) << *Error;
 		}
 
 		void TearDown() override
 		{
-			StandIn::ResetContent();
+			StandIn::Fixtures::ResetAll();
 		}
 
 		int32 NewThumbnails() const

@@ -214,4 +214,9 @@ namespace StandIn
 	{
 		return OverlongNameCount.load();
 	}
+
+	void ResetOverlongNameCount()
+	{
+		OverlongNameCount.store(0);
+	}
 }

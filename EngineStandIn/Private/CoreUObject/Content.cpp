@@ -266,7 +266,7 @@ namespace StandIn
 		{
 			return Fail(OutError, FString::Printf(TEXT("asset '%s': rows without a row structure"), *Path));
 		}
-		TArray<FName> RowNames;
+		TSet<FName> RowNames;
 		for (const FRowDefinition& Row : Definition.Rows)
 		{
 			if (Row.Name.IsNone())

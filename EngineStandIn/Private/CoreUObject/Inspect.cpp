@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "StandIn/Inspect.h"
 
+#include "ContainerValueOps.h"
 #include "Engine/DataTable.h"
 #include "Engine/SkeletalMesh.h"
 #include "StandIn/Content.h"

@@ -40,13 +40,15 @@ namespace StandIn::Private
 			return;
 		}
 		CreationOrder.erase(Item->SerialNumber);
+		MoveInner(Index, reinterpret_cast<UObjectBase*>(Item->Object)->GetOuter(), nullptr);
 		const FName Name = reinterpret_cast<UObjectBase*>(Item->Object)->GetFName();
-		if (TArray<UObject*>* Named = ObjectsByName.Find(Name))
+		const auto Named = ObjectsByName.find(Name);
+		if (Named != ObjectsByName.end())
 		{
-			Named->RemoveSingle(Item->Object);
-			if (Named->Num() == 0)
+			Named->second.RemoveSingle(Item->Object);
+			if (Named->second.Num() == 0)
 			{
-				ObjectsByName.Remove(Name);
+				ObjectsByName.erase(Named);
 			}
 		}
 		*Item = FObjectItem();
@@ -55,12 +57,13 @@ namespace StandIn::Private
 
 	void FObjectArray::AddName(UObject* Object, FName Name)
 	{
-		ObjectsByName.FindOrAdd(Name).Add(Object);
+		ObjectsByName[Name].Add(Object);
 	}
 
 	TArray<UObject*> FObjectArray::FindByName(FName Name) const
 	{
-		return ObjectsByName.FindRef(Name);
+		const auto Named = ObjectsByName.find(Name);
+		return Named != ObjectsByName.end() ? Named->second : TArray<UObject*>();
 	}
 
 	TArray<UObject*> FObjectArray::GetObjectsInCreationOrder() const
@@ -70,6 +73,42 @@ namespace StandIn::Private
 		for (const std::pair<const int32, UObject*>& Entry : CreationOrder)
 		{
 			Result.Add(Entry.second);
+		}
+		return Result;
+	}
+
+	void FObjectArray::MoveInner(int32 Index, const UObject* OldOuter, const UObject* NewOuter)
+	{
+		const FObjectItem* Item = GetItem(Index);
+		if (Item == nullptr || Item->Object == nullptr || OldOuter == NewOuter)
+		{
+			return;
+		}
+		const auto Old = InnersByOuter.find(OldOuter);
+		if (OldOuter != nullptr && Old != InnersByOuter.end())
+		{
+			Old->second.erase(Item->SerialNumber);
+			if (Old->second.empty())
+			{
+				InnersByOuter.erase(Old);
+			}
+		}
+		if (NewOuter != nullptr)
+		{
+			InnersByOuter[NewOuter].emplace(Item->SerialNumber, Item->Object);
+		}
+	}
+
+	TArray<UObject*> FObjectArray::GetInners(const UObject* Outer) const
+	{
+		TArray<UObject*> Result;
+		const auto Found = InnersByOuter.find(Outer);
+		if (Found != InnersByOuter.end())
+		{
+			for (const std::pair<const int32, UObject*>& Entry : Found->second)
+			{
+				Result.Add(Entry.second);
+			}
 		}
 		return Result;
 	}

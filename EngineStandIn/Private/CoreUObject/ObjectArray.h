@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/UObjectGlobals.h"
 #include <map>
+#include <unordered_map>
 
 class UClass;
 class UObject;
@@ -54,12 +55,30 @@ namespace StandIn::Private
 		/** Every object with a slot (garbage included), in creation order. */
 		TArray<UObject*> GetObjectsInCreationOrder() const;
 
+		/** Records that the object in slot Index moves from OldOuter to NewOuter (either may be null). */
+		void MoveInner(int32 Index, const UObject* OldOuter, const UObject* NewOuter);
+
+		/** Objects with a slot whose outer is Outer, in creation order. */
+		TArray<UObject*> GetInners(const UObject* Outer) const;
+
 	private:
 		TArray<FObjectItem> Items;
 		TArray<int32> FreeIndices;
 		int32 NextSerialNumber = 1;
 		std::map<int32, UObject*> CreationOrder;
-		TMap<FName, TArray<UObject*>> ObjectsByName;
+
+		struct FNameHash
+		{
+			size_t operator()(const FName& Name) const
+			{
+				return GetTypeHash(Name);
+			}
+		};
+
+		/** A hash map rather than a TMap: objects leave it one by one, and a TMap's removal is linear. */
+		std::unordered_map<FName, TArray<UObject*>, FNameHash> ObjectsByName;
+		/** By outer, its inners by serial number; so that destroying an object does not look at every other one. */
+		std::unordered_map<const UObject*, std::map<int32, UObject*>> InnersByOuter;
 	};
 
 	/** The one object array of the process. */

@@ -76,20 +76,6 @@ namespace StandIn::Private
 			}
 		}
 
-		/** The live objects whose outer is Outer. */
-		TArray<UObject*> GetInners(const UObject* Outer)
-		{
-			TArray<UObject*> Inners;
-			for (UObject* Object : GetObjectArray().GetObjectsInCreationOrder())
-			{
-				if (Object->GetOuter() == Outer)
-				{
-					Inners.Add(Object);
-				}
-			}
-			return Inners;
-		}
-
 		bool HasLiveInstances(const UClass* Class)
 		{
 			for (UObject* Object : GetObjectArray().GetObjectsInCreationOrder())
@@ -116,6 +102,7 @@ namespace StandIn::Private
 		UObject* AsObject = reinterpret_cast<UObject*>(Object);
 		Object->InternalIndex = GetObjectArray().Allocate(AsObject);
 		GetObjectArray().AddName(AsObject, Pending->Name);
+		GetObjectArray().MoveInner(Object->InternalIndex, nullptr, Pending->Outer);
 	}
 
 	void FObjectLifetime::SetClass(UObjectBase* Object, UClass* Class)
@@ -125,6 +112,7 @@ namespace StandIn::Private
 
 	void FObjectLifetime::SetOuter(UObjectBase* Object, UObject* Outer)
 	{
+		GetObjectArray().MoveInner(Object->InternalIndex, Object->OuterPrivate, Outer);
 		Object->OuterPrivate = Outer;
 	}
 
@@ -177,9 +165,9 @@ namespace StandIn::Private
 
 		// Objects inside this one outlive it (nothing destroys them with it); they move to the
 		// transient package so that their outer never dangles.
-		for (UObject* Inner : GetInners(Object))
+		for (UObject* Inner : GetObjectArray().GetInners(Object))
 		{
-			Inner->OuterPrivate = GetTransientPackage();
+			SetOuter(Inner, GetTransientPackage());
 		}
 
 		UClass* Class = Object->GetClass();

@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "UObject/UnrealType.h"
 
+#include "ContainerValueOps.h"
 #include "UObject/UObjectGlobals.h"
 #include <cstring>
 
@@ -29,18 +30,11 @@ namespace
 {
 	using namespace StandIn::Private;
 
-	template<typename T>
-	class TArrayValueOps final : public FArrayValueOps
+	/** What every container's operations do alike, for the C++ container type ValueType. */
+	template<typename ValueType, typename OpsBase>
+	class TContainerValueOps : public OpsBase
 	{
 	public:
-		typedef TArray<T> ValueType;
-
-		static const TArrayValueOps& Get()
-		{
-			static const TArrayValueOps Ops;
-			return Ops;
-		}
-
 		virtual int32 GetValueSize() const override
 		{
 			return static_cast<int32>(sizeof(ValueType));
@@ -75,6 +69,13 @@ namespace
 		{
 			static_cast<ValueType*>(Value)->Empty();
 		}
+	};
+
+	/** The value of an array of object references. */
+	class FObjectArrayOps final : public TContainerValueOps<TArray<TObjectPtr<UObject>>, FArrayValueOps>
+	{
+	public:
+		typedef TArray<TObjectPtr<UObject>> ValueType;
 
 		virtual uint8* GetData(void* Value) const override
 		{
@@ -85,81 +86,27 @@ namespace
 		{
 			static_cast<ValueType*>(Value)->SetNum(NewNum);
 		}
-
-		virtual void RemoveAt(void* Value, int32 Index, int32 Count) const override
-		{
-			static_cast<ValueType*>(Value)->RemoveAt(Index, Count);
-		}
 	};
 
-	template<typename T>
-	class TSetValueOps final : public FSetValueOps
+	/** The value of a set of object references. */
+	class FObjectSetOps final : public TContainerValueOps<TSet<TObjectPtr<UObject>>, FSetValueOps>
 	{
 	public:
-		typedef TSet<T> ValueType;
-
-		static const TSetValueOps& Get()
-		{
-			static const TSetValueOps Ops;
-			return Ops;
-		}
-
-		virtual int32 GetValueSize() const override
-		{
-			return static_cast<int32>(sizeof(ValueType));
-		}
-
-		virtual int32 GetValueAlignment() const override
-		{
-			return static_cast<int32>(alignof(ValueType));
-		}
-
-		virtual void Construct(void* Value) const override
-		{
-			new (Value) ValueType();
-		}
-
-		virtual void Destruct(void* Value) const override
-		{
-			static_cast<ValueType*>(Value)->~ValueType();
-		}
-
-		virtual void Copy(void* Dest, const void* Src) const override
-		{
-			*static_cast<ValueType*>(Dest) = *static_cast<const ValueType*>(Src);
-		}
-
-		virtual int32 Num(const void* Value) const override
-		{
-			return static_cast<const ValueType*>(Value)->Num();
-		}
-
-		virtual void Empty(void* Value) const override
-		{
-			static_cast<ValueType*>(Value)->Empty();
-		}
-
-		virtual void VisitElements(const void* Value, const TFunction<void(const void* Element)>& Visitor) const override
-		{
-			for (const T& Element : static_cast<const ValueType*>(Value)->Array())
-			{
-				Visitor(&Element);
-			}
-		}
+		typedef TSet<TObjectPtr<UObject>> ValueType;
 
 		virtual void EditElements(void* Value, const TFunction<bool(void* Element)>& Edit) const override
 		{
 			ValueType& Set = *static_cast<ValueType*>(Value);
-			TArray<T> Elements = Set.Array();
+			TArray<TObjectPtr<UObject>> Elements = Set.Array();
 			bool bChanged = false;
-			for (T& Element : Elements)
+			for (TObjectPtr<UObject>& Element : Elements)
 			{
 				bChanged |= Edit(&Element);
 			}
 			if (bChanged)
 			{
 				Set.Empty();
-				for (const T& Element : Elements)
+				for (const TObjectPtr<UObject>& Element : Elements)
 				{
 					Set.Add(Element);
 				}
@@ -168,201 +115,75 @@ namespace
 
 		virtual void AddElement(void* Value, const void* Element) const override
 		{
-			static_cast<ValueType*>(Value)->Add(*static_cast<const T*>(Element));
+			static_cast<ValueType*>(Value)->Add(*static_cast<const TObjectPtr<UObject>*>(Element));
 		}
 	};
 
-	template<typename K, typename V>
-	class TMapValueOps final : public FMapValueOps
+	/** The value of a map from names to object references. */
+	class FNameToObjectMapOps final : public TContainerValueOps<TMap<FName, TObjectPtr<UObject>>, FMapValueOps>
 	{
 	public:
-		typedef TMap<K, V> ValueType;
-
-		static const TMapValueOps& Get()
-		{
-			static const TMapValueOps Ops;
-			return Ops;
-		}
-
-		virtual int32 GetValueSize() const override
-		{
-			return static_cast<int32>(sizeof(ValueType));
-		}
-
-		virtual int32 GetValueAlignment() const override
-		{
-			return static_cast<int32>(alignof(ValueType));
-		}
-
-		virtual void Construct(void* Value) const override
-		{
-			new (Value) ValueType();
-		}
-
-		virtual void Destruct(void* Value) const override
-		{
-			static_cast<ValueType*>(Value)->~ValueType();
-		}
-
-		virtual void Copy(void* Dest, const void* Src) const override
-		{
-			*static_cast<ValueType*>(Dest) = *static_cast<const ValueType*>(Src);
-		}
-
-		virtual int32 Num(const void* Value) const override
-		{
-			return static_cast<const ValueType*>(Value)->Num();
-		}
-
-		virtual void Empty(void* Value) const override
-		{
-			static_cast<ValueType*>(Value)->Empty();
-		}
+		typedef TMap<FName, TObjectPtr<UObject>> ValueType;
 
 		virtual void VisitPairs(void* Value, const TFunction<void(const void* Key, void* PairValue)>& Visitor) const override
 		{
-			for (TPair<K, V>& Pair : *static_cast<ValueType*>(Value))
+			for (TPair<FName, TObjectPtr<UObject>>& Pair : *static_cast<ValueType*>(Value))
 			{
 				Visitor(&Pair.Key, &Pair.Value);
 			}
 		}
-
-		virtual void* FindOrAdd(void* Value, const void* Key) const override
-		{
-			return &static_cast<ValueType*>(Value)->FindOrAdd(*static_cast<const K*>(Key));
-		}
 	};
 
-	const FArrayValueOps* FindArrayOps(const FProperty* Inner)
+	/** Whether a property can be the element (or a map's value) of a container: a single object reference. */
+	bool IsObjectElement(const FProperty* Property)
 	{
-		if (Inner == nullptr || Inner->ArrayDim != 1)
-		{
-			return nullptr;
-		}
-		if (Inner->IsA<FObjectProperty>())
-		{
-			return &TArrayValueOps<TObjectPtr<UObject>>::Get();
-		}
-		if (Inner->IsA<FWeakObjectProperty>())
-		{
-			return &TArrayValueOps<FWeakObjectPtr>::Get();
-		}
-		if (Inner->IsA<FLazyObjectProperty>())
-		{
-			return &TArrayValueOps<FLazyObjectPtr>::Get();
-		}
-		if (Inner->IsA<FSoftObjectProperty>())
-		{
-			return &TArrayValueOps<FSoftObjectPtr>::Get();
-		}
-		if (Inner->IsA<FInterfaceProperty>())
-		{
-			return &TArrayValueOps<FScriptInterface>::Get();
-		}
-		if (Inner->IsA<FStrProperty>())
-		{
-			return &TArrayValueOps<FString>::Get();
-		}
-		if (Inner->IsA<FNameProperty>())
-		{
-			return &TArrayValueOps<FName>::Get();
-		}
-		if (Inner->IsA<FTextProperty>())
-		{
-			return &TArrayValueOps<FText>::Get();
-		}
-		if (Inner->IsA<FIntProperty>())
-		{
-			return &TArrayValueOps<int32>::Get();
-		}
-		if (Inner->IsA<FFloatProperty>())
-		{
-			return &TArrayValueOps<float>::Get();
-		}
-		return nullptr;
+		return Property != nullptr && Property->ArrayDim == 1 && Property->IsA<FObjectProperty>();
 	}
 
-	const FSetValueOps* FindSetOps(const FProperty* Element)
-	{
-		if (Element == nullptr || Element->ArrayDim != 1)
-		{
-			return nullptr;
-		}
-		if (Element->IsA<FObjectProperty>())
-		{
-			return &TSetValueOps<TObjectPtr<UObject>>::Get();
-		}
-		if (Element->IsA<FNameProperty>())
-		{
-			return &TSetValueOps<FName>::Get();
-		}
-		if (Element->IsA<FStrProperty>())
-		{
-			return &TSetValueOps<FString>::Get();
-		}
-		if (Element->IsA<FIntProperty>())
-		{
-			return &TSetValueOps<int32>::Get();
-		}
-		return nullptr;
-	}
-
-	template<typename K>
-	const FMapValueOps* FindMapOpsForKey(const FProperty* Value)
-	{
-		if (Value->IsA<FObjectProperty>())
-		{
-			return &TMapValueOps<K, TObjectPtr<UObject>>::Get();
-		}
-		if (Value->IsA<FStrProperty>())
-		{
-			return &TMapValueOps<K, FString>::Get();
-		}
-		if (Value->IsA<FNameProperty>())
-		{
-			return &TMapValueOps<K, FName>::Get();
-		}
-		if (Value->IsA<FIntProperty>())
-		{
-			return &TMapValueOps<K, int32>::Get();
-		}
-		if (Value->IsA<FFloatProperty>())
-		{
-			return &TMapValueOps<K, float>::Get();
-		}
-		return nullptr;
-	}
-
-	const FMapValueOps* FindMapOps(const FProperty* Key, const FProperty* Value)
-	{
-		if (Key == nullptr || Value == nullptr || Key->ArrayDim != 1 || Value->ArrayDim != 1)
-		{
-			return nullptr;
-		}
-		if (Key->IsA<FNameProperty>())
-		{
-			return FindMapOpsForKey<FName>(Value);
-		}
-		if (Key->IsA<FStrProperty>())
-		{
-			return FindMapOpsForKey<FString>(Value);
-		}
-		if (Key->IsA<FIntProperty>())
-		{
-			return FindMapOpsForKey<int32>(Value);
-		}
-		return nullptr;
-	}
-
-	FString GetClassCPPName(const UClass* Class, const TCHAR* Prefix)
-	{
-		return FString(Prefix) + (Class != nullptr ? Class->GetName() : FString(TEXT("Object")));
-	}
+	const FObjectArrayOps ObjectArrayOps;
+	const FObjectSetOps ObjectSetOps;
+	const FNameToObjectMapOps NameToObjectMapOps;
 }
 
-FString FObjectPropertyBase::GetPropertyClassCPPName() const
+namespace StandIn::Private
 {
-	return GetClassCPPName(PropertyClass, TEXT("U"));
+	int32 FContainerProperty::GetMinAlignment() const
+	{
+		return ContainerOps != nullptr ? ContainerOps->GetValueAlignment() : static_cast<int32>(alignof(void*));
+	}
+
+	void FContainerProperty::SetContainerOps(const FContainerValueOps* Ops)
+	{
+		ContainerOps = Ops;
+		ElementSize = Ops->GetValueSize();
+	}
+
+	void FContainerProperty::InitializeValueInternal(void* Dest) const
+	{
+		check(ContainerOps != nullptr);
+		for (int32 Index = 0; Index < ArrayDim; ++Index)
+		{
+			ContainerOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
+		}
+	}
+
+	void FContainerProperty::DestroyValueInternal(void* Dest) const
+	{
+		check(ContainerOps != nullptr);
+		for (int32 Index = 0; Index < ArrayDim; ++Index)
+		{
+			ContainerOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
+		}
+	}
+
+	void FContainerProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
+	{
+		check(ContainerOps != nullptr);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			ContainerOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
+		}
+	}
 }
 
 UObject* FObjectProperty::GetObjectPropertyValue(const void* PropertyValueAddress) const
@@ -373,11 +194,6 @@ UObject* FObjectProperty::GetObjectPropertyValue(const void* PropertyValueAddres
 void FObjectProperty::SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const
 {
 	*GetPropertyValuePtr(PropertyValueAddress) = Value;
-}
-
-FString FObjectProperty::GetCPPType() const
-{
-	return FString(TEXT("TObjectPtr<")) + GetPropertyClassCPPName() + TEXT(">");
 }
 
 void FObjectProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
@@ -395,11 +211,6 @@ void FWeakObjectProperty::SetObjectPropertyValue(void* PropertyValueAddress, UOb
 	*GetPropertyValuePtr(PropertyValueAddress) = Value;
 }
 
-FString FWeakObjectProperty::GetCPPType() const
-{
-	return FString(TEXT("TWeakObjectPtr<")) + GetPropertyClassCPPName() + TEXT(">");
-}
-
 UObject* FLazyObjectProperty::GetObjectPropertyValue(const void* PropertyValueAddress) const
 {
 	return GetPropertyValuePtr(PropertyValueAddress)->Get();
@@ -408,11 +219,6 @@ UObject* FLazyObjectProperty::GetObjectPropertyValue(const void* PropertyValueAd
 void FLazyObjectProperty::SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const
 {
 	*GetPropertyValuePtr(PropertyValueAddress) = Value;
-}
-
-FString FLazyObjectProperty::GetCPPType() const
-{
-	return FString(TEXT("TLazyObjectPtr<")) + GetPropertyClassCPPName() + TEXT(">");
 }
 
 UObject* FSoftObjectProperty::GetObjectPropertyValue(const void* PropertyValueAddress) const
@@ -425,34 +231,14 @@ void FSoftObjectProperty::SetObjectPropertyValue(void* PropertyValueAddress, UOb
 	*GetPropertyValuePtr(PropertyValueAddress) = FSoftObjectPtr(Value);
 }
 
-FString FSoftObjectProperty::GetCPPType() const
-{
-	return FString(TEXT("TSoftObjectPtr<")) + GetPropertyClassCPPName() + TEXT(">");
-}
-
 FClassProperty::FClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InMetaClass)
 	: FClassProperty_Super(StaticClass(), InOwner, InName, InObjectFlags, UClass::StaticClass()), MetaClass(InMetaClass)
 {
 }
 
-FString FClassProperty::GetCPPType() const
-{
-	return FString(TEXT("TSubclassOf<")) + GetClassCPPName(MetaClass, TEXT("U")) + TEXT(">");
-}
-
 FSoftClassProperty::FSoftClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InMetaClass)
 	: FSoftClassProperty_Super(StaticClass(), InOwner, InName, InObjectFlags, UClass::StaticClass()), MetaClass(InMetaClass)
 {
-}
-
-FString FSoftClassProperty::GetCPPType() const
-{
-	return FString(TEXT("TSoftClassPtr<")) + GetClassCPPName(MetaClass, TEXT("U")) + TEXT(">");
-}
-
-FString FInterfaceProperty::GetCPPType() const
-{
-	return FString(TEXT("TScriptInterface<")) + GetClassCPPName(InterfaceClass, TEXT("I")) + TEXT(">");
 }
 
 void FInterfaceProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
@@ -503,11 +289,6 @@ void FBoolProperty::SetPropertyValue(void* A, bool Value) const
 	*Byte = static_cast<uint8>((*Byte & ~FieldMask) | (Value ? ByteMask : 0));
 }
 
-FString FBoolProperty::GetCPPType() const
-{
-	return IsNativeBool() ? FString(TEXT("bool")) : FString(TEXT("uint8"));
-}
-
 void FBoolProperty::InitializeValueInternal(void* Dest) const
 {
 	for (int32 Index = 0; Index < ArrayDim; ++Index)
@@ -533,11 +314,6 @@ FStructProperty::FStructProperty(FFieldVariant InOwner, const FName& InName, EOb
 int32 FStructProperty::GetMinAlignment() const
 {
 	return Struct != nullptr ? Struct->GetMinAlignment() : 1;
-}
-
-FString FStructProperty::GetCPPType() const
-{
-	return FString(TEXT("F")) + (Struct != nullptr ? Struct->GetName() : FString(TEXT("None")));
 }
 
 void FStructProperty::LinkInternal()
@@ -581,7 +357,7 @@ void FStructProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Coun
 }
 
 FArrayProperty::FArrayProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-	: FProperty(StaticClass(), InOwner, InName, InObjectFlags)
+	: FContainerProperty(StaticClass(), InOwner, InName, InObjectFlags)
 {
 }
 
@@ -590,27 +366,20 @@ FArrayProperty::~FArrayProperty()
 	delete Inner;
 }
 
+const StandIn::Private::FArrayValueOps* FArrayProperty::GetValueOps() const
+{
+	return static_cast<const StandIn::Private::FArrayValueOps*>(ContainerOps);
+}
+
 bool FArrayProperty::AddCppProperty(FProperty* Property)
 {
-	const FArrayValueOps* Ops = FindArrayOps(Property);
-	if (Inner != nullptr || Ops == nullptr)
+	if (Inner != nullptr || !IsObjectElement(Property))
 	{
 		return false;
 	}
 	Inner = Property;
-	ValueOps = Ops;
-	ElementSize = Ops->GetValueSize();
+	SetContainerOps(&ObjectArrayOps);
 	return true;
-}
-
-int32 FArrayProperty::GetMinAlignment() const
-{
-	return ValueOps != nullptr ? ValueOps->GetValueAlignment() : static_cast<int32>(alignof(void*));
-}
-
-FString FArrayProperty::GetCPPType() const
-{
-	return FString(TEXT("TArray<")) + (Inner != nullptr ? Inner->GetCPPType() : FString()) + TEXT(">");
 }
 
 void FArrayProperty::LinkInternal()
@@ -627,8 +396,8 @@ void FArrayProperty::AddReferencedObjects(void* Value, FReferenceCollector& Coll
 	{
 		return;
 	}
-	const int32 Num = ValueOps->Num(Value);
-	uint8* Data = ValueOps->GetData(Value);
+	const int32 Num = ContainerOps->Num(Value);
+	uint8* Data = GetValueOps()->GetData(Value);
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
 		Inner->AddReferencedObjects(Data + Index * Inner->ElementSize, Collector, ReferencingObject);
@@ -640,35 +409,8 @@ bool FArrayProperty::ContainsObjectReference() const
 	return Inner != nullptr && Inner->ContainsObjectReference();
 }
 
-void FArrayProperty::InitializeValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FArrayProperty::DestroyValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FArrayProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		ValueOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
-}
-
 FSetProperty::FSetProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-	: FProperty(StaticClass(), InOwner, InName, InObjectFlags)
+	: FContainerProperty(StaticClass(), InOwner, InName, InObjectFlags)
 {
 }
 
@@ -677,27 +419,20 @@ FSetProperty::~FSetProperty()
 	delete ElementProp;
 }
 
+const StandIn::Private::FSetValueOps* FSetProperty::GetValueOps() const
+{
+	return static_cast<const StandIn::Private::FSetValueOps*>(ContainerOps);
+}
+
 bool FSetProperty::AddCppProperty(FProperty* Property)
 {
-	const FSetValueOps* Ops = FindSetOps(Property);
-	if (ElementProp != nullptr || Ops == nullptr)
+	if (ElementProp != nullptr || !IsObjectElement(Property))
 	{
 		return false;
 	}
 	ElementProp = Property;
-	ValueOps = Ops;
-	ElementSize = Ops->GetValueSize();
+	SetContainerOps(&ObjectSetOps);
 	return true;
-}
-
-int32 FSetProperty::GetMinAlignment() const
-{
-	return ValueOps != nullptr ? ValueOps->GetValueAlignment() : static_cast<int32>(alignof(void*));
-}
-
-FString FSetProperty::GetCPPType() const
-{
-	return FString(TEXT("TSet<")) + (ElementProp != nullptr ? ElementProp->GetCPPType() : FString()) + TEXT(">");
 }
 
 void FSetProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
@@ -707,7 +442,7 @@ void FSetProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collec
 		return;
 	}
 	const FProperty* Element = ElementProp;
-	ValueOps->EditElements(Value, [Element, &Collector, ReferencingObject](void* ElementValue)
+	GetValueOps()->EditElements(Value, [Element, &Collector, ReferencingObject](void* ElementValue)
 	{
 		TArray<uint8> Before(static_cast<const uint8*>(ElementValue), Element->ElementSize);
 		Element->AddReferencedObjects(ElementValue, Collector, ReferencingObject);
@@ -720,35 +455,8 @@ bool FSetProperty::ContainsObjectReference() const
 	return ElementProp != nullptr && ElementProp->ContainsObjectReference();
 }
 
-void FSetProperty::InitializeValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FSetProperty::DestroyValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FSetProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		ValueOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
-}
-
 FMapProperty::FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-	: FProperty(StaticClass(), InOwner, InName, InObjectFlags)
+	: FContainerProperty(StaticClass(), InOwner, InName, InObjectFlags)
 {
 }
 
@@ -756,6 +464,11 @@ FMapProperty::~FMapProperty()
 {
 	delete KeyProp;
 	delete ValueProp;
+}
+
+const StandIn::Private::FMapValueOps* FMapProperty::GetValueOps() const
+{
+	return static_cast<const StandIn::Private::FMapValueOps*>(ContainerOps);
 }
 
 bool FMapProperty::AddCppProperty(FProperty* Property)
@@ -766,33 +479,20 @@ bool FMapProperty::AddCppProperty(FProperty* Property)
 	}
 	if (KeyProp == nullptr)
 	{
-		if (!Property->IsA<FNameProperty>() && !Property->IsA<FStrProperty>() && !Property->IsA<FIntProperty>())
+		if (!Property->IsA<FNameProperty>() || Property->ArrayDim != 1)
 		{
 			return false;
 		}
 		KeyProp = Property;
 		return true;
 	}
-	const FMapValueOps* Ops = FindMapOps(KeyProp, Property);
-	if (Ops == nullptr)
+	if (!IsObjectElement(Property))
 	{
 		return false;
 	}
 	ValueProp = Property;
-	ValueOps = Ops;
-	ElementSize = Ops->GetValueSize();
+	SetContainerOps(&NameToObjectMapOps);
 	return true;
-}
-
-int32 FMapProperty::GetMinAlignment() const
-{
-	return ValueOps != nullptr ? ValueOps->GetValueAlignment() : static_cast<int32>(alignof(void*));
-}
-
-FString FMapProperty::GetCPPType() const
-{
-	return FString(TEXT("TMap<")) + (KeyProp != nullptr ? KeyProp->GetCPPType() : FString()) + TEXT(", ")
-		+ (ValueProp != nullptr ? ValueProp->GetCPPType() : FString()) + TEXT(">");
 }
 
 void FMapProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
@@ -802,7 +502,7 @@ void FMapProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collec
 		return;
 	}
 	const FProperty* PairValueProperty = ValueProp;
-	ValueOps->VisitPairs(Value, [PairValueProperty, &Collector, ReferencingObject](const void* Key, void* PairValue)
+	GetValueOps()->VisitPairs(Value, [PairValueProperty, &Collector, ReferencingObject](const void* Key, void* PairValue)
 	{
 		PairValueProperty->AddReferencedObjects(PairValue, Collector, ReferencingObject);
 	});
@@ -811,31 +511,4 @@ void FMapProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collec
 bool FMapProperty::ContainsObjectReference() const
 {
 	return ValueProp != nullptr && ValueProp->ContainsObjectReference();
-}
-
-void FMapProperty::InitializeValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FMapProperty::DestroyValueInternal(void* Dest) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ValueOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
-}
-
-void FMapProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
-{
-	check(ValueOps != nullptr);
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		ValueOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
 }

@@ -2,6 +2,7 @@
 #include "StandIn/Content.h"
 #include "StandIn/Reflection.h"
 
+#include "ContainerValueOps.h"
 #include "UObject/UnrealType.h"
 #include <algorithm>
 #include <cfloat>

@@ -88,28 +88,6 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	return nullptr;
 }
 
-UObject* StaticFindFirstObject(UClass* Class, const TCHAR* Name, EFindFirstObjectOptions Options)
-{
-	if (Name == nullptr || *Name == 0)
-	{
-		return nullptr;
-	}
-	const bool bExactClass = (static_cast<uint32>(Options) & static_cast<uint32>(EFindFirstObjectOptions::ExactClass)) != 0;
-	const FString Text(Name);
-	if (Text.StartsWith(TEXT("/")))
-	{
-		return StaticFindObject(Class, nullptr, Name, bExactClass);
-	}
-	for (UObject* Candidate : StandIn::Private::GetObjectArray().FindByName(FName(Name, FNAME_Find)))
-	{
-		if (!Candidate->IsGarbage() && IsOfClass(Candidate, Class, bExactClass))
-		{
-			return Candidate;
-		}
-	}
-	return nullptr;
-}
-
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags,
 	UPackageMap* Sandbox, bool bAllowObjectReconciliation, const FLinkerInstancingContext* InstancingContext)
 {

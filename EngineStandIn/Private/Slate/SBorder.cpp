@@ -13,33 +13,3 @@ void SBorder::Construct(const FArguments& InArgs)
 		InArgs._Content.Widget
 	];
 }
-
-void SBorder::SetContent(const TSharedRef<SWidget>& InContent)
-{
-	ChildSlot.AttachWidget(InContent);
-}
-
-void SBorder::SetBorderImage(const TAttribute<const FSlateBrush*>& InBorderImage)
-{
-	BorderImage = InBorderImage;
-}
-
-void SBorder::SetBorderBackgroundColor(const TAttribute<FSlateColor>& InColorAndOpacity)
-{
-	BorderBackgroundColor = InColorAndOpacity;
-}
-
-void SBorder::SetPadding(const TAttribute<FMargin>& InPadding)
-{
-	ChildSlot.SetPadding(InPadding);
-}
-
-void SBorder::SetHAlign(const EHorizontalAlignment HAlign)
-{
-	ChildSlot.SetHorizontalAlignment(HAlign);
-}
-
-void SBorder::SetVAlign(const EVerticalAlignment VAlign)
-{
-	ChildSlot.SetVerticalAlignment(VAlign);
-}

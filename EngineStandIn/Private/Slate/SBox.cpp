@@ -18,33 +18,3 @@ void SBox::Construct(const FArguments& InArgs)
 		InArgs._Content.Widget
 	];
 }
-
-void SBox::SetContent(const TSharedRef<SWidget>& InContent)
-{
-	ChildSlot.AttachWidget(InContent);
-}
-
-void SBox::SetWidthOverride(const TAttribute<FOptionalSize>& InWidthOverride)
-{
-	WidthOverride = InWidthOverride;
-}
-
-void SBox::SetHeightOverride(const TAttribute<FOptionalSize>& InHeightOverride)
-{
-	HeightOverride = InHeightOverride;
-}
-
-void SBox::SetPadding(const TAttribute<FMargin>& InPadding)
-{
-	ChildSlot.SetPadding(InPadding);
-}
-
-void SBox::SetHAlign(const EHorizontalAlignment HAlign)
-{
-	ChildSlot.SetHorizontalAlignment(HAlign);
-}
-
-void SBox::SetVAlign(const EVerticalAlignment VAlign)
-{
-	ChildSlot.SetVerticalAlignment(VAlign);
-}

@@ -21,28 +21,3 @@ void STextBlock::SetText(const TAttribute<FText>& InText)
 {
 	BoundText = InText;
 }
-
-void STextBlock::SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity)
-{
-	ColorAndOpacity = InColorAndOpacity;
-}
-
-void STextBlock::SetWrapTextAt(const TAttribute<float>& InWrapTextAt)
-{
-	WrapTextAt = InWrapTextAt;
-}
-
-void STextBlock::SetAutoWrapText(const TAttribute<bool>& InAutoWrapText)
-{
-	AutoWrapText = InAutoWrapText;
-}
-
-void STextBlock::SetJustification(const TAttribute<ETextJustify::Type>& InJustification)
-{
-	Justification = InJustification;
-}
-
-void STextBlock::SetOverflowPolicy(TOptional<ETextOverflowPolicy> InOverflowPolicy)
-{
-	OverflowPolicy = InOverflowPolicy;
-}

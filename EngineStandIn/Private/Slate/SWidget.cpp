@@ -26,16 +26,6 @@ void SWidget::SetVisibility(TAttribute<EVisibility> InVisibility)
 	Visibility = MoveTemp(InVisibility);
 }
 
-void SWidget::SetToolTipText(const TAttribute<FText>& InToolTipText)
-{
-	ToolTipText = InToolTipText;
-}
-
-void SWidget::SetToolTipText(const FText& InToolTipText)
-{
-	ToolTipText = InToolTipText;
-}
-
 FText SWidget::GetToolTipText() const
 {
 	return ToolTipText.IsSet() ? ToolTipText.Get() : FText::GetEmpty();

@@ -79,6 +79,18 @@ namespace StandIn
 		}
 	}
 
+	void DiscardPendingSlateFrame()
+	{
+		for (const TWeakPtr<STableViewBase>& Listed : StandInSlate::TakeTableViewsForFrame())
+		{
+			const TSharedPtr<STableViewBase> View = Listed.Pin();
+			if (View.IsValid())
+			{
+				FSlateAccess::UnlistForFrame(*View);
+			}
+		}
+	}
+
 	void RunSlateFrame(const TSharedRef<SWidget>& Root)
 	{
 		RunSlateFrameBeneath(Root);

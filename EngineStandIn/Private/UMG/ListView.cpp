@@ -4,6 +4,7 @@
 #include "Components/ListViewBase.h"
 #include "Components/TileView.h"
 #include "StandIn/UMG.h"
+#include "UMGAccess.h"
 
 STANDIN_IMPLEMENT_CLASS_FLAGS(UListViewBase, UMG, CLASS_Abstract)
 STANDIN_IMPLEMENT_CLASS(UListView, UMG)

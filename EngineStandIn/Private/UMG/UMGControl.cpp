@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "StandIn/UMG.h"
+#include "UMGAccess.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"

@@ -31,9 +31,14 @@ public:
 	void SetListItems(const TArray<ItemObjectT*>& InListItems)
 	{
 		ClearListItems();
+		TSet<const UObject*> Added;
 		for (ItemObjectT* Item : InListItems)
 		{
-			AddItem(Item);
+			if (IsValid(Item) && !Added.Contains(Item))
+			{
+				Added.Add(Item);
+				ListItems.Add(Item);
+			}
 		}
 	}
 

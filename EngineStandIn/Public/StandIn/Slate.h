@@ -37,6 +37,9 @@ namespace StandIn
 	 */
 	SLATE_API void RunSlateFrame(const TSharedRef<SWidget>& Root);
 
+	/** Forgets every view waiting for the next RunSlateFrame(), without making its rows. */
+	SLATE_API void DiscardPendingSlateFrame();
+
 	/** The widgets directly beneath Widget, in slot order; an empty slot gives SNullWidget::NullWidget. */
 	SLATE_API TArray<TSharedRef<SWidget>> GetChildWidgets(const TSharedRef<SWidget>& Widget);
 

@@ -132,10 +132,4 @@ namespace StandIn
 
 	/** Every live native widget host, in creation order, with its content. */
 	UMG_API TArray<FHostContent> GetNativeWidgetHostContents();
-
-	/** What the control API may reach inside UMG's classes. */
-	struct UMG_API FUMGAccess
-	{
-		static void SetListSelection(UListView& ListView, const TArray<UObject*>& Items);
-	};
 }

@@ -82,7 +82,6 @@ T* NewObject(UObject* Outer, const UClass* Class, FName Name = NAME_None, EObjec
 	return static_cast<T*>(StaticConstructObject_Internal(Params));
 }
 
-
 /**
  * The live object at a path, in memory only. With an Outer, Name is relative to it; without, Name is
  * a full path such as "/Game/Demo/SK_Gloves.SK_Gloves" or a package name. With a Class, an object of
@@ -94,22 +93,6 @@ template<class T>
 T* FindObject(UObject* Outer, const TCHAR* Name, bool ExactClass = false)
 {
 	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, Name, ExactClass));
-}
-
-/** Options of FindFirstObject. */
-enum class EFindFirstObjectOptions : uint32
-{
-	None = 0,
-	ExactClass = 1 << 1,
-};
-
-/** The first live object of class T named Name (a plain name or a path), in any package. */
-COREUOBJECT_API UObject* StaticFindFirstObject(UClass* Class, const TCHAR* Name, EFindFirstObjectOptions Options = EFindFirstObjectOptions::None);
-
-template<class T>
-T* FindFirstObject(const TCHAR* Name, EFindFirstObjectOptions Options = EFindFirstObjectOptions::None)
-{
-	return static_cast<T*>(StaticFindFirstObject(T::StaticClass(), Name, Options));
 }
 
 /**

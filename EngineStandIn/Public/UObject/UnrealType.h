@@ -56,9 +56,6 @@ public:
 		return 1;
 	}
 
-	/** The C++ type of the value, e.g. "FString" or "TObjectPtr<USkeletalMesh>". */
-	virtual FString GetCPPType() const = 0;
-
 	EPropertyFlags GetPropertyFlags() const
 	{
 		return PropertyFlags;
@@ -316,9 +313,6 @@ protected:
 		: FProperty(InClass, InOwner, InName, InObjectFlags), PropertyClass(InPropertyClass)
 	{
 	}
-
-	/** "U" and the class name, e.g. "USkeletalMesh". */
-	FString GetPropertyClassCPPName() const;
 };
 
 template<typename InTCppType>
@@ -349,7 +343,6 @@ public:
 
 	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override;
 	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override;
-	virtual FString GetCPPType() const override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 
 	virtual bool ContainsObjectReference() const override
@@ -379,7 +372,6 @@ public:
 
 	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override;
 	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override;
-	virtual FString GetCPPType() const override;
 };
 
 typedef TFObjectPropertyBase<FLazyObjectPtr> FLazyObjectProperty_Super;
@@ -397,7 +389,6 @@ public:
 
 	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override;
 	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override;
-	virtual FString GetCPPType() const override;
 };
 
 typedef TFObjectPropertyBase<FSoftObjectPtr> FSoftObjectProperty_Super;
@@ -418,7 +409,6 @@ public:
 
 	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override;
 	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override;
-	virtual FString GetCPPType() const override;
 
 protected:
 	FSoftObjectProperty(FFieldClass* InClass, FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InPropertyClass)
@@ -444,8 +434,6 @@ public:
 	{
 		MetaClass = NewMetaClass;
 	}
-
-	virtual FString GetCPPType() const override;
 };
 
 typedef FSoftObjectProperty FSoftClassProperty_Super;
@@ -464,8 +452,6 @@ public:
 	{
 		MetaClass = NewMetaClass;
 	}
-
-	virtual FString GetCPPType() const override;
 };
 
 typedef TProperty<FScriptInterface, FProperty> FInterfaceProperty_Super;
@@ -484,7 +470,6 @@ public:
 	{
 	}
 
-	virtual FString GetCPPType() const override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 
 	virtual bool ContainsObjectReference() const override
@@ -505,11 +490,6 @@ public:
 		: FStrProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
 	{
 	}
-
-	virtual FString GetCPPType() const override
-	{
-		return TEXT("FString");
-	}
 };
 
 typedef TProperty<FName, FProperty> FNameProperty_Super;
@@ -524,11 +504,6 @@ public:
 		: FNameProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
 	{
 	}
-
-	virtual FString GetCPPType() const override
-	{
-		return TEXT("FName");
-	}
 };
 
 typedef TProperty<FText, FProperty> FTextProperty_Super;
@@ -542,11 +517,6 @@ public:
 	FTextProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
 		: FTextProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
 	{
-	}
-
-	virtual FString GetCPPType() const override
-	{
-		return TEXT("FText");
 	}
 };
 
@@ -581,11 +551,6 @@ public:
 	FIntProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
 		: FIntProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
 	{
-	}
-
-	virtual FString GetCPPType() const override
-	{
-		return TEXT("int32");
 	}
 
 	virtual bool IsInteger() const override
@@ -630,11 +595,6 @@ public:
 	FFloatProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
 		: FFloatProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
 	{
-	}
-
-	virtual FString GetCPPType() const override
-	{
-		return TEXT("float");
 	}
 
 	virtual bool IsInteger() const override
@@ -725,8 +685,6 @@ public:
 		return 1;
 	}
 
-	virtual FString GetCPPType() const override;
-
 protected:
 	virtual void InitializeValueInternal(void* Dest) const override;
 	virtual void DestroyValueInternal(void* Dest) const override
@@ -755,7 +713,6 @@ public:
 	FStructProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UScriptStruct* InStruct = nullptr);
 
 	virtual int32 GetMinAlignment() const override;
-	virtual FString GetCPPType() const override;
 	virtual void LinkInternal() override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 	virtual bool ContainsObjectReference() const override;
@@ -768,53 +725,43 @@ protected:
 
 namespace StandIn::Private
 {
-	/** The operations on one C++ container type that a container property stores its value in. */
-	class FContainerValueOps
-	{
-	public:
-		virtual ~FContainerValueOps() = default;
-		virtual int32 GetValueSize() const = 0;
-		virtual int32 GetValueAlignment() const = 0;
-		virtual void Construct(void* Value) const = 0;
-		virtual void Destruct(void* Value) const = 0;
-		virtual void Copy(void* Dest, const void* Src) const = 0;
-		virtual int32 Num(const void* Value) const = 0;
-		virtual void Empty(void* Value) const = 0;
-	};
+	class FContainerValueOps;
+	class FArrayValueOps;
+	class FSetValueOps;
+	class FMapValueOps;
 
-	/** Operations of a TArray value: elements are contiguous, reached by index. */
-	class FArrayValueOps : public FContainerValueOps
+	/**
+	 * What the container properties share: their value is a real container, made, destroyed and
+	 * copied through its operations (set with the element properties), in every element of a
+	 * fixed-size array.
+	 */
+	class COREUOBJECT_API FContainerProperty : public FProperty
 	{
 	public:
-		virtual uint8* GetData(void* Value) const = 0;
-		virtual void Resize(void* Value, int32 NewNum) const = 0;
-		virtual void RemoveAt(void* Value, int32 Index, int32 Count) const = 0;
-	};
+		virtual int32 GetMinAlignment() const override;
 
-	/** Operations of a TSet value: elements are visited and rebuilt, as a set cannot change them in place. */
-	class FSetValueOps : public FContainerValueOps
-	{
-	public:
-		virtual void VisitElements(const void* Value, const TFunction<void(const void* Element)>& Visitor) const = 0;
-		/** Lets Edit change copies of the elements; when any changed, the set is rebuilt from them. */
-		virtual void EditElements(void* Value, const TFunction<bool(void* Element)>& Edit) const = 0;
-		virtual void AddElement(void* Value, const void* Element) const = 0;
-	};
+	protected:
+		FContainerProperty(FFieldClass* InClass, FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+			: FProperty(InClass, InOwner, InName, InObjectFlags)
+		{
+		}
 
-	/** Operations of a TMap value: pairs are visited in order, values can change in place. */
-	class FMapValueOps : public FContainerValueOps
-	{
-	public:
-		virtual void VisitPairs(void* Value, const TFunction<void(const void* Key, void* PairValue)>& Visitor) const = 0;
-		virtual void* FindOrAdd(void* Value, const void* Key) const = 0;
+		/** Sets the operations of the value, and with them the element size. */
+		void SetContainerOps(const FContainerValueOps* Ops);
+
+		virtual void InitializeValueInternal(void* Dest) const override;
+		virtual void DestroyValueInternal(void* Dest) const override;
+		virtual void CopyValuesInternal(void* Dest, const void* Src, int32 Count) const override;
+
+		const FContainerValueOps* ContainerOps = nullptr;
 	};
 }
 
 /**
- * A dynamic array; its value is a TArray of the Inner property's C++ type. The inner property may
- * be of any kind but struct and bool (the stand-in keeps arrays as real TArrays).
+ * A dynamic array; its value is a TArray of the Inner property's C++ type. The stand-in makes
+ * arrays of object references only.
  */
-class COREUOBJECT_API FArrayProperty : public FProperty
+class COREUOBJECT_API FArrayProperty : public StandIn::Private::FContainerProperty
 {
 	DECLARE_FIELD(FArrayProperty, FProperty, CASTCLASS_FArrayProperty)
 
@@ -828,29 +775,16 @@ public:
 	/** Sets the inner property (owned from now on); false when its kind cannot be an element. */
 	bool AddCppProperty(FProperty* Property);
 
-	virtual int32 GetMinAlignment() const override;
-	virtual FString GetCPPType() const override;
 	virtual void LinkInternal() override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 	virtual bool ContainsObjectReference() const override;
 
 	/** The storage operations of the value; null until the inner property is set. */
-	const StandIn::Private::FArrayValueOps* GetValueOps() const
-	{
-		return ValueOps;
-	}
-
-protected:
-	virtual void InitializeValueInternal(void* Dest) const override;
-	virtual void DestroyValueInternal(void* Dest) const override;
-	virtual void CopyValuesInternal(void* Dest, const void* Src, int32 Count) const override;
-
-private:
-	const StandIn::Private::FArrayValueOps* ValueOps = nullptr;
+	const StandIn::Private::FArrayValueOps* GetValueOps() const;
 };
 
-/** A set; its value is a TSet of ElementProp's C++ type (object references, names, strings or integers). */
-class COREUOBJECT_API FSetProperty : public FProperty
+/** A set; its value is a TSet of ElementProp's C++ type. The stand-in makes sets of object references only. */
+class COREUOBJECT_API FSetProperty : public StandIn::Private::FContainerProperty
 {
 	DECLARE_FIELD(FSetProperty, FProperty, CASTCLASS_FSetProperty)
 
@@ -864,30 +798,14 @@ public:
 	/** Sets the element property (owned from now on); false when its kind cannot be an element. */
 	bool AddCppProperty(FProperty* Property);
 
-	virtual int32 GetMinAlignment() const override;
-	virtual FString GetCPPType() const override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 	virtual bool ContainsObjectReference() const override;
 
-	const StandIn::Private::FSetValueOps* GetValueOps() const
-	{
-		return ValueOps;
-	}
-
-protected:
-	virtual void InitializeValueInternal(void* Dest) const override;
-	virtual void DestroyValueInternal(void* Dest) const override;
-	virtual void CopyValuesInternal(void* Dest, const void* Src, int32 Count) const override;
-
-private:
-	const StandIn::Private::FSetValueOps* ValueOps = nullptr;
+	const StandIn::Private::FSetValueOps* GetValueOps() const;
 };
 
-/**
- * A map; its value is a TMap from KeyProp's C++ type (a name, string or integer) to ValueProp's
- * (an object reference, string, name, integer or float).
- */
-class COREUOBJECT_API FMapProperty : public FProperty
+/** A map; its value is a TMap from KeyProp's C++ type to ValueProp's. The stand-in makes maps from names to object references only. */
+class COREUOBJECT_API FMapProperty : public StandIn::Private::FContainerProperty
 {
 	DECLARE_FIELD(FMapProperty, FProperty, CASTCLASS_FMapProperty)
 
@@ -901,86 +819,10 @@ public:
 	/** Sets the key property, then the value property (owned from now on); false for kinds a map cannot hold. */
 	bool AddCppProperty(FProperty* Property);
 
-	virtual int32 GetMinAlignment() const override;
-	virtual FString GetCPPType() const override;
 	virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const override;
 	virtual bool ContainsObjectReference() const override;
 
-	const StandIn::Private::FMapValueOps* GetValueOps() const
-	{
-		return ValueOps;
-	}
-
-protected:
-	virtual void InitializeValueInternal(void* Dest) const override;
-	virtual void DestroyValueInternal(void* Dest) const override;
-	virtual void CopyValuesInternal(void* Dest, const void* Src, int32 Count) const override;
-
-private:
-	const StandIn::Private::FMapValueOps* ValueOps = nullptr;
-};
-
-/** Index-based access to the value of an array property. */
-class FScriptArrayHelper
-{
-public:
-	FScriptArrayHelper(const FArrayProperty* InProperty, const void* InArray)
-		: Ops(InProperty->GetValueOps()), ElementSize(InProperty->Inner->ElementSize), Array(const_cast<void*>(InArray))
-	{
-	}
-
-	int32 Num() const
-	{
-		return Ops->Num(Array);
-	}
-
-	bool IsValidIndex(int32 Index) const
-	{
-		return Index >= 0 && Index < Num();
-	}
-
-	/** The address of element Index. */
-	uint8* GetRawPtr(int32 Index = 0)
-	{
-		check(Index == 0 || IsValidIndex(Index));
-		return Num() == 0 ? nullptr : Ops->GetData(Array) + static_cast<SIZE_T>(Index) * ElementSize;
-	}
-
-	/** Adds one element at the end (initialized to its default); returns its index. */
-	int32 AddValue()
-	{
-		const int32 Index = Num();
-		Ops->Resize(Array, Index + 1);
-		return Index;
-	}
-
-	/** Adds Count elements at the end; returns the index of the first. */
-	int32 AddValues(int32 Count)
-	{
-		const int32 Index = Num();
-		Ops->Resize(Array, Index + Count);
-		return Index;
-	}
-
-	void Resize(int32 NewNum)
-	{
-		Ops->Resize(Array, NewNum);
-	}
-
-	void RemoveValues(int32 Index, int32 Count = 1)
-	{
-		Ops->RemoveAt(Array, Index, Count);
-	}
-
-	void EmptyValues()
-	{
-		Ops->Empty(Array);
-	}
-
-private:
-	const StandIn::Private::FArrayValueOps* Ops;
-	int32 ElementSize;
-	void* Array;
+	const StandIn::Private::FMapValueOps* GetValueOps() const;
 };
 
 namespace EFieldIteratorFlags
@@ -1128,28 +970,6 @@ private:
 	FField* Field;
 	bool bIncludeSuper;
 	bool bIncludeDeprecated;
-};
-
-/** TFieldIterator for range-based for loops. */
-template<class FieldType>
-struct TFieldRange
-{
-	TFieldRange(const UStruct* InStruct, EFieldIterationFlags InIterationFlags = EFieldIterationFlags::Default)
-		: Begin(InStruct, InIterationFlags)
-	{
-	}
-
-	friend TFieldIterator<FieldType> begin(const TFieldRange& Range)
-	{
-		return Range.Begin;
-	}
-
-	friend TFieldIterator<FieldType> end(const TFieldRange& Range)
-	{
-		return TFieldIterator<FieldType>(nullptr);
-	}
-
-	TFieldIterator<FieldType> Begin;
 };
 
 /**

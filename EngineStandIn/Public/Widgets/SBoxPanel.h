@@ -145,21 +145,6 @@ public:
 				return *this;
 			}
 		};
-
-		void SetAutoHeight()
-		{
-			SetSizeToAuto();
-		}
-
-		void SetFillHeight(const TAttribute<float>& StretchCoefficient)
-		{
-			SetSizeToStretch(StretchCoefficient);
-		}
-
-		void SetMaxHeight(const TAttribute<float>& InMaxHeight)
-		{
-			SetMaxSize(InMaxHeight);
-		}
 	};
 
 	SLATE_BEGIN_ARGS(SVerticalBox)
@@ -212,21 +197,6 @@ public:
 				return *this;
 			}
 		};
-
-		void SetAutoWidth()
-		{
-			SetSizeToAuto();
-		}
-
-		void SetFillWidth(const TAttribute<float>& StretchCoefficient)
-		{
-			SetSizeToStretch(StretchCoefficient);
-		}
-
-		void SetMaxWidth(const TAttribute<float>& InMaxWidth)
-		{
-			SetMaxSize(InMaxWidth);
-		}
 	};
 
 	SLATE_BEGIN_ARGS(SHorizontalBox)

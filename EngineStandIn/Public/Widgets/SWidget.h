@@ -53,11 +53,6 @@ public:
 	/** Sets the visibility, as a value or bound to a getter. */
 	SLATECORE_API virtual void SetVisibility(TAttribute<EVisibility> InVisibility);
 
-	/** Sets the text of the widget's tooltip. */
-	SLATECORE_API void SetToolTipText(const TAttribute<FText>& InToolTipText);
-
-	SLATECORE_API void SetToolTipText(const FText& InToolTipText);
-
 	/** Stand-in read-back: the tooltip's current text; empty when the widget has none. */
 	SLATECORE_API FText GetToolTipText() const;
 

@@ -18,16 +18,31 @@ namespace PlayKit
 		namespace Engine = EngineClassNames;
 
 		/** When a name is the authored name of a property, a hint that values are keyed by the internal name. */
-		std::string AuthoredHint(const std::vector<const FPropertyDef*>& Properties, const std::string_view Name)
+		/** Why a name is not a property: it is the authored name of one, or is close to one's name. */
+		std::string PropertyHint(const std::vector<const FPropertyDef*>& Properties, const std::string_view Name)
 		{
+			std::vector<std::string_view> Names;
 			for (const FPropertyDef* const Property : Properties)
 			{
 				if (Fold(Property->AuthoredName) == Fold(Name))
 				{
 					return " (" + Quote(Name) + " is the authored name of " + Quote(Property->Name) + ", which values are keyed by)";
 				}
+				Names.push_back(Property->Name);
 			}
-			return "";
+			return DidYouMean(Name, Names);
+		}
+
+		/** The ids of a list of definitions, for suggestions. */
+		template <typename TDef>
+		std::vector<std::string_view> IdsOf(const std::vector<TDef>& Defs)
+		{
+			std::vector<std::string_view> Ids;
+			for (const TDef& Def : Defs)
+			{
+				Ids.push_back(Def.Id);
+			}
+			return Ids;
 		}
 	}
 
@@ -43,13 +58,13 @@ namespace PlayKit
 				FObjectDef Def;
 				if (!IsObjectPath(Entry.Key, &Def.Name))
 				{
-					Fail(Entry.KeyLine, "assets", Quote(Entry.Key) + " is not an object path of the form /Game/Folder/Name.Name");
+					FailAtKey(Entry, "assets", Quote(Entry.Key) + " is not an object path of the form /Game/Folder/Name.Name");
 				}
 				const std::string Context = "asset " + Quote(Entry.Key);
 				const auto [Found, bInserted] = AssetIndex.try_emplace(Fold(Entry.Key), Scenario.Assets.size());
 				if (!bInserted)
 				{
-					Fail(Entry.KeyLine, "assets", AlreadyUsed("the path", Entry.Key, {Scenario.Assets[Found->second].Id, Scenario.Assets[Found->second].Line}));
+					FailAtKey(Entry, "assets", AlreadyUsed("the path", Entry.Key, {Scenario.Assets[Found->second].Id, Scenario.Assets[Found->second].Line}));
 				}
 				ExpectMap(Entry.Value, Context, ObjectKeys);
 				Def.Id = Entry.Key;
@@ -69,7 +84,7 @@ namespace PlayKit
 				const auto [Found, bInserted] = ObjectIndex.try_emplace(Fold(Entry.Key), Scenario.Objects.size());
 				if (!bInserted)
 				{
-					Fail(Entry.KeyLine, "objects", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Found->second].Id, Scenario.Objects[Found->second].Line}));
+					FailAtKey(Entry, "objects", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Found->second].Id, Scenario.Objects[Found->second].Line}));
 				}
 				ExpectMap(Entry.Value, Context, ObjectKeys);
 				FObjectDef Def;
@@ -91,11 +106,11 @@ namespace PlayKit
 				const auto [Found, bInserted] = ScreenIndex.try_emplace(Fold(Entry.Key), Scenario.Screens.size());
 				if (!bInserted)
 				{
-					Fail(Entry.KeyLine, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Screens[Found->second].Id, Scenario.Screens[Found->second].Line}));
+					FailAtKey(Entry, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Screens[Found->second].Id, Scenario.Screens[Found->second].Line}));
 				}
 				if (const auto Object = ObjectIndex.find(Fold(Entry.Key)); Object != ObjectIndex.end())
 				{
-					Fail(Entry.KeyLine, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Object->second].Id, Scenario.Objects[Object->second].Line}) + " by an object");
+					FailAtKey(Entry, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Object->second].Id, Scenario.Objects[Object->second].Line}) + " by an object");
 				}
 				ExpectMap(Entry.Value, Context, {"class", "values", "tree", "parent"});
 				FScreenDef Def;
@@ -104,7 +119,7 @@ namespace PlayKit
 				Def.Class = ResolveClass(ClassNode, Context);
 				if (!IsChildOf(Def.Class, Engine::UserWidget))
 				{
-					Fail(ClassNode.Line, Context, "class " + Quote(Def.Class) + " is not a UserWidget");
+					Fail(ClassNode, Context, "class " + Quote(Def.Class) + " is not a UserWidget");
 				}
 				Def.Line = Entry.KeyLine;
 				Scenario.Screens.push_back(std::move(Def));
@@ -147,7 +162,7 @@ namespace PlayKit
 		{
 			if (!IsChildOf(Def.Class, Engine::SkeletalMesh))
 			{
-				Fail(Materials->KeyLine, Context, "materials are only for skeletal meshes, and " + Quote(Def.Class) + " is not a SkeletalMesh");
+				FailAtKey(*Materials, Context, "materials are only for skeletal meshes, and " + Quote(Def.Class) + " is not a SkeletalMesh");
 			}
 			ExpectList(Materials->Value, Context, "a list of material slots");
 			for (std::size_t Slot = 0; Slot < Materials->Value.Items.size(); ++Slot)
@@ -163,7 +178,7 @@ namespace PlayKit
 		{
 			if (Entry != nullptr && !IsChildOf(Def.Class, Engine::DataTable))
 			{
-				Fail(Entry->KeyLine, Context, "'" + Entry->Key + "' is only for data tables, and " + Quote(Def.Class) + " is not a DataTable");
+				FailAtKey(*Entry, Context, "'" + Entry->Key + "' is only for data tables, and " + Quote(Def.Class) + " is not a DataTable");
 			}
 		}
 		if (Row != nullptr)
@@ -172,7 +187,7 @@ namespace PlayKit
 			const auto Found = StructIndex.find(Fold(Struct));
 			if (Found == StructIndex.end())
 			{
-				Fail(Row->Value.Line, Context, "unknown structure " + Quote(Struct));
+				Fail(Row->Value, Context, "unknown structure " + Quote(Struct));
 			}
 			Def.RowStruct = Scenario.Structs[Found->second].Name;
 		}
@@ -180,7 +195,7 @@ namespace PlayKit
 		{
 			if (Row == nullptr)
 			{
-				Fail(Rows->KeyLine, Context, "rows need a row structure: add 'row'");
+				FailAtKey(*Rows, Context, "rows need a row structure: add 'row'");
 			}
 			ExpectMapOf(Rows->Value, Context, "a map ROW_NAME: {FIELD: VALUE}");
 			std::unordered_map<std::string, FNameUse> RowNames;
@@ -191,7 +206,7 @@ namespace PlayKit
 				const auto [Found, bInserted] = RowNames.try_emplace(Fold(Entry.Key), FNameUse{Entry.Key, Entry.KeyLine});
 				if (!bInserted)
 				{
-					Fail(Entry.KeyLine, Context, AlreadyUsed("the row name", Entry.Key, Found->second));
+					FailAtKey(Entry, Context, AlreadyUsed("the row name", Entry.Key, Found->second));
 				}
 				FRowDef RowDef;
 				RowDef.Name = Entry.Key;
@@ -207,7 +222,7 @@ namespace PlayKit
 		{
 			if (Entry != nullptr && !IsChildOf(Def.Class, Engine::ComboBoxString))
 			{
-				Fail(Entry->KeyLine, Context, "'" + Entry->Key + "' is only for combo boxes, and " + Quote(Def.Class) + " is not a ComboBoxString");
+				FailAtKey(*Entry, Context, "'" + Entry->Key + "' is only for combo boxes, and " + Quote(Def.Class) + " is not a ComboBoxString");
 			}
 		}
 		if (OptionsEntry != nullptr)
@@ -252,7 +267,7 @@ namespace PlayKit
 			Known += (Index == 0 ? "" : ", ") + Quote(Options[Index]);
 		}
 		Known += Options.size() > 10 ? ", ..." : "";
-		Fail(Node.Line, Context, "option " + Quote(Selected) + " is not one of its options" + (Options.empty() ? std::string(" (it has none)") : " (" + Known + ")"));
+		Fail(Node, Context, "option " + Quote(Selected) + " is not one of its options" + (Options.empty() ? std::string(" (it has none)") : " (" + Known + ")"));
 	}
 
 	void FScenarioParser::ReadScreenBody(FScreenDef& Def, const FNode& Node, const std::string& Context)
@@ -275,7 +290,7 @@ namespace PlayKit
 			Def.Parent = ResolveScreen(*Parent, Context + ": parent");
 			if (Def.Parent == Def.Id)
 			{
-				Fail(Parent->Line, Context, "a screen cannot be its own parent");
+				Fail(*Parent, Context, "a screen cannot be its own parent");
 			}
 		}
 	}
@@ -292,20 +307,20 @@ namespace PlayKit
 		const auto [Found, bInserted] = Names.try_emplace(Fold(Widget.Name), FNameUse{Widget.Name, Node.Line});
 		if (!bInserted)
 		{
-			Fail(Node.Line, Context, AlreadyUsed("the widget name", Widget.Name, Found->second) + " in its tree");
+			Fail(Node, Context, AlreadyUsed("the widget name", Widget.Name, Found->second) + " in its tree");
 		}
 		const FNode& ClassNode = RequireValue(Node, "class", WidgetContext);
 		Widget.Class = ResolveClass(ClassNode, WidgetContext);
 		if (!IsChildOf(Widget.Class, Engine::Widget))
 		{
-			Fail(ClassNode.Line, WidgetContext, "class " + Quote(Widget.Class) + " is not a Widget");
+			Fail(ClassNode, WidgetContext, "class " + Quote(Widget.Class) + " is not a Widget");
 		}
 
 		const auto RequireClass = [this, &Widget, &WidgetContext](const FEntry* const Entry, const std::string_view Base, const std::string_view What)
 		{
 			if (Entry != nullptr && !IsChildOf(Widget.Class, Base))
 			{
-				Fail(Entry->KeyLine, WidgetContext, "'" + Entry->Key + "' is only for " + std::string(What) + ", and " + Quote(Widget.Class) + " is not one");
+				FailAtKey(*Entry, WidgetContext, "'" + Entry->Key + "' is only for " + std::string(What) + ", and " + Quote(Widget.Class) + " is not one");
 			}
 		};
 
@@ -314,7 +329,7 @@ namespace PlayKit
 			const std::optional<EWidgetVisibility> Parsed = ParseWidgetVisibility(ReadText(*Visibility, WidgetContext, "a visibility"));
 			if (!Parsed)
 			{
-				Fail(Visibility->Line, WidgetContext, "unknown visibility " + Quote(Visibility->Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
+				Fail(*Visibility, WidgetContext, "unknown visibility " + Quote(Visibility->Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
 			}
 			Widget.Visibility = *Parsed;
 		}
@@ -416,12 +431,12 @@ namespace PlayKit
 			const FPropertyDef* const Property = FindProperty(Class, Entry.Key);
 			if (Property == nullptr)
 			{
-				Fail(Entry.KeyLine, Context, "class " + Quote(Class) + " has no property " + Quote(Entry.Key) + AuthoredHint(Scenario.GetProperties(Class), Entry.Key));
+				FailAtKey(Entry, Context, "class " + Quote(Class) + " has no property " + Quote(Entry.Key) + PropertyHint(Scenario.GetProperties(Class), Entry.Key));
 			}
 			const auto [Found, bInserted] = Given.try_emplace(Property->Name, FNameUse{Entry.Key, Entry.KeyLine});
 			if (!bInserted)
 			{
-				Fail(Entry.KeyLine, Context, "property " + Quote(Property->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
+				FailAtKey(Entry, Context, "property " + Quote(Property->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
 			}
 			Result.push_back(FFieldValue{Property->Name, ReadValue(Entry.Value, *Property, Context + ": property " + Quote(Property->Name))});
 		}
@@ -438,12 +453,12 @@ namespace PlayKit
 			const FPropertyDef* const Field = FindField(Struct, Entry.Key);
 			if (Field == nullptr)
 			{
-				Fail(Entry.KeyLine, Context, "structure " + Quote(Struct) + " has no field " + Quote(Entry.Key) + AuthoredHint(Scenario.GetFields(Struct), Entry.Key));
+				FailAtKey(Entry, Context, "structure " + Quote(Struct) + " has no field " + Quote(Entry.Key) + PropertyHint(Scenario.GetFields(Struct), Entry.Key));
 			}
 			const auto [Found, bInserted] = Given.try_emplace(Field->Name, FNameUse{Entry.Key, Entry.KeyLine});
 			if (!bInserted)
 			{
-				Fail(Entry.KeyLine, Context, "field " + Quote(Field->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
+				FailAtKey(Entry, Context, "field " + Quote(Field->Name) + " is given twice: " + AlreadyUsed("the key", Entry.Key, Found->second));
 			}
 			Result.Fields.push_back(FFieldValue{Field->Name, ReadValue(Entry.Value, *Field, Context + ": field " + Quote(Field->Name))});
 		}
@@ -491,7 +506,7 @@ namespace PlayKit
 			std::string Text = ReadText(Node, Context, "a name");
 			if (Text.size() > static_cast<std::size_t>(Limits::MaxNameLength))
 			{
-				Fail(Node.Line, Context, "a name has at most " + std::to_string(Limits::MaxNameLength) + " characters");
+				Fail(Node, Context, "a name has at most " + std::to_string(Limits::MaxNameLength) + " characters");
 			}
 			return FValue{FTextValue{std::move(Text)}, Node.Line};
 		}
@@ -516,7 +531,7 @@ namespace PlayKit
 				const auto [Found, bInserted] = Seen.try_emplace(Target, Item.Line);
 				if (Property.Kind == EPropertyKind::Set && !bInserted)
 				{
-					Fail(Item.Line, Context, "a set holds each element once, and " + Quote(Target) + " is already in it (at " + LineText(Found->second) + ")");
+					Fail(Item, Context, "a set holds each element once, and " + Quote(Target) + " is already in it (at " + LineText(Found->second) + ")");
 				}
 				List.Items.push_back(std::move(Element));
 			}
@@ -526,7 +541,7 @@ namespace PlayKit
 		case EPropertyKind::Interface:
 			break;
 		}
-		Fail(Node.Line, Context, KindPhrase(Property.Kind) + " takes no value");
+		Fail(Node, Context, KindPhrase(Property.Kind) + " takes no value");
 	}
 
 	std::string FScenarioParser::ClassOfTarget(const FRefValue& Ref) const
@@ -567,7 +582,7 @@ namespace PlayKit
 			const std::string Class = ClassOfTarget(Ref);
 			if (!IsChildOf(Class, RequiredClass))
 			{
-				Fail(Node.Line, Context, Quote(Ref.Target) + " is a " + Class + ", not a " + RequiredClass);
+				Fail(Node, Context, Quote(Ref.Target) + " is a " + Class + ", not a " + RequiredClass);
 			}
 		}
 		return FValue{std::move(Ref), Node.Line};
@@ -582,7 +597,7 @@ namespace PlayKit
 		const std::string Path = ReadText(Node, Context, "an object path or null");
 		if (!IsObjectPath(Path))
 		{
-			Fail(Node.Line, Context, "a soft reference takes an object path of the form /Game/Folder/Name.Name or null, not " + Quote(Path));
+			Fail(Node, Context, "a soft reference takes an object path of the form /Game/Folder/Name.Name or null, not " + Quote(Path));
 		}
 		FRefValue Ref;
 		if (const auto Found = AssetIndex.find(Fold(Path)); Found != AssetIndex.end())
@@ -607,9 +622,9 @@ namespace PlayKit
 		}
 		if (ScreenIndex.contains(Fold(Id)))
 		{
-			Fail(Node.Line, Context, Quote(Id) + " is a screen, not an object");
+			Fail(Node, Context, Quote(Id) + " is a screen, not an object");
 		}
-		Fail(Node.Line, Context, "no object has the id " + Quote(Id));
+		Fail(Node, Context, "no object has the id " + Quote(Id) + DidYouMean(Id, IdsOf(Scenario.Objects)));
 	}
 
 	std::string FScenarioParser::ResolveScreen(const FNode& Node, const std::string& Context) const
@@ -619,7 +634,7 @@ namespace PlayKit
 		{
 			return Scenario.Screens[Found->second].Id;
 		}
-		Fail(Node.Line, Context, "no screen has the id " + Quote(Id));
+		Fail(Node, Context, "no screen has the id " + Quote(Id) + DidYouMean(Id, IdsOf(Scenario.Screens)));
 	}
 
 	std::string FScenarioParser::ResolveAssetPath(const FNode& Node, const std::string& Context) const
@@ -627,13 +642,13 @@ namespace PlayKit
 		const std::string Path = ReadText(Node, Context, "an object path");
 		if (!IsObjectPath(Path))
 		{
-			Fail(Node.Line, Context, Quote(Path) + " is not an object path of the form /Game/Folder/Name.Name");
+			Fail(Node, Context, Quote(Path) + " is not an object path of the form /Game/Folder/Name.Name");
 		}
 		if (const auto Found = AssetIndex.find(Fold(Path)); Found != AssetIndex.end())
 		{
 			return Scenario.Assets[Found->second].Id;
 		}
-		Fail(Node.Line, Context, "no asset has the path " + Quote(Path));
+		Fail(Node, Context, "no asset has the path " + Quote(Path) + DidYouMean(Path, IdsOf(Scenario.Assets)));
 	}
 
 	std::string FScenarioParser::ResolveObjectName(const FNode& Node, const std::string& Context) const
@@ -643,7 +658,14 @@ namespace PlayKit
 		{
 			return Found->second;
 		}
-		Fail(Node.Line, Context, "no asset or object is named " + Quote(Name));
+		std::vector<std::string_view> Names;
+		for (const auto& [Folded, Spelling] : ObjectNames)
+		{
+			Names.push_back(Spelling);
+		}
+		// The map has no order: the suggestion must not depend on it when two names are equally close.
+		std::sort(Names.begin(), Names.end());
+		Fail(Node, Context, "no asset or object is named " + Quote(Name) + DidYouMean(Name, Names));
 	}
 
 	const FWidgetDef& FScenarioParser::ResolveWidget(const std::string& Screen, const FNode& Node, const std::string& Context) const
@@ -654,7 +676,13 @@ namespace PlayKit
 		{
 			return *Found->second;
 		}
-		Fail(Node.Line, Context, "screen " + Quote(Screen) + " has no widget " + Quote(Name));
+		std::vector<std::string_view> Names;
+		for (const auto& [Folded, Widget] : Widgets)
+		{
+			Names.push_back(Widget->Name);
+		}
+		std::sort(Names.begin(), Names.end());
+		Fail(Node, Context, "screen " + Quote(Screen) + " has no widget " + Quote(Name) + DidYouMean(Name, Names));
 	}
 
 	const FWidgetDef& FScenarioParser::RequireWidget(const std::string& Screen, const std::string_view Name, const std::string_view Class, const int32_t RefLine, const std::string& Context) const

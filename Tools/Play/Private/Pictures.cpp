@@ -1,6 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
 
+#include "StandIn/SlateLayout.h"
+
+#include <algorithm>
 #include <filesystem>
 
 namespace PlayKit::Player
@@ -20,13 +23,26 @@ namespace PlayKit::Player
 			return true;
 		}
 
-		/** Writes a picture of the panel as laid out now; a failure to write fails the step. */
-		void WriteSnapshot(FSessionState& State, const std::string& Path, const std::string& Key)
+		/**
+		 * Writes a picture of the panel as laid out now; a failure to write fails the step. With bSkipSame, a
+		 * picture that looks as the last one so written (titles aside) is not written.
+		 */
+		void WriteSnapshot(FSessionState& State, const std::string& Path, const std::string& Key, const bool bSkipSame = false)
 		{
 			std::unique_ptr<FPanelView> View = State.ReadPanel(Key);
 			if (View == nullptr)
 			{
 				return;
+			}
+			const StandIn::FSlateLayout Layout = View->ComputeLayout(State.LayoutSize);
+			if (bSkipSame)
+			{
+				std::string Picture = View->RenderSnapshot(Layout, "");
+				if (Picture == State.LastPicture)
+				{
+					return;
+				}
+				State.LastPicture = std::move(Picture);
 			}
 			std::error_code Ignored;
 			const std::filesystem::path Parent = std::filesystem::path(Path).parent_path();
@@ -36,7 +52,7 @@ namespace PlayKit::Player
 			}
 			std::string Error;
 			const std::string Title = State.Scenario.File + ", line " + std::to_string(State.CurrentLine);
-			if (!View->SaveSnapshot(View->ComputeLayout(State.LayoutSize), Path, Title, Error))
+			if (!View->SaveSnapshot(Layout, Path, Title, Error))
 			{
 				State.Fail(Key + ": " + Error);
 			}
@@ -58,17 +74,22 @@ namespace PlayKit::Player
 		WriteSnapshot(State, Path, "snapshot");
 	}
 
-	void WriteAutomaticSnapshot(FSessionState& State, const std::string& Suffix)
+	void WriteAutomaticSnapshot(FSessionState& State, const int32 Line)
 	{
 		if (!State.Options.bSnapshotEveryExpect || !State.Panel.IsValid())
 		{
 			return;
 		}
-		const std::string Stem = std::filesystem::path(State.Scenario.File).stem().string();
-		std::string Path;
-		if (ResolveSnapshotPath(State, Stem + "-" + Suffix + ".svg", Path))
+		std::string Name = "end.svg";
+		if (Line > 0)
 		{
-			WriteSnapshot(State, Path, "picture");
+			// Padded to the width of the file's last step line, so that the names sort as the lines do.
+			const int32 LastLine = State.Scenario.Steps.empty() ? Line : std::max(Line, State.Scenario.Steps.back().Line);
+			const size_t Width = std::max<size_t>(4, std::to_string(LastLine).size());
+			const std::string Digits = std::to_string(Line);
+			Name = "line" + std::string(Width - Digits.size(), '0') + Digits + ".svg";
 		}
+		const std::filesystem::path Folder = State.Options.SnapshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(State.Options.SnapshotDir);
+		WriteSnapshot(State, (Folder / GetPictureFolder(State.Scenario.File) / Name).string(), "picture", true);
 	}
 }

@@ -11,6 +11,7 @@
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
 
+#include <map>
 #include <sstream>
 
 namespace PlayKit::Player
@@ -34,6 +35,72 @@ namespace PlayKit::Player
 			Expect(State, Key, Shown == Wanted, LexToString(Wanted), LexToString(Shown));
 		}
 
+		/** Two lists that print in no more than this many characters together are shown whole in a failure. */
+		const size_t ShortListsLength = 100;
+
+		/** The names of Names that Others lacks, each as often as it is lacking, in the order of Names. */
+		std::vector<std::string> Subtract(const std::vector<std::string>& Names, const std::vector<std::string>& Others)
+		{
+			std::map<std::string, int32> Left;
+			for (const std::string& Name : Others)
+			{
+				++Left[Name];
+			}
+			std::vector<std::string> Result;
+			for (const std::string& Name : Names)
+			{
+				int32& Count = Left[Name];
+				if (Count > 0)
+				{
+					--Count;
+				}
+				else
+				{
+					Result.push_back(Name);
+				}
+			}
+			return Result;
+		}
+
+		/**
+		 * How a found list differs from the expected one: both lists when they are short; otherwise the
+		 * count of each, what is missing and what is extra, or, when both hold the same names, the first
+		 * position (from 0) where the order differs.
+		 */
+		std::string DescribeListDifference(const std::vector<std::string>& Expected, const std::vector<std::string>& Found, const std::string& Noun)
+		{
+			const std::string ExpectedText = JoinNames(Expected);
+			const std::string FoundText = JoinNames(Found);
+			if (ExpectedText.size() + FoundText.size() <= ShortListsLength)
+			{
+				return "expected " + ExpectedText + ", found " + FoundText;
+			}
+			std::string Text = "expected " + std::to_string(Expected.size()) + " " + Noun + ", found " + std::to_string(Found.size());
+			const std::vector<std::string> Missing = Subtract(Expected, Found);
+			const std::vector<std::string> Extra = Subtract(Found, Expected);
+			if (!Missing.empty())
+			{
+				Text += "; missing: " + JoinNames(Missing);
+			}
+			if (!Extra.empty())
+			{
+				Text += "; extra: " + JoinNames(Extra);
+			}
+			if (Missing.empty() && Extra.empty())
+			{
+				size_t Index = 0;
+				while (Index < Expected.size() && Expected[Index] == Found[Index])
+				{
+					++Index;
+				}
+				if (Index < Expected.size())
+				{
+					Text += "; order: expected " + Expected[Index] + " at " + std::to_string(Index) + ", found " + Found[Index];
+				}
+			}
+			return Text;
+		}
+
 		bool ShowsPanel(const UNativeWidgetHost* Host)
 		{
 			return Host != nullptr && FPanelView::IsPanel(Host->GetContent());
@@ -54,6 +121,33 @@ namespace PlayKit::Player
 			Text += Request.bShowProgressWindow ? ", progress" : ", no progress";
 			Text += Request.OpenedMethod == EAssetTypeActivationOpenedMethod::Edit ? ", Edit)" : ", View)";
 			return Text;
+		}
+
+		/** A wanted request as the scenario gives it: the asset and the arguments it names. */
+		std::string DescribeWanted(const FOpenedRequest& Wanted)
+		{
+			std::string Arguments;
+			const auto Add = [&Arguments](const std::string& Argument)
+			{
+				Arguments += (Arguments.empty() ? "" : ", ") + Argument;
+			};
+			if (Wanted.Mode.has_value())
+			{
+				Add(*Wanted.Mode == PlayKit::EToolkitMode::Standalone ? "Standalone" : "WorldCentric");
+			}
+			if (Wanted.Host.has_value())
+			{
+				Add("no host");
+			}
+			if (Wanted.bProgress.has_value())
+			{
+				Add(*Wanted.bProgress ? "progress" : "no progress");
+			}
+			if (Wanted.Method.has_value())
+			{
+				Add(*Wanted.Method == EOpenedMethod::Edit ? "Edit" : "View");
+			}
+			return Arguments.empty() ? Wanted.Asset : Wanted.Asset + " (" + Arguments + ")";
 		}
 
 		bool Matches(const FOpenedRequest& Wanted, const StandIn::FOpenEditorRequest& Request)
@@ -83,7 +177,7 @@ namespace PlayKit::Player
 
 		void VerifyActive(FSessionState& State, const std::string& Key, const std::string& Screen, const std::string& Widget, const int32 Active)
 		{
-			UWidget* Found = State.FindWidget(Screen, Widget);
+			UWidget* Found = State.FindWidget(Key, Screen, Widget);
 			if (Found == nullptr)
 			{
 				return;
@@ -112,7 +206,7 @@ namespace PlayKit::Player
 
 		void Verify(FSessionState& State, const std::string& Key, const FHostCheck& Check)
 		{
-			const UNativeWidgetHost* Host = Cast<UNativeWidgetHost>(State.FindWidget(Check.Screen, DemoContract::InspectorHost));
+			const UNativeWidgetHost* Host = Cast<UNativeWidgetHost>(State.FindWidget(Key, Check.Screen, DemoContract::InspectorHost));
 			if (Host == nullptr)
 			{
 				return;
@@ -138,7 +232,7 @@ namespace PlayKit::Player
 		{
 			if (Check.Visibility.has_value())
 			{
-				if (const UWidget* Widget = State.FindWidget(Check.Screen, Check.Widget))
+				if (const UWidget* Widget = State.FindWidget(Key + " visibility", Check.Screen, Check.Widget))
 				{
 					ExpectVisibility(State, Key + " visibility", Widget->GetVisibility(), *Check.Visibility);
 				}
@@ -178,7 +272,10 @@ namespace PlayKit::Player
 			if (std::unique_ptr<FPanelView> View = State.ReadPanel(Key))
 			{
 				const std::vector<std::string> Names = View->GetTileNames();
-				Expect(State, Key, Names == Check.Names, JoinNames(Check.Names), JoinNames(Names));
+				if (Names != Check.Names)
+				{
+					State.Fail(Key + ": " + DescribeTilesFailure(Check, Names));
+				}
 			}
 		}
 
@@ -218,18 +315,14 @@ namespace PlayKit::Player
 		{
 			const TArray<StandIn::FOpenEditorRequest>& Requests = StandIn::GetOpenEditorRequests();
 			bool bHolds = static_cast<size_t>(Requests.Num()) == Check.Requests.size();
-			std::vector<std::string> Wanted;
-			std::vector<std::string> Found;
-			for (size_t Index = 0; Index < Check.Requests.size(); ++Index)
+			for (size_t Index = 0; bHolds && Index < Check.Requests.size(); ++Index)
 			{
-				Wanted.push_back(Check.Requests[Index].Asset);
-				bHolds = bHolds && Matches(Check.Requests[Index], Requests[static_cast<int32>(Index)]);
+				bHolds = Matches(Check.Requests[Index], Requests[static_cast<int32>(Index)]);
 			}
-			for (const StandIn::FOpenEditorRequest& Request : Requests)
+			if (!bHolds)
 			{
-				Found.push_back(DescribeRequest(Request));
+				State.Fail(Key + ": " + DescribeOpenedFailure(Check, Requests));
 			}
-			Expect(State, Key, bHolds, JoinNames(Wanted), JoinNames(Found));
 		}
 
 		void Verify(FSessionState& State, const std::string& Key, const FLoadsCheck& Check)
@@ -318,6 +411,40 @@ namespace PlayKit::Player
 				Expect(State, Key + " at " + DescribePoint(FVector2D(Check.X, Check.Y)), Tile == Wanted, Describe(Wanted), Describe(Tile));
 			}
 		}
+	}
+
+	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found)
+	{
+		return DescribeListDifference(Check.Names, Found, "tiles");
+	}
+
+	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests)
+	{
+		std::vector<std::string> Wanted;
+		for (const FOpenedRequest& Request : Check.Requests)
+		{
+			Wanted.push_back(Request.Asset);
+		}
+		std::vector<std::string> Assets;
+		std::vector<std::string> Found;
+		for (const StandIn::FOpenEditorRequest& Request : Requests)
+		{
+			Assets.push_back(ToStd(Request.AssetName));
+			Found.push_back(DescribeRequest(Request));
+		}
+		if (Assets != Wanted)
+		{
+			// Short lists show each request in full; long ones compare the assets.
+			const bool bShort = JoinNames(Wanted).size() + JoinNames(Assets).size() <= ShortListsLength;
+			return bShort ? "expected " + JoinNames(Wanted) + ", found " + JoinNames(Found) : DescribeListDifference(Wanted, Assets, "requests");
+		}
+		// The same assets in the same order: a request whose other arguments differ.
+		size_t Index = 0;
+		while (Index < Wanted.size() && Matches(Check.Requests[Index], Requests[static_cast<int32>(Index)]))
+		{
+			++Index;
+		}
+		return "expected " + DescribeWanted(Check.Requests[Index]) + " at " + std::to_string(Index) + ", found " + Found[Index];
 	}
 
 	void RunCheck(FSessionState& State, const FExpectation& Expectation)

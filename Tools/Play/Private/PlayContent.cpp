@@ -232,13 +232,13 @@ namespace PlayKit::Player
 		}
 		else
 		{
-			const StandIn::FUserWidgetInstance* Parent = State.FindInstance(Screen.Parent);
-			if (Parent == nullptr || Parent->Get() == nullptr)
+			const auto Parent = State.ScreenInstances.find(Screen.Parent);
+			if (Parent == State.ScreenInstances.end() || Parent->second.Get() == nullptr)
 			{
-				State.Fail("add: the parent screen '" + Screen.Parent + "' has no live instance");
+				State.Fail("add: the parent screen '" + Screen.Parent + "' has no live instance: `add` it first");
 				return false;
 			}
-			bMade = StandIn::MakeNestedUserWidget(Parent->Get(), Description, OutInstance, Error);
+			bMade = StandIn::MakeNestedUserWidget(Parent->second.Get(), Description, OutInstance, Error);
 		}
 		if (bMade && !StandIn::SetPropertyValues(OutInstance.Get(), ConvertFields(Screen.Values), Error))
 		{

@@ -45,7 +45,7 @@ namespace PlayKit::Player
 		{
 			if (!State.PlayWorld.IsValid())
 			{
-				State.Fail("end: no play session is running");
+				State.FailFor("end", Causes::NoSession, "no play session: add `start` before this step");
 				return;
 			}
 			StandIn::BroadcastEndPIE(State.bSimulating);
@@ -71,20 +71,27 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FAddStep& Add)
 		{
-			if (!State.PlayWorld.IsValid())
-			{
-				State.Fail("add: no play session is running");
-				return;
-			}
 			if (State.ScreenInstances.count(Add.Screen) > 0)
 			{
-				State.Fail("add: screen '" + Add.Screen + "' already has an instance");
+				State.Fail("add: screen '" + Add.Screen + "' already has an instance: `remove` it first");
 				return;
 			}
 			const FScreenDef* Screen = State.Scenario.FindScreen(Add.Screen);
 			StandIn::FUserWidgetInstance Instance;
-			if (Screen == nullptr || !MakeScreen(State, *Screen, Instance))
+			bool bMade = false;
+			if (!State.PlayWorld.IsValid())
 			{
+				State.FailFor("add", Causes::NoSession, "no play session: add `start` before this step");
+			}
+			else
+			{
+				bMade = Screen != nullptr && MakeScreen(State, *Screen, Instance);
+			}
+			if (!bMade)
+			{
+				// What fails later for want of this instance follows from this step.
+				State.NoteCause(Causes::NoInstance(Add.Screen));
+				State.NoteCause(Causes::NoInstances);
 				return;
 			}
 			if (Screen->Parent.empty())
@@ -96,7 +103,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FRemoveStep& Remove)
 		{
-			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Remove.Screen))
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance("remove", Remove.Screen))
 			{
 				if (UUserWidget* UserWidget = Instance->Get())
 				{
@@ -109,7 +116,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FHideStep& Hide)
 		{
-			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Hide.Screen))
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance("hide", Hide.Screen))
 			{
 				if (UUserWidget* UserWidget = Instance->Get())
 				{
@@ -122,7 +129,7 @@ namespace PlayKit::Player
 		{
 			if (Destroy.Widget.empty())
 			{
-				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Destroy.Screen);
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance("destroy", Destroy.Screen);
 				if (Instance != nullptr && Instance->Get() != nullptr)
 				{
 					StandIn::DestroyWidget(Instance->Get());
@@ -133,7 +140,7 @@ namespace PlayKit::Player
 				}
 				return;
 			}
-			if (UWidget* Widget = State.FindWidget(Destroy.Screen, Destroy.Widget))
+			if (UWidget* Widget = State.FindWidget("destroy", Destroy.Screen, Destroy.Widget))
 			{
 				StandIn::DestroyWidget(Widget);
 			}
@@ -144,17 +151,29 @@ namespace PlayKit::Player
 			std::string Screen = Select.Screen;
 			if (Screen.empty())
 			{
-				if (State.ScreenInstances.size() != 1)
+				if (State.ScreenInstances.empty())
 				{
-					State.Fail("select: " + std::to_string(State.ScreenInstances.size()) + " screens have an instance; name one");
+					State.FailFor("select", Causes::NoInstances, "no screen has an instance: `add` one first");
+					return;
+				}
+				if (State.ScreenInstances.size() > 1)
+				{
+					std::vector<std::string> Screens;
+					for (const auto& [Id, Instance] : State.ScreenInstances)
+					{
+						Screens.push_back(Id);
+					}
+					State.Fail("select: " + std::to_string(Screens.size()) + " screens have an instance " + JoinNames(Screens)
+						+ ": name one, as in select: {screen: " + Screens.front() + ", items: [...]}");
 					return;
 				}
 				Screen = State.ScreenInstances.begin()->first;
 			}
-			UListView* List = Cast<UListView>(State.FindWidget(Screen, DemoContract::CatalogList));
+			UWidget* Widget = State.FindWidget("select", Screen, DemoContract::CatalogList);
+			UListView* List = Cast<UListView>(Widget);
 			if (List == nullptr)
 			{
-				if (State.ScreenInstances.count(Screen) > 0 && State.FindInstance(Screen)->FindWidget(FName(DemoContract::CatalogList)) != nullptr)
+				if (Widget != nullptr)
 				{
 					State.Fail("select: '" + std::string(DemoContract::CatalogList) + "' of screen '" + Screen + "' is not a list view");
 				}
@@ -173,7 +192,7 @@ namespace PlayKit::Player
 			UObject* Object = nullptr;
 			if (Set.bScreen)
 			{
-				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(Set.Object);
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance("set", Set.Object);
 				if (Instance == nullptr)
 				{
 					return;
@@ -216,7 +235,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FVisibilityStep& Visibility)
 		{
-			if (UWidget* Widget = State.FindWidget(Visibility.Screen, Visibility.Widget))
+			if (UWidget* Widget = State.FindWidget("visibility", Visibility.Screen, Visibility.Widget))
 			{
 				Widget->SetVisibility(ToSlateVisibility(Visibility.Visibility));
 			}
@@ -291,13 +310,15 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FExpectStep& Expect)
 		{
+			State.BeginGroup();
 			for (const FExpectation& Expectation : Expect.Checks)
 			{
 				State.CurrentLine = Expectation.Line > 0 ? Expectation.Line : State.CurrentLine;
 				++State.Result.Checks;
+				State.BeginUnit();
 				RunCheck(State, Expectation);
 			}
-			WriteAutomaticSnapshot(State, "line" + std::to_string(State.CurrentLine));
+			State.EndGroup();
 		}
 
 		void Run(FSessionState& State, const FLayoutStep& Layout)
@@ -313,6 +334,8 @@ namespace PlayKit::Player
 
 	void RunAction(FSessionState& State, const FStepAction& Action)
 	{
+		State.ForgetResolvedCauses();
+		State.BeginUnit();
 		// One Run overload per kind of step: a kind without one does not compile.
 		std::visit([&State](const auto& Typed)
 		{

@@ -3,6 +3,7 @@
 #include "ReadFault.h"
 #include "ScenarioParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -242,11 +243,57 @@ namespace PlayKit::ReadHelpers
 		throw FReadFault{Line, InContext(Context, Message)};
 	}
 
+	void Fail(const FNode& Node, const std::string& Context, const std::string& Message)
+	{
+		throw FReadFault{Node.Line, InContext(Context, Message), Node.Column};
+	}
+
+	void FailAtKey(const FEntry& Entry, const std::string& Context, const std::string& Message)
+	{
+		throw FReadFault{Entry.KeyLine, InContext(Context, Message), Entry.KeyColumn};
+	}
+
+	std::string DidYouMean(const std::string_view Typed, const std::vector<std::string_view>& Known)
+	{
+		const std::string Word = Fold(Typed);
+		std::size_t Best = std::string::npos;
+		std::string_view BestName;
+		std::vector<std::size_t> Row;
+		for (const std::string_view Name : Known)
+		{
+			// Levenshtein distance, one row at a time.
+			const std::string Candidate = Fold(Name);
+			Row.resize(Candidate.size() + 1);
+			for (std::size_t Index = 0; Index <= Candidate.size(); ++Index)
+			{
+				Row[Index] = Index;
+			}
+			for (std::size_t Position = 1; Position <= Word.size(); ++Position)
+			{
+				std::size_t Diagonal = Row[0];
+				Row[0] = Position;
+				for (std::size_t Index = 1; Index <= Candidate.size(); ++Index)
+				{
+					const std::size_t Above = Row[Index];
+					Row[Index] = std::min({Above + 1, Row[Index - 1] + 1, Diagonal + (Word[Position - 1] == Candidate[Index - 1] ? 0 : 1)});
+					Diagonal = Above;
+				}
+			}
+			if (Row.back() < Best)
+			{
+				Best = Row.back();
+				BestName = Name;
+			}
+		}
+		const bool bClose = Best != std::string::npos && Best > 0 && Best < Word.size() && (Best <= 2 || Best * 3 <= Word.size());
+		return bClose ? " (did you mean " + Quote(BestName) + "?)" : std::string();
+	}
+
 	void ExpectMap(const FNode& Node, const std::string& Context, const std::initializer_list<std::string_view> Known)
 	{
 		if (!Node.IsMap())
 		{
-			Fail(Node.Line, Context, "expected a map with the keys " + JoinKnown(Known) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected a map with the keys " + JoinKnown(Known) + ", found " + Describe(Node));
 		}
 		for (const FEntry& Entry : Node.Entries)
 		{
@@ -257,7 +304,7 @@ namespace PlayKit::ReadHelpers
 			}
 			if (!bKnown)
 			{
-				Fail(Entry.KeyLine, Context, "unknown key " + Quote(Entry.Key) + " (known keys: " + JoinKnown(Known) + ")");
+				FailAtKey(Entry, Context, "unknown key " + Quote(Entry.Key) + " (known keys: " + JoinKnown(Known) + ")");
 			}
 		}
 	}
@@ -266,7 +313,7 @@ namespace PlayKit::ReadHelpers
 	{
 		if (!Node.IsMap())
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + ", found " + Describe(Node));
 		}
 	}
 
@@ -274,7 +321,7 @@ namespace PlayKit::ReadHelpers
 	{
 		if (!Node.IsSequence())
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + ", found " + Describe(Node));
 		}
 	}
 
@@ -289,7 +336,7 @@ namespace PlayKit::ReadHelpers
 		const FNode* const Value = FindValue(Map, Key);
 		if (Value == nullptr)
 		{
-			Fail(Map.Line, Context, "missing key " + Quote(Key));
+			Fail(Map, Context, "missing key " + Quote(Key));
 		}
 		return *Value;
 	}
@@ -298,7 +345,7 @@ namespace PlayKit::ReadHelpers
 	{
 		if (!Node.IsScalar() || IsPlainBool(Node))
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + ", found " + Describe(Node));
 		}
 		return Node.Text;
 	}
@@ -336,11 +383,11 @@ namespace PlayKit::ReadHelpers
 		const ENumberParse Parse = Node.IsScalar() && Node.bPlain ? ParseInteger(Node.Text, Value) : ENumberParse::NotANumber;
 		if (Parse == ENumberParse::NotANumber)
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + " (a whole number), found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + " (a whole number), found " + Describe(Node));
 		}
 		if (Parse == ENumberParse::OutOfRange || Value < Min || Value > Max)
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + " from " + std::to_string(Min) + " to " + std::to_string(Max) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + " from " + std::to_string(Min) + " to " + std::to_string(Max) + ", found " + Describe(Node));
 		}
 		return static_cast<int32_t>(Value);
 	}
@@ -351,13 +398,13 @@ namespace PlayKit::ReadHelpers
 		const ENumberParse Parse = Node.IsScalar() && Node.bPlain ? ParseDecimal(Node.Text, Value) : ENumberParse::NotANumber;
 		if (Parse == ENumberParse::NotANumber)
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + " (a number), found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + " (a number), found " + Describe(Node));
 		}
 		if (Parse == ENumberParse::OutOfRange || Value < Min || Value > Max)
 		{
 			char Range[96];
 			std::snprintf(Range, sizeof(Range), "from %g to %g", Min, Max);
-			Fail(Node.Line, Context, "expected " + std::string(What) + " " + Range + ", found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + " " + Range + ", found " + Describe(Node));
 		}
 		return Value;
 	}
@@ -366,7 +413,7 @@ namespace PlayKit::ReadHelpers
 	{
 		if (!IsPlainBool(Node))
 		{
-			Fail(Node.Line, Context, "expected " + std::string(What) + " (true or false), found " + Describe(Node));
+			Fail(Node, Context, "expected " + std::string(What) + " (true or false), found " + Describe(Node));
 		}
 		return Node.Text[0] == 't' || Node.Text[0] == 'T';
 	}
@@ -381,7 +428,7 @@ namespace PlayKit::ReadHelpers
 		{
 			return false;
 		}
-		Fail(Node.Line, Context, "expected " + std::string(First) + " or " + std::string(Second) + ", found " + Describe(Node));
+		Fail(Node, Context, "expected " + std::string(First) + " or " + std::string(Second) + ", found " + Describe(Node));
 	}
 
 	bool IsWord(const FNode& Node, const std::string_view Word)

@@ -31,7 +31,18 @@ namespace PlayKit
 		/** "CONTEXT: MESSAGE", or MESSAGE alone without a context. */
 		std::string InContext(const std::string& Context, const std::string& Message);
 
+		/** Fails at a line, where no node is at hand: the message points at the line's first character. */
 		[[noreturn]] void Fail(int32_t Line, const std::string& Context, const std::string& Message);
+
+		/** Fails at a node, or at the key of a map entry. */
+		[[noreturn]] void Fail(const Yaml::FNode& Node, const std::string& Context, const std::string& Message);
+		[[noreturn]] void FailAtKey(const Yaml::FEntry& Entry, const std::string& Context, const std::string& Message);
+
+		/**
+		 * " (did you mean 'X'?)" for the known name closest to Typed, ignoring letter case, when it is close
+		 * (an edit distance of at most 2, or of at most a third of Typed's length); empty otherwise.
+		 */
+		std::string DidYouMean(std::string_view Typed, const std::vector<std::string_view>& Known);
 
 		/** The node must be a map whose keys are all among Known. */
 		void ExpectMap(const Yaml::FNode& Node, const std::string& Context, std::initializer_list<std::string_view> Known);

@@ -12,6 +12,11 @@
 #include "StandIn/Slate.h"
 #include "StandIn/Ticker.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+
 namespace PlayKit
 {
 	using namespace Player;
@@ -53,8 +58,23 @@ namespace PlayKit
 			{
 				State.Out << DescribeStepLine(Step);
 			}
+			FStepResult& Played = State.Result.Steps.emplace_back();
+			Played.Line = Step.Line;
+			Played.Text = DescribeStepText(Step);
+			if (const FExpectStep* const Expect = std::get_if<FExpectStep>(&Step.Action))
+			{
+				Played.bExpect = true;
+				for (const FExpectation& Check : Expect->Checks)
+				{
+					Played.Keys += (Played.Keys.empty() ? "" : ", ") + Check.Key;
+				}
+			}
 			RunAction(State, Step.Action);
 			FollowPanel();
+			if (Played.bExpect)
+			{
+				WriteAutomaticSnapshot(State, Step.Line);
+			}
 		}
 
 		const FPlayResult& Finish()
@@ -66,12 +86,22 @@ namespace PlayKit
 			bBegun = false;
 			if (!State.Result.bUnusable)
 			{
-				WriteAutomaticSnapshot(State, "end");
+				// What fails after the last step is a step of its own, kept only when something failed.
+				State.Result.Steps.push_back(FStepResult{0, "end", false, "", {}});
+				WriteAutomaticSnapshot(State, 0);
+				if (State.Result.Steps.back().Failures.empty())
+				{
+					State.Result.Steps.pop_back();
+				}
 			}
 			TearDown();
-			if (!State.Result.bUnusable && (!State.Options.bQuiet || State.Result.Failures > 0))
+			if (!State.Result.bUnusable)
 			{
-				State.Out << "   " << State.Result.Checks << " checks, " << State.Result.Failures << " failed\n";
+				const bool bHasExpectStep = std::any_of(State.Scenario.Steps.begin(), State.Scenario.Steps.end(), [](const FStep& Step)
+				{
+					return std::holds_alternative<FExpectStep>(Step.Action);
+				});
+				State.Out << DescribeClosingLine(State.Scenario.File, State.Result, bHasExpectStep) << "\n";
 			}
 			return State.Result;
 		}
@@ -187,5 +217,50 @@ namespace PlayKit
 			Session.RunStep(Step);
 		}
 		return Session.Finish();
+	}
+
+	bool CheckModuleLibrary(const std::string& Library, std::string& OutError)
+	{
+		// Opened as the module host opens it, so that the library stays as it will be loaded.
+		void* const Handle = dlopen(Library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+		if (Handle == nullptr)
+		{
+			const char* const Reason = dlerror();
+			OutError = "cannot load the module library " + Library + ": " + (Reason != nullptr ? Reason : "unknown error");
+			return false;
+		}
+		const bool bHasEntry = dlsym(Handle, "InitializeModule") != nullptr;
+		dlclose(Handle);
+		if (!bHasEntry)
+		{
+			OutError = "the module library " + Library + " exports no InitializeModule";
+		}
+		return bHasEntry;
+	}
+
+	std::string GetPictureFolder(const std::string& File)
+	{
+		std::error_code Error;
+		const std::filesystem::path Current = std::filesystem::current_path(Error);
+		const std::filesystem::path Absolute = (Error ? std::filesystem::path(File) : std::filesystem::absolute(File, Error)).lexically_normal();
+		if (!Error && Absolute.is_absolute())
+		{
+			const std::filesystem::path Below = Absolute.lexically_relative(Current);
+			if (!Below.empty() && *Below.begin() != ".." && *Below.begin() != ".")
+			{
+				return Below.generic_string();
+			}
+			return (std::filesystem::path("_root") / Absolute.relative_path()).generic_string();
+		}
+		// Without the current folder, the path as given, kept inside the snapshot folder.
+		std::filesystem::path Inside;
+		for (const std::filesystem::path& Part : std::filesystem::path(File).lexically_normal().relative_path())
+		{
+			if (Part != ".." && Part != ".")
+			{
+				Inside /= Part;
+			}
+		}
+		return Inside.generic_string();
 	}
 }

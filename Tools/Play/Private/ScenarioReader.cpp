@@ -6,6 +6,7 @@
 #include "ScenarioParser.h"
 #include "YamlTree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -47,9 +48,16 @@ namespace PlayKit
 		}
 		ResolveTypes();
 		DeclareContent(FindValue(Root, "assets"), FindValue(Root, "objects"), FindValue(Root, "screens"));
-		if (const FNode* const Steps = FindValue(Root, "steps"))
+		const FEntry* const Steps = Root.Find("steps");
+		if (Steps != nullptr)
 		{
-			ReadSteps(*Steps);
+			ReadSteps(Steps->Value);
+		}
+		// A file that plays nothing would pass without checking anything.
+		if (Scenario.Steps.empty())
+		{
+			throw FReadFault{Steps != nullptr ? Steps->KeyLine : 1, Steps != nullptr ? "the scenario has no steps" : "the scenario has no steps: add a `steps` list",
+				Steps != nullptr ? Steps->KeyColumn : 0};
 		}
 		return std::move(Scenario);
 	}
@@ -60,7 +68,52 @@ namespace PlayKit
 		{
 			return File + ": error: " + Message;
 		}
-		return File + ":" + std::to_string(Line) + ": error: " + Message;
+		return File + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": error: " + Message;
+	}
+
+	namespace
+	{
+		/**
+		 * The column of a fault in characters: the parser counts bytes; a fault without a column points at
+		 * where its line's text starts.
+		 */
+		int32_t CharacterColumn(const std::string_view Text, const int32_t Line, const int32_t ByteColumn)
+		{
+			std::size_t Start = 0;
+			for (int32_t Index = 1; Index < Line; ++Index)
+			{
+				const std::size_t Break = Text.find('\n', Start);
+				if (Break == std::string_view::npos)
+				{
+					return 1;
+				}
+				Start = Break + 1;
+			}
+			// The parser does not count a byte-order mark.
+			if (Line == 1 && Text.substr(0, 3) == "\xEF\xBB\xBF")
+			{
+				Start = 3;
+			}
+			const std::size_t End = std::min(Text.find('\n', Start), Text.size());
+			const std::string_view LineText = Text.substr(Start, End - Start);
+			std::size_t Bytes = 0;
+			if (ByteColumn > 0)
+			{
+				Bytes = std::min(static_cast<std::size_t>(ByteColumn - 1), LineText.size());
+			}
+			else
+			{
+				Bytes = LineText.find_first_not_of(" \t\r");
+				Bytes = Bytes == std::string_view::npos ? 0 : Bytes;
+			}
+			int32_t Column = 1;
+			for (std::size_t Index = 0; Index < Bytes; ++Index)
+			{
+				// Continuation bytes of UTF-8 are part of the character before them.
+				Column += (static_cast<unsigned char>(LineText[Index]) & 0xC0) == 0x80 ? 0 : 1;
+			}
+			return Column;
+		}
 	}
 
 	FReadResult ReadScenarioText(const std::string_view Text, const std::string& DisplayName, const FReadOptions& Options)
@@ -71,7 +124,7 @@ namespace PlayKit
 		{
 			if (static_cast<int64_t>(Text.size()) > Limits::MaxFileBytes)
 			{
-				throw FReadFault{1, "the file is larger than " + std::to_string(Limits::MaxFileBytes / (1024 * 1024)) + " MiB"};
+				throw FReadFault{0, "the file is larger than " + std::to_string(Limits::MaxFileBytes / (1024 * 1024)) + " MiB"};
 			}
 			const FNode Root = Yaml::Parse(Text);
 			FScenarioParser Parser(Options);
@@ -82,11 +135,11 @@ namespace PlayKit
 		catch (const FReadFault& Fault)
 		{
 			Result.Error.Line = Fault.Line;
+			Result.Error.Column = Fault.Line > 0 ? CharacterColumn(Text, Fault.Line, Fault.Column) : 0;
 			Result.Error.Message = Fault.Message;
 		}
 		catch (const std::bad_alloc&)
 		{
-			Result.Error.Line = 1;
 			Result.Error.Message = "out of memory while reading the file";
 		}
 		return Result;

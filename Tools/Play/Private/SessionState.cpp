@@ -12,6 +12,8 @@
 #include "StandIn/Strings.h"
 #include "StandIn/Ticker.h"
 
+#include <algorithm>
+
 namespace PlayKit::Player
 {
 	namespace
@@ -27,35 +29,145 @@ namespace PlayKit::Player
 
 	FSessionState::FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions)
 		: Scenario(InScenario), Options(InOptions), Out(*InOptions.Out), Errors(InOptions.Errors != nullptr ? *InOptions.Errors : *InOptions.Out),
+		  FileErrors(InOptions.FileErrors != nullptr ? *InOptions.FileErrors : Errors),
 		  LayoutSize(DefaultLayoutSize)
 	{
 	}
 
+	namespace Causes
+	{
+		std::string NoInstance(const std::string& Screen)
+		{
+			return "no instance of " + Screen;
+		}
+	}
+
 	void FSessionState::Fail(const std::string& Message)
 	{
-		++Result.Failures;
-		Errors << Scenario.File << ":" << CurrentLine << ": " << Message << "\n";
+		if (!bUnitFailed)
+		{
+			++Result.Failures;
+			bUnitFailed = true;
+		}
+		Report(CurrentLine, Message);
 	}
 
-	void FSessionState::Unusable(const int32 Line, const std::string& Message) const
+	void FSessionState::Report(const int32 Line, const std::string& Message)
 	{
-		Errors << Scenario.File << ":" << Line << ": error: " << Message << "\n";
+		const std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
+		Errors << Text << "\n";
+		if (!Result.Steps.empty())
+		{
+			Result.Steps.back().Failures.push_back(Text);
+		}
 	}
 
-	const StandIn::FUserWidgetInstance* FSessionState::FindInstance(const std::string& Screen)
+	void FSessionState::FailFor(const std::string& Key, const std::string& Cause, const std::string& Message)
+	{
+		const auto [Reported, bNew] = ReportedCauses.try_emplace(Cause, CurrentLine);
+		const int32 EarlierLine = bNew || Reported->second == CurrentLine ? 0 : Reported->second;
+		if (bGrouping)
+		{
+			for (FGroupedFailure& Group : GroupedFailures)
+			{
+				if (Group.Cause == Cause)
+				{
+					Group.Keys += ", " + Key;
+					return;
+				}
+			}
+			GroupedFailures.push_back(FGroupedFailure{Cause, Key, Message, CurrentLine, EarlierLine});
+			if (EarlierLine == 0 && !bUnitFailed)
+			{
+				++Result.Failures;
+				bUnitFailed = true;
+			}
+			return;
+		}
+		if (EarlierLine == 0)
+		{
+			Fail(Key + ": " + Message);
+			return;
+		}
+		Report(CurrentLine, Key + ": " + Message + " (see line " + std::to_string(EarlierLine) + ")");
+	}
+
+	void FSessionState::NoteCause(const std::string& Cause)
+	{
+		ReportedCauses.try_emplace(Cause, CurrentLine);
+	}
+
+	void FSessionState::BeginUnit()
+	{
+		bUnitFailed = false;
+	}
+
+	void FSessionState::BeginGroup()
+	{
+		GroupedFailures.clear();
+		bGrouping = true;
+	}
+
+	void FSessionState::EndGroup()
+	{
+		bGrouping = false;
+		for (const FGroupedFailure& Group : GroupedFailures)
+		{
+			Report(Group.Line, Group.Keys + ": " + Group.Message + (Group.EarlierLine > 0 ? " (see line " + std::to_string(Group.EarlierLine) + ")" : ""));
+		}
+		GroupedFailures.clear();
+	}
+
+	void FSessionState::ForgetResolvedCauses()
+	{
+		for (auto It = ReportedCauses.begin(); It != ReportedCauses.end();)
+		{
+			const std::string& Cause = It->first;
+			bool bHolds = true;
+			if (Cause == Causes::NoSession)
+			{
+				bHolds = !PlayWorld.IsValid();
+			}
+			else if (Cause == Causes::NoPanel)
+			{
+				bHolds = !Panel.Pin().IsValid();
+			}
+			else if (Cause == Causes::NoInstances)
+			{
+				bHolds = ScreenInstances.empty();
+			}
+			else
+			{
+				bHolds = std::none_of(ScreenInstances.begin(), ScreenInstances.end(), [&Cause](const auto& Instance)
+				{
+					return Cause == Causes::NoInstance(Instance.first);
+				});
+			}
+			It = bHolds ? std::next(It) : ReportedCauses.erase(It);
+		}
+	}
+
+	void FSessionState::Unusable(const int32 Line, const std::string& Message)
+	{
+		Result.bUnusable = true;
+		Result.Error = Scenario.File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+		FileErrors << Result.Error << "\n";
+	}
+
+	const StandIn::FUserWidgetInstance* FSessionState::FindInstance(const std::string& Key, const std::string& Screen)
 	{
 		const auto Found = ScreenInstances.find(Screen);
 		if (Found == ScreenInstances.end())
 		{
-			Fail("screen '" + Screen + "' has no instance");
+			FailFor(Key, Causes::NoInstance(Screen), "screen '" + Screen + "' has no instance: `add` it first");
 			return nullptr;
 		}
 		return &Found->second;
 	}
 
-	UWidget* FSessionState::FindWidget(const std::string& Screen, const std::string& Widget)
+	UWidget* FSessionState::FindWidget(const std::string& Key, const std::string& Screen, const std::string& Widget)
 	{
-		const StandIn::FUserWidgetInstance* Instance = FindInstance(Screen);
+		const StandIn::FUserWidgetInstance* Instance = FindInstance(Key, Screen);
 		if (Instance == nullptr)
 		{
 			return nullptr;
@@ -63,7 +175,7 @@ namespace PlayKit::Player
 		UWidget* Found = Instance->FindWidget(FName(*ToFString(Widget)));
 		if (Found == nullptr)
 		{
-			Fail("widget '" + Widget + "' of screen '" + Screen + "' is gone");
+			Fail(Key + ": widget '" + Widget + "' of screen '" + Screen + "' is gone");
 		}
 		return Found;
 	}
@@ -73,7 +185,7 @@ namespace PlayKit::Player
 		const TSharedPtr<SWidget> Pinned = Panel.Pin();
 		if (!Pinned.IsValid())
 		{
-			Fail(Key + ": no panel");
+			FailFor(Key, Causes::NoPanel, "no panel");
 			return nullptr;
 		}
 		std::unique_ptr<FPanelView> View = std::make_unique<FPanelView>(Pinned.ToSharedRef());

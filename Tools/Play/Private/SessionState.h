@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/SlateWrapperTypes.h"
+#include "StandIn/Editor.h"
 #include "StandIn/ModuleHost.h"
 #include "StandIn/Reflection.h"
 #include "StandIn/UMG.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class UWidget;
 class UWorld;
@@ -35,6 +37,7 @@ namespace PlayKit::Player
 		const FPlayOptions& Options;
 		std::ostream& Out;
 		std::ostream& Errors;
+		std::ostream& FileErrors;
 		FPlayResult Result;
 		/** The line of the step (or the expectation) being played, for messages. */
 		int32 CurrentLine = 0;
@@ -47,18 +50,65 @@ namespace PlayKit::Player
 		std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
 		/** The panel a host showed most recently. */
 		TWeakPtr<SWidget> Panel;
+		/** The last picture written after an expect step (without its title), to skip one that looks the same. */
+		std::string LastPicture;
 
-		/** Reports a failed expectation or a step that could not be carried out. */
+		/** Causes already reported -> the line where each was; see FailFor. */
+		std::map<std::string, int32> ReportedCauses;
+		/** Whether the current unit has counted its failure. */
+		bool bUnitFailed = false;
+
+		/** The cause failures of the expect step being played: keys sharing a cause, in order of their causes. */
+		struct FGroupedFailure
+		{
+			std::string Cause;
+			std::string Keys;
+			std::string Message;
+			int32 Line = 0;
+			/** Where the cause was reported before this step; 0 when it counts here. */
+			int32 EarlierLine = 0;
+		};
+		std::vector<FGroupedFailure> GroupedFailures;
+		bool bGrouping = false;
+
+		/**
+		 * Reports a failed expectation or a step that could not be carried out. A step, and each key of an
+		 * expect step, counts as one failure however many lines it prints.
+		 */
 		void Fail(const std::string& Message);
 
+		/**
+		 * Reports a failure of Key whose cause outlives the step (no play session, a screen without an
+		 * instance, no panel). The cause counts once, where it first shows: later failures for it, while it
+		 * lasts, print a line that points back there and count nothing. The keys of one expect step that
+		 * fail for the same cause share one line.
+		 */
+		void FailFor(const std::string& Key, const std::string& Cause, const std::string& Message);
+
+		/** Prints a failure line, and keeps it with the step being played. */
+		void Report(int32 Line, const std::string& Message);
+
+		/** Records that a failure already reported (at the current line) is also the cause Cause. */
+		void NoteCause(const std::string& Cause);
+
+		/** Starts a step or a key of an expect step: the unit whose failures count once. */
+		void BeginUnit();
+
+		/** Groups the cause failures of an expect step's keys, and prints the groups when it ends. */
+		void BeginGroup();
+		void EndGroup();
+
+		/** Forgets the causes that no longer hold, so that a cause that comes back counts again. */
+		void ForgetResolvedCauses();
+
 		/** Reports a fault that makes the file unusable. */
-		void Unusable(int32 Line, const std::string& Message) const;
+		void Unusable(int32 Line, const std::string& Message);
 
-		/** The live instance of a screen, or null with a failure. */
-		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Screen);
+		/** The live instance of a screen, or null with Key's failure. */
+		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Key, const std::string& Screen);
 
-		/** A live widget of a screen's instance, or null with a failure. */
-		UWidget* FindWidget(const std::string& Screen, const std::string& Widget);
+		/** A live widget of a screen's instance, or null with Key's failure. */
+		UWidget* FindWidget(const std::string& Key, const std::string& Screen, const std::string& Widget);
 
 		/** The panel's view, or null with a "no panel" failure. */
 		std::unique_ptr<FPanelView> ReadPanel(const std::string& Key);
@@ -69,6 +119,18 @@ namespace PlayKit::Player
 		/** The screens whose host shows an inspector panel, "none", or "a host outside the screens". */
 		std::string DescribeAttached() const;
 	};
+
+	/** The causes that outlive a step (see FSessionState::FailFor). */
+	namespace Causes
+	{
+		inline constexpr const char* NoSession = "no session";
+		inline constexpr const char* NoPanel = "no panel";
+		/** No screen has an instance. */
+		inline constexpr const char* NoInstances = "no instances";
+
+		/** The screen has no instance. */
+		std::string NoInstance(const std::string& Screen);
+	}
 
 	FString ToFString(const std::string& Text);
 	std::string ToStd(const FString& Text);
@@ -93,10 +155,26 @@ namespace PlayKit::Player
 	/** Checks one key of an expect step; one that does not hold fails. */
 	void RunCheck(FSessionState& State, const FExpectation& Expectation);
 
+	/**
+	 * The failure text of a `tiles` or an `opened` expectation that does not hold, after "KEY: ": both lists
+	 * when they are short, else the counts and what is missing, extra or out of order.
+	 */
+	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found);
+	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests);
+
 	// Transcript.
+
+	/** A step as the transcript shows it ("select: [gloves]"). */
+	std::string DescribeStepText(const FStep& Step);
 
 	/** The line of a step as the transcript shows it. */
 	std::string DescribeStepLine(const FStep& Step);
+
+	/** "FILE: N checks, M failed", saying so when the scenario has no expect step. */
+	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, bool bHasExpectStep);
+
+	/** "1 check", "2 checks": a count and its noun, singular or plural. */
+	std::string CountOf(int64 Count, const char* Singular, const char* Plural);
 
 	/** The whole state, as the `print` step shows it. */
 	std::string DescribeState(const FSessionState& State);
@@ -115,6 +193,9 @@ namespace PlayKit::Player
 	/** The `snapshot` step: a picture of the panel to a file relative to the snapshot folder. */
 	void WriteSnapshotStep(FSessionState& State, const std::string& File);
 
-	/** With --snapshots: a picture after every expect step and at the end, named after the file and Suffix. */
-	void WriteAutomaticSnapshot(FSessionState& State, const std::string& Suffix);
+	/**
+	 * With --snapshots: a picture after an expect step (Line) or at the end (Line 0), in the scenario's own
+	 * folder ("line0042.svg", "end.svg"); skipped when the panel looks as in the last one written.
+	 */
+	void WriteAutomaticSnapshot(FSessionState& State, int32 Line);
 }

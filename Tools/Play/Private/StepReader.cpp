@@ -111,7 +111,7 @@ namespace PlayKit
 			const std::optional<EWidgetVisibility> Visibility = ParseWidgetVisibility(ReadText(Node, Context, "a visibility"));
 			if (!Visibility)
 			{
-				Fail(Node.Line, Context, "unknown visibility " + Quote(Node.Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
+				Fail(Node, Context, "unknown visibility " + Quote(Node.Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
 			}
 			return *Visibility;
 		}
@@ -229,11 +229,11 @@ namespace PlayKit
 		}
 		else if (Node.IsMap())
 		{
-			Fail(Node.Line, "", "a step is a word or a map with one key, and this map has " + std::to_string(Node.Entries.size()) + " keys");
+			Fail(Node, "", "a step is a word or a map with one key, and this map has " + std::to_string(Node.Entries.size()) + " keys");
 		}
 		else
 		{
-			Fail(Node.Line, "", "expected a step (a word or a map with one key), found " + Describe(Node));
+			Fail(Node, "", "expected a step (a word or a map with one key), found " + Describe(Node));
 		}
 
 		const std::span<const FStepRow> Rows = GetStepRows();
@@ -243,16 +243,26 @@ namespace PlayKit
 		});
 		if (Row == Rows.end())
 		{
-			Fail(Node.Line, "", "unknown step " + Quote(Step.Keyword));
+			std::vector<std::string_view> Keywords;
+			for (const FStepRow& Candidate : Rows)
+			{
+				if (!Candidate.bLayout || Options.bAcceptLayoutKeys)
+				{
+					Keywords.push_back(Candidate.Keyword);
+				}
+			}
+			// A plain text runs on over lines indented deeper than it: "start - tick" is two items, one misplaced.
+			const std::string RunOn = Step.Keyword.find(" - ") != std::string::npos ? " (a `-` on a line indented deeper than the step above joins that step's text)" : "";
+			Fail(Node, "", "unknown step " + Quote(Step.Keyword) + DidYouMean(Step.Keyword, Keywords) + RunOn);
 		}
 		const std::string Context = "step " + Quote(Step.Keyword);
 		if (Value == nullptr && Row->Form == EStepForm::Value)
 		{
-			Fail(Node.Line, Context, "the step needs a value: " + std::string(Row->Usage));
+			Fail(Node, Context, "the step needs a value: " + std::string(Row->Usage));
 		}
 		if (Value != nullptr && Row->Form == EStepForm::Word)
 		{
-			Fail(Value->Line, Context, "the step takes no value");
+			Fail(*Value, Context, "the step takes no value");
 		}
 		Step.Action = Row->Read(*this, Value, Context);
 		return Step;
@@ -278,7 +288,15 @@ namespace PlayKit
 		});
 		if (Row == Rows.end())
 		{
-			Fail(Entry.KeyLine, StepContext, "unknown key " + Quote(Entry.Key));
+			std::vector<std::string_view> Keys;
+			for (const FCheckRow& Candidate : Rows)
+			{
+				if (!Candidate.bLayout || Options.bAcceptLayoutKeys)
+				{
+					Keys.push_back(Candidate.Key);
+				}
+			}
+			FailAtKey(Entry, StepContext, "unknown key " + Quote(Entry.Key) + DidYouMean(Entry.Key, Keys));
 		}
 		FExpectation Expectation;
 		Expectation.Key = Entry.Key;
@@ -294,7 +312,7 @@ namespace PlayKit
 	{
 		if (Value != nullptr && !IsWord(*Value, "simulate"))
 		{
-			Fail(Value->Line, Context, "expected simulate, found " + Describe(*Value));
+			Fail(*Value, Context, "expected simulate, found " + Describe(*Value));
 		}
 		return FStartStep{Value != nullptr};
 	}
@@ -376,14 +394,29 @@ namespace PlayKit
 		}
 		else
 		{
-			Fail(Object.Line, Context, "no object or screen has the id " + Quote(Id));
+			std::vector<std::string_view> Ids;
+			for (const FObjectDef& Def : Scenario.Objects)
+			{
+				Ids.push_back(Def.Id);
+			}
+			for (const FScreenDef& Def : Scenario.Screens)
+			{
+				Ids.push_back(Def.Id);
+			}
+			Fail(Object, Context, "no object or screen has the id " + Quote(Id) + DidYouMean(Id, Ids));
 		}
 		const FNode& PropertyNode = RequireValue(*Value, "property", Context);
 		const std::string PropertyName = ReadText(PropertyNode, Context, "a property name");
 		const FPropertyDef* const Property = FindProperty(Class, PropertyName);
 		if (Property == nullptr)
 		{
-			Fail(PropertyNode.Line, Context, "class " + Quote(Class) + " of " + Quote(Set.Object) + " has no property " + Quote(PropertyName));
+			std::vector<std::string_view> Names;
+			const std::vector<const FPropertyDef*> Properties = Scenario.GetProperties(Class);
+			for (const FPropertyDef* const Candidate : Properties)
+			{
+				Names.push_back(Candidate->Name);
+			}
+			Fail(PropertyNode, Context, "class " + Quote(Class) + " of " + Quote(Set.Object) + " has no property " + Quote(PropertyName) + DidYouMean(PropertyName, Names));
 		}
 		Set.Property = Property->Name;
 		Set.Value = ReadValue(RequireValue(*Value, "value", Context), *Property, Context + ": property " + Quote(Property->Name));
@@ -399,7 +432,7 @@ namespace PlayKit
 		const FObjectDef* const ComboBox = Scenario.FindObject(Pick.Object);
 		if (!IsChildOf(ComboBox->Class, Engine::ComboBoxString))
 		{
-			Fail(Object.Line, Context, "object " + Quote(Pick.Object) + " is a " + ComboBox->Class + ", not a " + Engine::ComboBoxString);
+			Fail(Object, Context, "object " + Quote(Pick.Object) + " is a " + ComboBox->Class + ", not a " + Engine::ComboBoxString);
 		}
 		Pick.Option = ReadSelected(RequireValue(*Value, "option", Context), ComboBox->Options, Context + ": object " + Quote(Pick.Object));
 		return Pick;
@@ -465,7 +498,7 @@ namespace PlayKit
 		Snapshot.File = ReadText(*Value, Context, "a file name");
 		if (Snapshot.File.empty() || Snapshot.File.front() == '/')
 		{
-			Fail(Value->Line, Context, "a snapshot file is a relative path, not " + Quote(Snapshot.File));
+			Fail(*Value, Context, "a snapshot file is a relative path, not " + Quote(Snapshot.File));
 		}
 		return Snapshot;
 	}
@@ -533,7 +566,7 @@ namespace PlayKit
 		{
 			if (!IsChildOf(Widget.Class, Engine::WidgetSwitcher))
 			{
-				Fail(Active->KeyLine, Context, "'active' is only for widget switchers, and " + Quote(Widget.Name) + " is a " + Widget.Class);
+				FailAtKey(*Active, Context, "'active' is only for widget switchers, and " + Quote(Widget.Name) + " is a " + Widget.Class);
 			}
 			Check.Active = ReadInt(Active->Value, Context, "the active child", 0, LastChild(Widget));
 		}
@@ -615,7 +648,7 @@ namespace PlayKit
 		{
 			if (!IsWord(*Host, "none"))
 			{
-				Fail(Host->Line, Context, "expected none (the requests name no toolkit host), found " + Describe(*Host));
+				Fail(*Host, Context, "expected none (the requests name no toolkit host), found " + Describe(*Host));
 			}
 			Request.Host = "none";
 		}
@@ -659,7 +692,7 @@ namespace PlayKit
 	{
 		if (!IsWord(Value, "true"))
 		{
-			Fail(Value.Line, Context, "expected true, found " + Describe(Value));
+			Fail(Value, Context, "expected true, found " + Describe(Value));
 		}
 		return FHintCentredCheck{};
 	}

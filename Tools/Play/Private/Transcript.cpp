@@ -1,6 +1,13 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
 
+#include "PlayKit/DemoContract.h"
+#include "PlayKit/ResolutionModel.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Components/NativeWidgetHost.h"
+#include "Templates/Casts.h"
+#include "UObject/UnrealType.h"
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
@@ -15,6 +22,59 @@ namespace PlayKit::Player
 		{
 			const std::string Text = std::to_string(Line);
 			return std::string(Text.size() < 4 ? 4 - Text.size() : 0, ' ') + Text;
+		}
+
+		/** A value as a scenario writes it: texts quoted, references by id or path. */
+		std::string DescribeValue(const FValue& Value)
+		{
+			struct FVisitor
+			{
+				std::string operator()(const FNullValue&) const
+				{
+					return "null";
+				}
+				std::string operator()(const FRefValue& Ref) const
+				{
+					return Ref.Target;
+				}
+				std::string operator()(const FTextValue& Text) const
+				{
+					return QuoteText(Text.Text);
+				}
+				std::string operator()(const bool bValue) const
+				{
+					return bValue ? "true" : "false";
+				}
+				std::string operator()(const int32_t Number) const
+				{
+					return std::to_string(Number);
+				}
+				std::string operator()(const double Number) const
+				{
+					std::ostringstream Stream;
+					Stream << Number;
+					return Stream.str();
+				}
+				std::string operator()(const FStructValue& Struct) const
+				{
+					std::string Text;
+					for (const FFieldValue& Field : Struct.Fields)
+					{
+						Text += (Text.empty() ? "" : ", ") + Field.Name + ": " + DescribeValue(Field.Value);
+					}
+					return "{" + Text + "}";
+				}
+				std::string operator()(const FListValue& List) const
+				{
+					std::string Text;
+					for (const FValue& Item : List.Items)
+					{
+						Text += (Text.empty() ? "" : ", ") + DescribeValue(Item);
+					}
+					return "[" + Text + "]";
+				}
+			};
+			return std::visit(FVisitor(), Value.Data);
 		}
 
 		/** A step as the transcript shows it. */
@@ -62,7 +122,7 @@ namespace PlayKit::Player
 				}
 				std::string operator()(const FSetStep& Set) const
 				{
-					return "set: " + Set.Object + "." + Set.Property;
+					return "set: " + Set.Object + "." + Set.Property + " = " + DescribeValue(Set.Value);
 				}
 				std::string operator()(const FPickStep& Pick) const
 				{
@@ -126,9 +186,25 @@ namespace PlayKit::Player
 		}
 	}
 
+	std::string DescribeStepText(const FStep& Step)
+	{
+		return DescribeStep(Step);
+	}
+
 	std::string DescribeStepLine(const FStep& Step)
 	{
 		return "  " + Pad(Step.Line) + "  " + DescribeStep(Step) + "\n";
+	}
+
+	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, const bool bHasExpectStep)
+	{
+		return File + ": " + CountOf(Result.Checks, "check", "checks") + (bHasExpectStep ? "" : " (no expect step)") + ", "
+			+ std::to_string(Result.Failures) + " failed";
+	}
+
+	std::string CountOf(const int64 Count, const char* const Singular, const char* const Plural)
+	{
+		return std::to_string(Count) + " " + (Count == 1 ? Singular : Plural);
 	}
 
 	std::string QuoteText(const std::string& Text)
@@ -176,6 +252,75 @@ namespace PlayKit::Player
 		return Text;
 	}
 
+	namespace
+	{
+		const FProperty* FindReflected(const UObject* Object, const char* Name)
+		{
+			return Object != nullptr ? FindFProperty<FProperty>(Object->GetClass(), FName(Name)) : nullptr;
+		}
+
+		/** A text property (a string or a name) as the demo holds it; false when the object has none of that name. */
+		bool ReadTextProperty(const UObject* Object, const char* Name, std::string& OutText)
+		{
+			const FProperty* Property = FindReflected(Object, Name);
+			if (const FStrProperty* String = CastField<FStrProperty>(Property))
+			{
+				OutText = ToStd(String->GetPropertyValue_InContainer(Object));
+				return true;
+			}
+			if (const FNameProperty* NameProperty = CastField<FNameProperty>(Property))
+			{
+				const FName Value = NameProperty->GetPropertyValue_InContainer(Object);
+				OutText = Value.IsNone() ? std::string() : ToStd(Value.ToString());
+				return true;
+			}
+			return false;
+		}
+
+		/** The screen whose host shows the panel, or null. */
+		const StandIn::FUserWidgetInstance* FindPanelScreen(const FSessionState& State, const TSharedPtr<SWidget>& Panel)
+		{
+			for (const auto& [Id, Instance] : State.ScreenInstances)
+			{
+				const UNativeWidgetHost* Host = Cast<UNativeWidgetHost>(Instance.FindWidget(FName(DemoContract::InspectorHost)));
+				if (Host != nullptr && Host->GetContent() == Panel)
+				{
+					return &Instance;
+				}
+			}
+			return nullptr;
+		}
+
+		/**
+		 * What the panel inspects, as the demo's screen says it: the catalogue item the poll takes, the doll slot
+		 * with its equipped value, and the character the demo shows.
+		 */
+		void DescribeInspected(std::ostringstream& Text, const char* Indent, const StandIn::FUserWidgetInstance& Instance)
+		{
+			UUserWidget* Screen = Instance.Get();
+			UObject* Selected = GetCatalogueSelection(Screen);
+			Text << Indent << "item       " << (Selected != nullptr ? ToStd(Selected->GetName()) : "none") << "\n";
+			if (Screen == nullptr)
+			{
+				return;
+			}
+			std::string Slot;
+			ReadTextProperty(Screen, DemoContract::SelectedDollSlot, Slot);
+			Text << Indent << "doll slot  ";
+			if (Slot.empty())
+			{
+				Text << "none\n";
+			}
+			else
+			{
+				const std::string Property = DemoContract::EquippedPrefix + Slot;
+				std::string Equipped;
+				Text << Slot << " = " << (ReadTextProperty(Screen, Property.c_str(), Equipped) ? QuoteText(Equipped) : "no property " + Property) << "\n";
+			}
+			Text << Indent << "character  " << QuoteText(ResolveSelection(Screen, Selected).Character) << "\n";
+		}
+	}
+
 	std::string DescribeState(const FSessionState& State)
 	{
 		std::ostringstream Text;
@@ -190,11 +335,15 @@ namespace PlayKit::Player
 			const FPanelView View(Pinned.ToSharedRef());
 			if (View.IsValid())
 			{
+				if (const StandIn::FUserWidgetInstance* Instance = FindPanelScreen(State, Pinned))
+				{
+					DescribeInspected(Text, Indent, *Instance);
+				}
 				Text << Indent << "notice     " << (View.IsNoticeShown() ? "shown" : "collapsed") << "\n";
 				Text << Indent << "hint       " << (View.IsHintShown() ? "shown" : "collapsed") << "\n";
 				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
 				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
-					<< ", " << View.GetRowCount() << " rows\n";
+					<< ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
 			}
 		}
 		else

@@ -92,7 +92,7 @@ namespace PlayKit
 			}
 			else if (!Entry.Value.IsSequence())
 			{
-				Fail(Entry.Value.Line, Context, "expected " + std::string(Words.ListOrMap) + ", found " + Describe(Entry.Value));
+				Fail(Entry.Value, Context, "expected " + std::string(Words.ListOrMap) + ", found " + Describe(Entry.Value));
 			}
 
 			FIndex MemberIndex;
@@ -143,7 +143,7 @@ namespace PlayKit
 			Property.AuthoredName = ReadText(*Authored, PropertyContext, "an authored name");
 			if (Property.AuthoredName.empty() || Property.AuthoredName.size() > static_cast<std::size_t>(Limits::MaxNameLength))
 			{
-				Fail(Authored->Line, PropertyContext, "an authored name has 1 to " + std::to_string(Limits::MaxNameLength) + " characters");
+				Fail(*Authored, PropertyContext, "an authored name has 1 to " + std::to_string(Limits::MaxNameLength) + " characters");
 			}
 		}
 
@@ -151,7 +151,7 @@ namespace PlayKit
 		const std::optional<EPropertyKind> Kind = ParsePropertyKind(ReadText(KindNode, PropertyContext, "a kind"));
 		if (!Kind)
 		{
-			Fail(KindNode.Line, PropertyContext, "unknown kind " + Quote(KindNode.Text) + " (kinds: " + AllKinds() + ")");
+			Fail(KindNode, PropertyContext, "unknown kind " + Quote(KindNode.Text) + " (kinds: " + AllKinds() + ")");
 		}
 		Property.Kind = *Kind;
 		const bool bHasClass = TakesClass(Property.Kind);
@@ -160,7 +160,7 @@ namespace PlayKit
 		{
 			if (!bHasClass)
 			{
-				Fail(Class->Line, PropertyContext, "'class' is only for object-typed, array and set properties, not for " + KindPhrase(Property.Kind));
+				Fail(*Class, PropertyContext, "'class' is only for object-typed, array and set properties, not for " + KindPhrase(Property.Kind));
 			}
 			Property.Class = ReadName(*Class, PropertyContext, "a class");
 		}
@@ -173,13 +173,13 @@ namespace PlayKit
 		{
 			if (Property.Kind != EPropertyKind::Struct)
 			{
-				Fail(Struct->Line, PropertyContext, "'struct' is only for struct properties, not for " + KindPhrase(Property.Kind));
+				Fail(*Struct, PropertyContext, "'struct' is only for struct properties, not for " + KindPhrase(Property.Kind));
 			}
 			Property.Struct = ReadName(*Struct, PropertyContext, "a structure");
 		}
 		else if (Property.Kind == EPropertyKind::Struct)
 		{
-			Fail(Node.Line, PropertyContext, "a struct property needs 'struct', the structure it holds");
+			Fail(Node, PropertyContext, "a struct property needs 'struct', the structure it holds");
 		}
 
 		if (const FNode* const Dim = FindValue(Node, "dim"))
@@ -188,7 +188,7 @@ namespace PlayKit
 			const bool bContainer = Property.Kind == EPropertyKind::Array || Property.Kind == EPropertyKind::Set || Property.Kind == EPropertyKind::Map;
 			if (Property.Dim > 1 && bContainer)
 			{
-				Fail(Dim->Line, PropertyContext, "an array, set or map property cannot be a fixed-size array");
+				Fail(*Dim, PropertyContext, "an array, set or map property cannot be a fixed-size array");
 			}
 		}
 
@@ -197,11 +197,11 @@ namespace PlayKit
 			Property.bBitfield = ReadBool(*Bitfield, PropertyContext, "bitfield");
 			if (Property.bBitfield && Property.Kind != EPropertyKind::Bool)
 			{
-				Fail(Bitfield->Line, PropertyContext, "only a bool can be a bitfield");
+				Fail(*Bitfield, PropertyContext, "only a bool can be a bitfield");
 			}
 			if (Property.bBitfield && Property.Dim > 1)
 			{
-				Fail(Bitfield->Line, PropertyContext, "a bitfield bool cannot be a fixed-size array");
+				Fail(*Bitfield, PropertyContext, "a bitfield bool cannot be a fixed-size array");
 			}
 		}
 

@@ -33,6 +33,8 @@ namespace PlayKit::Yaml
 		bool bPlain = true;
 		/** 1-based line where the node starts; an empty map value stands on its key's line. */
 		int32_t Line = 1;
+		/** 1-based column (in bytes) where the node starts; an empty map value stands where its key does. */
+		int32_t Column = 1;
 		/** A list's items. */
 		std::vector<FNode> Items;
 		/** A map's entries, in order. */
@@ -68,6 +70,7 @@ namespace PlayKit::Yaml
 		std::string Key;
 		int32_t KeyLine = 1;
 		FNode Value;
+		int32_t KeyColumn = 1;
 	};
 
 	/**

@@ -40,18 +40,6 @@ public:
 		return ChildSlot.GetWidget();
 	}
 
-	SLATECORE_API void SetContent(const TSharedRef<SWidget>& InContent);
-
-	SLATECORE_API void SetBorderImage(const TAttribute<const FSlateBrush*>& InBorderImage);
-
-	SLATECORE_API void SetBorderBackgroundColor(const TAttribute<FSlateColor>& InColorAndOpacity);
-
-	SLATECORE_API void SetPadding(const TAttribute<FMargin>& InPadding);
-
-	SLATECORE_API void SetHAlign(EHorizontalAlignment HAlign);
-
-	SLATECORE_API void SetVAlign(EVerticalAlignment VAlign);
-
 	/** Stand-in read-back: the brush's current value. */
 	const FSlateBrush* GetBorderImage() const
 	{

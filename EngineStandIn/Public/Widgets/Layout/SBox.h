@@ -39,18 +39,6 @@ public:
 		return &ChildSlot;
 	}
 
-	SLATECORE_API void SetContent(const TSharedRef<SWidget>& InContent);
-
-	SLATECORE_API void SetWidthOverride(const TAttribute<FOptionalSize>& InWidthOverride);
-
-	SLATECORE_API void SetHeightOverride(const TAttribute<FOptionalSize>& InHeightOverride);
-
-	SLATECORE_API void SetPadding(const TAttribute<FMargin>& InPadding);
-
-	SLATECORE_API void SetHAlign(EHorizontalAlignment HAlign);
-
-	SLATECORE_API void SetVAlign(EVerticalAlignment VAlign);
-
 	/** Stand-in read-back: the child. */
 	const TSharedRef<SWidget>& GetContent() const
 	{

@@ -42,16 +42,6 @@ public:
 
 	SLATECORE_API void SetText(const TAttribute<FText>& InText);
 
-	SLATECORE_API void SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity);
-
-	SLATECORE_API void SetWrapTextAt(const TAttribute<float>& InWrapTextAt);
-
-	SLATECORE_API void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText);
-
-	SLATECORE_API void SetJustification(const TAttribute<ETextJustify::Type>& InJustification);
-
-	SLATECORE_API void SetOverflowPolicy(TOptional<ETextOverflowPolicy> InOverflowPolicy);
-
 	/** Stand-in read-back: the colour's current value. */
 	FSlateColor GetColorAndOpacity() const
 	{

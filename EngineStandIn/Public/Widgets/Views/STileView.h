@@ -51,16 +51,6 @@ public:
 		this->MarkPendingRefresh();
 	}
 
-	void SetItemWidth(const TAttribute<float>& InItemWidth)
-	{
-		ItemWidth = InItemWidth;
-	}
-
-	void SetItemHeight(const TAttribute<float>& InItemHeight)
-	{
-		ItemHeight = InItemHeight;
-	}
-
 	/** Stand-in read-back: the cell width's current value. */
 	float GetItemWidth() const
 	{

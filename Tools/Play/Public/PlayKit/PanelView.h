@@ -77,6 +77,9 @@ namespace PlayKit
 		/** The tile whose row a click at Point reaches, or INDEX_NONE. */
 		int32 HitTile(const StandIn::FSlateLayout& Layout, const FVector2D& Point) const;
 
+		/** An SVG picture of the panel as laid out, as text; no title when Title is empty. */
+		std::string RenderSnapshot(const StandIn::FSlateLayout& Layout, const std::string& Title) const;
+
 		/** Writes an SVG picture of the panel as laid out; false with the reason when it cannot. */
 		bool SaveSnapshot(const StandIn::FSlateLayout& Layout, const std::string& File, const std::string& Title, std::string& OutError) const;
 

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SWidget;
 class UObject;
@@ -20,18 +21,36 @@ namespace PlayKit
 	{
 		/** The module's shared library, loaded as the editor's module manager loads it. */
 		std::string ModuleLibrary;
-		/** Where the transcript goes. */
+		/** Where the transcript and the closing line go. */
 		std::ostream* Out = nullptr;
-		/** Where failed expectations and unusable files are reported; the transcript's stream when null. */
+		/** Where failed expectations and steps that could not be carried out are reported; Out when null. */
 		std::ostream* Errors = nullptr;
+		/** Where a fault that makes the file unusable is reported; Errors when null. */
+		std::ostream* FileErrors = nullptr;
 		/** Print only failures and the closing line, not one line per step. */
 		bool bQuiet = false;
 		/**
 		 * Where `snapshot` steps write their pictures (the current folder when empty). When
-		 * bSnapshotEveryExpect is set, a picture is also written there after every expect step and at the end.
+		 * bSnapshotEveryExpect is set, a picture is also written there after every expect step and at the
+		 * end, in a folder of the scenario's own (see GetPictureFolder), when the panel looks different
+		 * from the last picture written for the scenario.
 		 */
 		std::string SnapshotDir;
 		bool bSnapshotEveryExpect = false;
+	};
+
+	/** One step as played, and what failed in it. */
+	struct FStepResult
+	{
+		/** The step's line; 0 for what is done after the last step (the picture at the end). */
+		int32_t Line = 0;
+		/** The step as the transcript shows it ("expect: tiles, hint", "select: [gloves]"). */
+		std::string Text;
+		/** Whether it is an expect step, and then the keys it checks ("tiles, hint"). */
+		bool bExpect = false;
+		std::string Keys;
+		/** Its failures, each as the transcript prints it ("FILE:LINE: KEY: expected ..., found ..."). */
+		std::vector<std::string> Failures;
 	};
 
 	/** What playing a scenario came to. */
@@ -43,6 +62,10 @@ namespace PlayKit
 		int32_t Checks = 0;
 		/** The file could not be used (its content could not be made, or the module not loaded). */
 		bool bUnusable = false;
+		/** Why it could not be used, as reported ("FILE:LINE: error: MESSAGE"); empty when it could. */
+		std::string Error;
+		/** The steps played, in order, then the work after the last step when something failed in it. */
+		std::vector<FStepResult> Steps;
 	};
 
 	/**
@@ -94,4 +117,17 @@ namespace PlayKit
 	 * so that the next scenario starts from nothing.
 	 */
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options);
+
+	/**
+	 * Whether the module's shared library can be loaded: it opens and exports InitializeModule. Nothing of
+	 * the module runs. False, with the library and the reason in OutError, when it cannot.
+	 */
+	bool CheckModuleLibrary(const std::string& Library, std::string& OutError);
+
+	/**
+	 * The folder, below SnapshotDir, that holds the pictures written after the expect steps of the
+	 * scenario file File: the file's path below the current folder, or its absolute path (without the
+	 * root) under "_root" when it lies outside. "Scenarios/Panel/x.yaml" gives "Scenarios/Panel/x.yaml".
+	 */
+	std::string GetPictureFolder(const std::string& File);
 }

@@ -30,11 +30,16 @@ namespace PlayKit
 	{
 		/** The name the file was read under. */
 		std::string File;
-		/** 1-based line of the fault; 0 when the fault has no line (a file that cannot be opened). */
+		/** 1-based line of the fault; 0 when the fault is the whole file's (it cannot be opened, or is too large). */
 		int32_t Line = 0;
+		/**
+		 * 1-based column, in characters (a tab counts as one): where the node at fault starts, or, for a fault
+		 * found when only its line is known, where that line's text starts; 0 when there is no line.
+		 */
+		int32_t Column = 0;
 		std::string Message;
 
-		/** "FILE:LINE: error: MESSAGE" (without ":LINE" when there is no line). */
+		/** "FILE:LINE:COLUMN: error: MESSAGE" (just "FILE: error: MESSAGE" when there is no line). */
 		std::string ToString() const;
 	};
 

@@ -1,0 +1,395 @@
+// Copyright Tarnel Demo Editor contributors.
+
+#include "PlayKit/DemoContract.h"
+#include "PlayKit/JUnitReport.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	namespace fs = std::filesystem;
+
+	/** What a run of tarnel-play came to. */
+	struct FRun
+	{
+		int Status = -1;
+		std::string Out;
+		std::string Err;
+	};
+
+	std::string ReadWhole(const fs::path& Path)
+	{
+		std::ifstream Stream(Path, std::ios::binary);
+		std::ostringstream Text;
+		Text << Stream.rdbuf();
+		return Text.str();
+	}
+
+	std::vector<std::string> SplitLines(const std::string& Text)
+	{
+		std::vector<std::string> Lines;
+		std::istringstream Stream(Text);
+		for (std::string Line; std::getline(Stream, Line);)
+		{
+			Lines.push_back(Line);
+		}
+		return Lines;
+	}
+
+	/** A line as a case expects it: exactly, or by its start when the expected line ends in "...". */
+	bool LineMatches(const std::string& Found, const std::string& Expected)
+	{
+		const std::string Ellipsis = "...";
+		if (Expected.size() >= Ellipsis.size() && Expected.compare(Expected.size() - Ellipsis.size(), Ellipsis.size(), Ellipsis) == 0)
+		{
+			return Found.compare(0, Expected.size() - Ellipsis.size(), Expected, 0, Expected.size() - Ellipsis.size()) == 0;
+		}
+		return Found == Expected;
+	}
+
+	/** Whether Expected's lines appear among Found's in order (and are all of them when bOnly is set). */
+	::testing::AssertionResult HasLines(const std::string& Found, const std::vector<std::string>& Expected, const bool bOnly)
+	{
+		const std::vector<std::string> Lines = SplitLines(Found);
+		if (bOnly && Lines.size() != Expected.size())
+		{
+			return ::testing::AssertionFailure() << Expected.size() << " lines expected, found:\n" << Found;
+		}
+		size_t Next = 0;
+		for (const std::string& Wanted : Expected)
+		{
+			while (Next < Lines.size() && !LineMatches(Lines[Next], Wanted))
+			{
+				++Next;
+			}
+			if (Next == Lines.size())
+			{
+				return ::testing::AssertionFailure() << "no line '" << Wanted << "' (in this order) in:\n" << Found;
+			}
+			++Next;
+		}
+		return ::testing::AssertionSuccess();
+	}
+
+	/** A temporary folder for one test, removed after it. */
+	class FPlayCommandTest : public ::testing::Test
+	{
+	protected:
+		fs::path Folder;
+
+		void SetUp() override
+		{
+			const ::testing::TestInfo* const Info = ::testing::UnitTest::GetInstance()->current_test_info();
+			std::string Name = std::string(Info->test_suite_name()) + "-" + Info->name();
+			for (char& Character : Name)
+			{
+				Character = Character == '/' ? '-' : Character;
+			}
+			Folder = fs::temp_directory_path() / ("tarnel-play-test-" + std::to_string(getpid()) + "-" + Name);
+			fs::remove_all(Folder);
+			fs::create_directories(Folder / "work");
+		}
+
+		void TearDown() override
+		{
+			std::error_code Ignored;
+			fs::remove_all(Folder, Ignored);
+		}
+
+		void WriteFile(const std::string& Name, const std::string& Text) const
+		{
+			const fs::path Path = Folder / "work" / Name;
+			fs::create_directories(Path.parent_path());
+			std::ofstream(Path, std::ios::binary) << Text;
+		}
+
+		/** Runs the built tarnel-play in the work folder, with stdout and stderr kept apart. */
+		FRun Play(const std::vector<std::string>& Arguments) const
+		{
+			const fs::path OutPath = Folder / "stdout";
+			const fs::path ErrPath = Folder / "stderr";
+			std::vector<std::string> Words = {TARNEL_PLAY_PROGRAM};
+			Words.insert(Words.end(), Arguments.begin(), Arguments.end());
+			std::vector<char*> Argv;
+			for (std::string& Word : Words)
+			{
+				Argv.push_back(Word.data());
+			}
+			Argv.push_back(nullptr);
+			const std::string WorkFolder = (Folder / "work").string();
+			const pid_t Child = fork();
+			if (Child == 0)
+			{
+				const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+				const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+				if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 || chdir(WorkFolder.c_str()) != 0)
+				{
+					_exit(126);
+				}
+				execv(Argv[0], Argv.data());
+				_exit(127);
+			}
+			FRun Run;
+			int WaitStatus = 0;
+			if (Child > 0 && waitpid(Child, &WaitStatus, 0) == Child && WIFEXITED(WaitStatus))
+			{
+				Run.Status = WEXITSTATUS(WaitStatus);
+			}
+			Run.Out = ReadWhole(OutPath);
+			Run.Err = ReadWhole(ErrPath);
+			return Run;
+		}
+	};
+
+	// Files that need no content: the ticker is off while no play session runs.
+	const char* const Passing = "name: passes\nsteps:\n  - expect: {ticker: off}\n";
+	const char* const Failing = "name: fails\nsteps:\n  - expect: {ticker: on}\n";
+	const char* const TwoChecks = "steps:\n  - expect: {ticker: off, attached: none}\n";
+	const char* const NoExpect = "steps:\n  - tick\n";
+	const char* const NoSteps = "name: nothing to play\n";
+	const char* const EmptySteps = "name: nothing to play\nsteps: []\n";
+	const char* const NotYaml = "steps: [\n";
+	/** A step that cannot be carried out, then an expect step that holds. */
+	const char* const FailedStep = "steps:\n  - end\n  - expect: {ticker: off}\n";
+
+	/** Files, arguments, and what the run must come to. */
+	struct FCommandCase
+	{
+		const char* Name;
+		std::vector<std::pair<std::string, std::string>> Files;
+		std::vector<std::string> Arguments;
+		int Status;
+		/** Lines of stdout, in order ("..." at the end: a line that starts so); all of them when bOnlyOut. */
+		std::vector<std::string> Out;
+		bool bOnlyOut;
+		/** Lines of stderr, in order; always all of them. */
+		std::vector<std::string> Err;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FCommandCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+}
+
+class FPlayCommandCases : public FPlayCommandTest, public ::testing::WithParamInterface<FCommandCase>
+{
+};
+
+TEST_P(FPlayCommandCases, ExitsAndPrintsAsDocumented)
+{
+	const FCommandCase& Case = GetParam();
+	for (const auto& [Name, Text] : Case.Files)
+	{
+		WriteFile(Name, Text);
+	}
+	const FRun Run = Play(Case.Arguments);
+	EXPECT_EQ(Run.Status, Case.Status) << "stdout:\n" << Run.Out << "stderr:\n" << Run.Err;
+	EXPECT_TRUE(HasLines(Run.Out, Case.Out, Case.bOnlyOut)) << "(stdout)";
+	EXPECT_TRUE(HasLines(Run.Err, Case.Err, true)) << "(stderr)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
+	FCommandCase{"OnePassingFile", {{"pass.yaml", Passing}}, {"pass.yaml"}, 0,
+		{"== pass.yaml - passes", "     3  expect: ticker", "pass.yaml: 1 check, 0 failed"}, true, {}},
+	FCommandCase{"QuietPrintsTheClosingLine", {{"pass.yaml", Passing}}, {"--quiet", "pass.yaml"}, 0, {"pass.yaml: 1 check, 0 failed"}, true, {}},
+	FCommandCase{"QuietPrintsFailures", {{"fail.yaml", Failing}}, {"--quiet", "fail.yaml"}, 1,
+		{"fail.yaml:3: ticker: ...", "fail.yaml: 1 check, 1 failed"}, true, {}},
+	FCommandCase{"PluralChecks", {{"two.yaml", TwoChecks}}, {"--quiet", "two.yaml"}, 0, {"two.yaml: 2 checks, 0 failed"}, true, {}},
+	FCommandCase{"NothingChecked", {{"tick.yaml", NoExpect}}, {"--quiet", "tick.yaml"}, 0, {"tick.yaml: 0 checks (no expect step), 0 failed"}, true, {}},
+	FCommandCase{"FailedStepCounts", {{"step.yaml", FailedStep}}, {"--quiet", "step.yaml"}, 1, {"step.yaml:2: end: ...", "step.yaml: 1 check, 1 failed"}, true, {}},
+	FCommandCase{"NoSteps", {{"none.yaml", NoSteps}}, {"none.yaml"}, 2, {}, true, {"none.yaml:1:1: error: the scenario has no steps: add a `steps` list"}},
+	FCommandCase{"EmptySteps", {{"empty.yaml", EmptySteps}}, {"empty.yaml"}, 2, {}, true, {"empty.yaml:2:1: error: the scenario has no steps"}},
+	// Every usable file is played; the worst status wins; the total names the files that could not be used.
+	FCommandCase{"EveryFilePlayed",
+		{{"pass.yaml", Passing}, {"bad.yaml", NotYaml}, {"fail.yaml", Failing}},
+		{"--quiet", "pass.yaml", "bad.yaml", "fail.yaml", "missing.yaml"}, 2,
+		{"pass.yaml: 1 check, 0 failed", "fail.yaml:3: ticker: ...", "fail.yaml: 1 check, 1 failed", "unusable: bad.yaml", "unusable: missing.yaml",
+			"1 passed, 3 failed"},
+		true, {"bad.yaml:...", "missing.yaml: error: cannot open the file"}},
+	FCommandCase{"FailedOverPassed", {{"pass.yaml", Passing}, {"fail.yaml", Failing}}, {"--quiet", "fail.yaml", "pass.yaml"}, 1,
+		{"fail.yaml: 1 check, 1 failed", "pass.yaml: 1 check, 0 failed", "1 passed, 1 failed"}, false, {}},
+	FCommandCase{"FileAfterDashes", {{"-odd.yaml", Passing}}, {"--quiet", "--", "-odd.yaml"}, 0, {"-odd.yaml: 1 check, 0 failed"}, true, {}},
+	FCommandCase{"SampleDemo", {}, {"--quiet"}, 0, {"sample-demo.yaml: 39 checks, 0 failed"}, true, {}},
+	// The runner's own faults: reported before any file is read, on stderr alone.
+	FCommandCase{"MissingModule", {}, {"--module", "/nonexistent/module.so", "missing.yaml"}, 2, {}, true,
+		{"tarnel-play: cannot load the module library /nonexistent/module.so: /nonexistent/module.so: cannot open shared object file..."}},
+	FCommandCase{"UnwritableReport", {{"pass.yaml", Passing}}, {"--junit", "no-folder/report.xml", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: cannot write the JUnit report no-folder/report.xml: No such file or directory"}},
+	FCommandCase{"UnknownOption", {}, {"--loud"}, 2, {}, true, {"tarnel-play: unknown option '--loud'", "usage: ..."}},
+	FCommandCase{"OptionWithoutValue", {}, {"--junit"}, 2, {}, true, {"tarnel-play: option '--junit' needs a value", "usage: ..."}},
+	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
+		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--] [FILE...]", "  --quiet ...", "  --snapshots DIR ...",
+			"  --module LIBRARY ...", "  --junit FILE ...", "  --    ...", "Exit status: 0 ..."},
+		false, {}}
+), [](const ::testing::TestParamInfo<FCommandCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+
+namespace
+{
+	const tinyxml2::XMLElement* FindChild(const tinyxml2::XMLElement* Parent, const char* Name, const std::string& NameAttribute)
+	{
+		for (const tinyxml2::XMLElement* Child = Parent->FirstChildElement(Name); Child != nullptr; Child = Child->NextSiblingElement(Name))
+		{
+			const char* const Found = Child->Attribute("name");
+			if (Found != nullptr && NameAttribute == Found)
+			{
+				return Child;
+			}
+		}
+		return nullptr;
+	}
+
+	std::string TextOf(const tinyxml2::XMLElement* Element)
+	{
+		return Element != nullptr && Element->GetText() != nullptr ? Element->GetText() : "";
+	}
+}
+
+/** The JUnit report, read back with an XML parser: suites, cases, counts and the transcript's messages. */
+TEST_F(FPlayCommandTest, JUnitReportReadsBack)
+{
+	// A file name with markup characters, and a failure whose message quotes a text with them.
+	const std::string OddName = "a&b <\"c\">.yaml";
+	WriteFile(OddName, Failing);
+	WriteFile("mixed.yaml", "steps:\n  - expect: {ticker: off}\n  - end\n  - expect: {ticker: on, attached: none}\n");
+	WriteFile("bad.yaml", NotYaml);
+	WriteFile("tick.yaml", NoExpect);
+	const FRun Run = Play({"--quiet", "--junit", "report.xml", OddName, "mixed.yaml", "bad.yaml", "tick.yaml"});
+	ASSERT_EQ(Run.Status, 2) << Run.Out << Run.Err;
+
+	tinyxml2::XMLDocument Document;
+	ASSERT_EQ(Document.LoadFile((Folder / "work" / "report.xml").c_str()), tinyxml2::XML_SUCCESS) << Document.ErrorStr();
+	const tinyxml2::XMLElement* const Root = Document.FirstChildElement("testsuites");
+	ASSERT_NE(Root, nullptr);
+	EXPECT_EQ(Root->IntAttribute("tests"), 5);
+	EXPECT_EQ(Root->IntAttribute("failures"), 3);
+	EXPECT_EQ(Root->IntAttribute("errors"), 1);
+
+	// A suite per file, named by its path, in the order given.
+	std::vector<std::string> SuiteNames;
+	for (const tinyxml2::XMLElement* Suite = Root->FirstChildElement("testsuite"); Suite != nullptr; Suite = Suite->NextSiblingElement("testsuite"))
+	{
+		SuiteNames.push_back(Suite->Attribute("name"));
+	}
+	EXPECT_EQ(SuiteNames, (std::vector<std::string>{OddName, "mixed.yaml", "bad.yaml", "tick.yaml"}));
+
+	const tinyxml2::XMLElement* const Odd = FindChild(Root, "testsuite", OddName);
+	ASSERT_NE(Odd, nullptr);
+	const tinyxml2::XMLElement* const OddCase = FindChild(Odd, "testcase", "line 3: ticker");
+	ASSERT_NE(OddCase, nullptr);
+	const tinyxml2::XMLElement* const OddFailure = OddCase->FirstChildElement("failure");
+	ASSERT_NE(OddFailure, nullptr);
+	// The same message as the transcript's failure line.
+	const std::vector<std::string> Transcript = SplitLines(Run.Out);
+	ASSERT_FALSE(Transcript.empty());
+	EXPECT_EQ(OddFailure->Attribute("message"), Transcript.front());
+	EXPECT_EQ(TextOf(OddFailure), Transcript.front());
+
+	const tinyxml2::XMLElement* const Mixed = FindChild(Root, "testsuite", "mixed.yaml");
+	ASSERT_NE(Mixed, nullptr);
+	EXPECT_EQ(Mixed->IntAttribute("tests"), 3);
+	EXPECT_EQ(Mixed->IntAttribute("failures"), 2);
+	const tinyxml2::XMLElement* const Held = FindChild(Mixed, "testcase", "line 2: ticker");
+	ASSERT_NE(Held, nullptr);
+	EXPECT_EQ(Held->FirstChildElement(), nullptr);
+	const tinyxml2::XMLElement* const Step = FindChild(Mixed, "testcase", "line 3: end");
+	ASSERT_NE(Step, nullptr);
+	EXPECT_NE(Step->FirstChildElement("failure"), nullptr);
+	const tinyxml2::XMLElement* const TwoKeys = FindChild(Mixed, "testcase", "line 4: ticker, attached");
+	ASSERT_NE(TwoKeys, nullptr);
+	EXPECT_EQ(TextOf(TwoKeys->FirstChildElement("failure")).rfind("mixed.yaml:4: ticker: ", 0), 0u);
+
+	const tinyxml2::XMLElement* const Bad = FindChild(Root, "testsuite", "bad.yaml");
+	ASSERT_NE(Bad, nullptr);
+	EXPECT_EQ(Bad->IntAttribute("errors"), 1);
+	const tinyxml2::XMLElement* const Error = Bad->FirstChildElement("testcase")->FirstChildElement("error");
+	ASSERT_NE(Error, nullptr);
+	EXPECT_EQ(std::string(Error->Attribute("message")) + "\n", Run.Err);
+
+	const tinyxml2::XMLElement* const Tick = FindChild(Root, "testsuite", "tick.yaml");
+	ASSERT_NE(Tick, nullptr);
+	EXPECT_EQ(Tick->IntAttribute("tests"), 0);
+	EXPECT_EQ(Tick->FirstChildElement(), nullptr);
+}
+
+/**
+ * Pictures after expect steps: a folder per file by its path (two files of one name keep theirs apart),
+ * zero-padded line numbers, and no picture that looks as the file's last one.
+ */
+TEST_F(FPlayCommandTest, PicturesPerFileWithoutRepeats)
+{
+	using namespace DemoContract;
+	const std::string Scenario = std::string("classes:\n  WBP_Catalogue_C: {super: UserWidget}\n"
+		"screens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n")
+		+ "      - {name: " + InspectorHost + ", class: NativeWidgetHost}\n"
+		+ "      - {name: " + CatalogList + ", class: TileView}\n"
+		+ "steps:\n"               // line 9
+		"  - start\n"              // 10
+		"  - add: catalogue\n"     // 11
+		"  - tick\n"               // 12
+		"  - expect: {attached: catalogue}\n" // 13: a picture
+		"  - expect: {hint: shown}\n"         // 14: the same panel, no picture
+		"  - layout: {width: 200, height: 600}\n"
+		"  - expect: {attached: catalogue}\n" // 16: laid out anew, a picture
+		"  - tick\n";                          // the end looks as line 16: no picture
+	WriteFile("One/demo.yaml", Scenario);
+	WriteFile("Two/demo.yaml", Scenario);
+	WriteFile("../outside/demo.yaml", Scenario);
+	const FRun Run = Play({"--quiet", "--snapshots", "pictures", "One/demo.yaml", "Two/./demo.yaml", "../outside/demo.yaml"});
+	ASSERT_EQ(Run.Status, 0) << Run.Out << Run.Err;
+
+	// A file outside the current folder goes by its absolute path, under _root.
+	const fs::path Outside = fs::path("_root") / (fs::canonical(Folder) / "outside" / "demo.yaml").relative_path();
+	for (const fs::path& File : {fs::path("One/demo.yaml"), fs::path("Two/demo.yaml"), Outside})
+	{
+		std::vector<std::string> Names;
+		const fs::path PictureFolder = Folder / "work" / "pictures" / File;
+		std::error_code Error;
+		for (const fs::directory_entry& Entry : fs::directory_iterator(PictureFolder, Error))
+		{
+			Names.push_back(Entry.path().filename().string());
+		}
+		std::sort(Names.begin(), Names.end());
+		EXPECT_EQ(Names, (std::vector<std::string>{"line0013.svg", "line0016.svg"})) << File;
+	}
+}
+
+/** Text escaped for XML reads back through a parser as itself, or as a visible stand-in where XML cannot hold it. */
+TEST(FEscapeXmlTest, ReadsBackThroughAParser)
+{
+	const std::pair<std::string, std::string> Cases[] = {
+		{"plain", "plain"},
+		{"a & b < c > d \"e\" 'f'", "a & b < c > d \"e\" 'f'"},
+		{"line\nbreak\ttab\rreturn", "line\nbreak\ttab\rreturn"},
+		{std::string("nul\0bell\x07", 9), "nul\\u0000bell\\u0007"},
+		{"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
+		// Bytes that are not UTF-8: a lone continuation byte, a cut sequence, an overlong form, a surrogate.
+		{"a\x80" "b\xE2\x82", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD"},
+		{"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+	};
+	for (const auto& [Text, Expected] : Cases)
+	{
+		const std::string Escaped = PlayKit::EscapeXml(Text);
+		const std::string Xml = "<a v=\"" + Escaped + "\">" + Escaped + "</a>";
+		tinyxml2::XMLDocument Document(true, tinyxml2::PRESERVE_WHITESPACE);
+		ASSERT_EQ(Document.Parse(Xml.c_str(), Xml.size()), tinyxml2::XML_SUCCESS) << Escaped;
+		EXPECT_EQ(std::string(Document.RootElement()->Attribute("v")), Expected) << Escaped;
+		EXPECT_EQ(TextOf(Document.RootElement()), Expected) << Escaped;
+	}
+}

@@ -1,0 +1,259 @@
+// Copyright Tarnel Demo Editor contributors.
+
+#include "PlayKit/DemoContract.h"
+#include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace PlayKit;
+
+namespace
+{
+	/**
+	 * Eight gloves in one row (their names print longer than a short failure allows), two in another, and a
+	 * ninth glove in none.
+	 */
+	std::string MakeDemo()
+	{
+		std::string Assets;
+		std::string Fields;
+		std::string Meshes;
+		for (int32_t Index = 1; Index <= 9; ++Index)
+		{
+			const std::string Name = "SK_Glove_Number_0" + std::to_string(Index);
+			Assets += "  /Game/D/" + Name + "." + Name + ": {class: SkeletalMesh}\n";
+			if (Index <= 8)
+			{
+				Fields += (Fields.empty() ? "" : ", ") + std::string("{name: M") + std::to_string(Index) + ", kind: object, class: SkeletalMesh}";
+				Meshes += (Meshes.empty() ? "" : ", ") + std::string("M") + std::to_string(Index) + ": /Game/D/" + Name + "." + Name;
+			}
+		}
+		return R"(structs:
+  Row: [)" + Fields + R"(]
+classes:
+  BP_Master_C: {properties: [{name: CurrentCharacter, kind: string}]}
+  BP_Panel_C: {properties: [{name: GlovesDataTable, kind: object, class: DataTable}]}
+  BP_Entry_C: {properties: [{name: Slot, kind: string}, {name: Option, kind: string}]}
+  WBP_Catalogue_C:
+    super: UserWidget
+    properties:
+      - {name: MasterCharacter, kind: object, class: BP_Master_C}
+      - {name: UseAccessories, kind: bool}
+      - {name: AccessoriesPanel, kind: object, class: BP_Panel_C}
+      - {name: SelectedDollSlot, kind: name}
+      - {name: Equipped_Gloves, kind: string}
+assets:
+)" + Assets + R"(  /Game/D/DT_Gloves.DT_Gloves:
+    class: DataTable
+    row: Row
+    rows:
+      Many: {)" + Meshes + R"(}
+      Two: {M1: /Game/D/SK_Glove_Number_01.SK_Glove_Number_01, M2: /Game/D/SK_Glove_Number_02.SK_Glove_Number_02}
+objects:
+  master: {class: BP_Master_C, values: {CurrentCharacter: Quinn}}
+  accessories: {class: BP_Panel_C, values: {GlovesDataTable: /Game/D/DT_Gloves.DT_Gloves}}
+  many: {class: BP_Entry_C, values: {Slot: Gloves, Option: Many}}
+  two: {class: BP_Entry_C, values: {Slot: Gloves, Option: Two}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {MasterCharacter: master, UseAccessories: true, AccessoriesPanel: accessories, Equipped_Gloves: Gloves|Two}
+    tree:
+      - {name: EditorAssetInspector, class: NativeWidgetHost}
+      - {name: CatalogTiles, class: TileView, items: [many, two]}
+  other:
+    class: WBP_Catalogue_C
+    tree:
+      - {name: CatalogTiles, class: TileView}
+steps:
+)";
+	}
+
+	/** The steps to the panel showing the eight gloves. */
+	const std::string ShowMany = "  - start\n  - add: catalogue\n  - tick\n  - select: [many]\n  - tick\n";
+
+	/** The gloves' names from First to Last, in a scenario's list. */
+	std::string Gloves(const std::vector<int32_t>& Numbers)
+	{
+		std::string Text;
+		for (const int32_t Number : Numbers)
+		{
+			Text += (Text.empty() ? "" : ", ") + std::string("SK_Glove_Number_0") + std::to_string(Number);
+		}
+		return "[" + Text + "]";
+	}
+
+	struct FPlayed
+	{
+		FPlayResult Result;
+		std::string Transcript;
+		std::string Errors;
+		/** Line of the first step. */
+		int32_t FirstLine = 0;
+	};
+
+	FPlayed Play(const std::string& Steps)
+	{
+		const std::string Demo = MakeDemo();
+		const FReadResult Read = ReadScenarioText(Demo + Steps, "play.yaml");
+		EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
+		FPlayed Played;
+		Played.FirstLine = static_cast<int32_t>(std::count(Demo.begin(), Demo.end(), '\n')) + 1;
+		if (!Read.IsValid())
+		{
+			return Played;
+		}
+		std::ostringstream Transcript;
+		std::ostringstream Errors;
+		FPlayOptions Options;
+		Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
+		Options.Out = &Transcript;
+		Options.Errors = &Errors;
+		Played.Result = PlayScenario(*Read.Scenario, Options);
+		Played.Transcript = Transcript.str();
+		Played.Errors = Errors.str();
+		return Played;
+	}
+
+	/** A session, the failure lines it prints (by step, from 1; "@N" in a text stands for step N's line) and what it counts. */
+	struct FFailureCase
+	{
+		const char* Name;
+		std::string Steps;
+		std::vector<std::pair<int32_t, std::string>> Lines;
+		int32_t Checks;
+		int32_t Failures;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FFailureCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+}
+
+/** Failures say what differs and what to do, and one cause counts once. */
+class FFailureMessageTest : public ::testing::TestWithParam<FFailureCase>
+{
+};
+
+TEST_P(FFailureMessageTest, PrintsTheseLinesAndCounts)
+{
+	const FFailureCase& Case = GetParam();
+	const FPlayed Played = Play(Case.Steps);
+	std::string Expected;
+	for (const auto& [Step, Text] : Case.Lines)
+	{
+		std::string Line = Text;
+		const std::size_t At = Line.find('@');
+		if (At != std::string::npos)
+		{
+			Line.replace(At, 2, std::to_string(Played.FirstLine + (Line[At + 1] - '0') - 1));
+		}
+		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + Line + "\n";
+	}
+	EXPECT_EQ(Played.Errors, Expected);
+	EXPECT_EQ(Played.Result.Checks, Case.Checks);
+	EXPECT_EQ(Played.Result.Failures, Case.Failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
+	FFailureCase{"ShortListsWhole", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - expect: {tiles: [SK_Glove_Number_02]}\n",
+		{{6, "tiles: expected [SK_Glove_Number_02], found [SK_Glove_Number_01, SK_Glove_Number_02]"}}, 1, 1},
+	FFailureCase{"SwappedPair", ShowMany + "  - expect: {tiles: " + Gloves({1, 2, 3, 5, 4, 6, 7, 8}) + "}\n",
+		{{6, "tiles: expected 8 tiles, found 8; order: expected SK_Glove_Number_05 at 3, found SK_Glove_Number_04"}}, 1, 1},
+	FFailureCase{"MissingAndExtra", ShowMany + "  - expect: {tiles: " + Gloves({1, 2, 3, 4, 5, 6, 7}) + "}\n  - expect: {tiles: " + Gloves({1, 2, 3, 4, 5, 6, 7, 8, 8}) + "}\n",
+		{{6, "tiles: expected 7 tiles, found 8; extra: [SK_Glove_Number_08]"}, {7, "tiles: expected 9 tiles, found 8; missing: [SK_Glove_Number_08]"}}, 2, 2},
+	FFailureCase{"BothWays", ShowMany + "  - expect: {tiles: " + Gloves({2, 3, 4, 5, 6, 7, 8, 9}) + "}\n",
+		{{6, "tiles: expected 8 tiles, found 8; missing: [SK_Glove_Number_09]; extra: [SK_Glove_Number_01]"}}, 1, 1},
+	FFailureCase{"OpenedArguments", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - doubleclick: 1\n"
+		"  - expect: {opened: [{asset: SK_Glove_Number_02, mode: WorldCentric}]}\n",
+		{{7, "opened: expected SK_Glove_Number_02 (WorldCentric) at 0, found SK_Glove_Number_02 (Standalone, no host, progress, Edit)"}}, 1, 1}
+), [](const ::testing::TestParamInfo<FFailureCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+
+INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
+	// The add fails for want of a session; what needs its instance later points back to it.
+	FFailureCase{"StepsBeforeStart", "  - add: catalogue\n  - start\n  - tick\n  - expect: {attached: catalogue, hint: shown, tiles: [], widget: {screen: catalogue, widget: CatalogTiles, visibility: Visible}}\n"
+		"  - select: [many]\n  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n",
+		{{1, "add: no play session: add `start` before this step"},
+			{4, "attached: expected catalogue, found none"},
+			{4, "hint, tiles: no panel"},
+			{4, "widget visibility: screen 'catalogue' has no instance: `add` it first (see line @1)"},
+			{5, "select: no screen has an instance: `add` one first (see line @1)"},
+			{6, "set: screen 'catalogue' has no instance: `add` it first (see line @1)"}},
+		4, 3},
+	// A cause that goes away and comes back counts again.
+	FFailureCase{"PanelComesAndGoes", "  - expect: {rows: 0}\n  - expect: {rows: 0}\n  - start\n  - add: catalogue\n  - tick\n  - expect: {rows: 0}\n  - end\n  - expect: {rows: 0}\n",
+		{{1, "rows: no panel"}, {2, "rows: no panel (see line @1)"}, {8, "rows: no panel"}}, 4, 2},
+	FFailureCase{"SelectWithTwoScreens", "  - start\n  - add: catalogue\n  - add: other\n  - select: [many]\n",
+		{{4, "select: 2 screens have an instance [catalogue, other]: name one, as in select: {screen: catalogue, items: [...]}"}}, 0, 1},
+	FFailureCase{"EndWithoutSession", "  - end\n  - end\n", {{1, "end: no play session: add `start` before this step"}, {2, "end: no play session: add `start` before this step (see line @1)"}}, 0, 1},
+	FFailureCase{"RemovedScreen", "  - start\n  - add: catalogue\n  - remove: catalogue\n  - hide: catalogue\n  - expect: {host: {screen: catalogue, content: empty, visibility: Visible}}\n",
+		{{4, "hide: screen 'catalogue' has no instance: `add` it first"}, {5, "host: screen 'catalogue' has no instance: `add` it first (see line @4)"}}, 1, 1}
+), [](const ::testing::TestParamInfo<FFailureCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+
+namespace
+{
+	/** A session, and lines its transcript must show, in this order. */
+	struct FTranscriptCase
+	{
+		const char* Name;
+		std::string Steps;
+		std::vector<std::string> Lines;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FTranscriptCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+
+	const std::string Indent = "          ";
+}
+
+/** `set` shows the value it sets; `print` shows what the panel inspects, as the demo's screen says it. */
+class FTranscriptTest : public ::testing::TestWithParam<FTranscriptCase>
+{
+};
+
+TEST_P(FTranscriptTest, ShowsTheseLines)
+{
+	const FPlayed Played = Play(GetParam().Steps);
+	EXPECT_EQ(Played.Errors, "");
+	std::size_t From = 0;
+	for (const std::string& Line : GetParam().Lines)
+	{
+		const std::size_t Found = Played.Transcript.find(Line + "\n", From);
+		ASSERT_NE(Found, std::string::npos) << "missing, or out of order: " << Line << "\nin:\n" << Played.Transcript;
+		From = Found + Line.size();
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
+	FTranscriptCase{"SetValues", "  - start\n  - add: catalogue\n  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
+		"  - set: {object: catalogue, property: UseAccessories, value: false}\n  - set: {object: catalogue, property: MasterCharacter, value: null}\n"
+		"  - set: {object: master, property: CurrentCharacter, value: \"Quinn \\\"Q\\\"\"}\n",
+		{"set: catalogue.SelectedDollSlot = \"Gloves\"", "set: catalogue.UseAccessories = false", "set: catalogue.MasterCharacter = null",
+			"set: master.CurrentCharacter = \"Quinn \\\"Q\\\"\""}},
+	FTranscriptCase{"CatalogueItem", ShowMany + "  - print\n  - select: [two, many]\n  - tick\n  - print\n",
+		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\"",
+			Indent + "item       two"}},
+	FTranscriptCase{"DollSlotAndNoMaster", ShowMany + "  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
+		"  - set: {object: catalogue, property: MasterCharacter, value: null}\n  - tick\n  - print\n"
+		"  - set: {object: catalogue, property: SelectedDollSlot, value: Robes}\n  - tick\n  - print\n",
+		{Indent + "doll slot  Gloves = \"Gloves|Two\"", Indent + "character  \"\"",
+			Indent + "doll slot  Robes = no property " + DemoContract::EquippedPrefix + "Robes"}}
+), [](const ::testing::TestParamInfo<FTranscriptCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
