@@ -464,8 +464,12 @@ namespace RandomSessions
 					PlayKit::FClassDef Master;
 					Master.Name = "BP_Master" + std::to_string(Index) + "_C";
 					Master.Super = "Object";
-					AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
-						{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+					// A master of a demo without a picker names its character in a text alone.
+					if (!bCanonical || Random.Chance(75))
+					{
+						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
+							{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+					}
 					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
 						{4, Kind(EPropertyKind::Int)}}, 13);
 					if (Random.Chance(30))
@@ -540,7 +544,11 @@ namespace RandomSessions
 					const std::vector<std::pair<uint32_t, FPropertyDef>> SwitchKinds = {{40, Kind(EPropertyKind::Bool)}, {25, Bitfield()}, {6, Kind(EPropertyKind::Int)},
 						{6, Kind(EPropertyKind::String)}};
 					AddRoleProperty(Screen, DemoContract::UseAccessories, SwitchKinds, 35);
-					AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
+					// A screen of an older demo has IsSetDemo alone.
+					if (!bCanonical || Random.Chance(70))
+					{
+						AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
+					}
 					AddRoleProperty(Screen, DemoContract::IsSetDemo, SwitchKinds, 35);
 					std::vector<std::pair<uint32_t, FPropertyDef>> PanelKinds = {{40, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "Object")},
 						{4, Kind(EPropertyKind::Soft, "Object")}, {3, Kind(EPropertyKind::String)}};
@@ -853,11 +861,13 @@ namespace RandomSessions
 					{
 						ForceReference(ScreenForced, Screen.Class, DemoContract::MasterCharacter, MasterIds);
 					}
-					for (const char* const Panel : {DemoContract::EquipmentPanel, DemoContract::AccessoriesPanel})
+					for (const std::string& Panel : {std::string(DemoContract::EquipmentPanel), std::string(DemoContract::AccessoriesPanel)})
 					{
 						if (Random.Chance(bCoherent ? 95 : 85))
 						{
-							ForceReference(ScreenForced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds.front()} : PanelIds);
+							// A coherent demo mostly has an accessories panel of its own, so that the switches that choose it show.
+							const bool bOwnPanel = Panel == DemoContract::AccessoriesPanel && PanelIds.size() > 1 && Random.Chance(70);
+							ForceReference(ScreenForced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds[bOwnPanel ? 1 : 0]} : PanelIds);
 						}
 					}
 					// Mostly no doll slot selected, so that the catalogue selection counts; now and then one that is.
@@ -865,11 +875,17 @@ namespace RandomSessions
 					{
 						ForceText(ScreenForced, Screen.Class, DemoContract::SelectedDollSlot, "");
 					}
+					// Items whose row name has a bar of its own give equipped values with two bars.
+					std::vector<std::pair<std::string, std::string>> BarredItems;
+					std::copy_if(PlannedItems.begin(), PlannedItems.end(), std::back_inserter(BarredItems), [](const std::pair<std::string, std::string>& Item)
+					{
+						return Item.second.find('|') != std::string::npos;
+					});
 					for (const std::string& DollSlot : DollSlots)
 					{
 						if (!PlannedItems.empty() && Random.Chance(60))
 						{
-							const std::pair<std::string, std::string>& Item = Random.Pick(PlannedItems);
+							const std::pair<std::string, std::string>& Item = !BarredItems.empty() && Random.Chance(30) ? Random.Pick(BarredItems) : Random.Pick(PlannedItems);
 							ForceText(ScreenForced, Screen.Class, DemoContract::EquippedPrefix + DollSlot, Item.first + "|" + Item.second);
 						}
 					}
@@ -1319,7 +1335,8 @@ namespace RandomSessions
 					std::map<std::string, FValue>& ObjectForced = Forced[Object.Id];
 					if (std::find(PanelClassNames.begin(), PanelClassNames.end(), Object.Class) != PanelClassNames.end())
 					{
-						const bool bPlanned = !bCoherent || PanelIds.empty();
+						// A coherent demo's items are in its first two panels: the equipment panel and the accessories panel.
+						const bool bPlanned = !bCoherent || PanelIds.size() < 2;
 						PanelIds.push_back(Object.Id);
 						for (const FPropertyDef* Property : Scenario.GetProperties(Object.Class))
 						{
@@ -1366,7 +1383,7 @@ namespace RandomSessions
 				{
 					std::map<std::string, FValue>& EntryForced = Forced[Id];
 					const std::string& Class = Scenario.FindObject(Id)->Class;
-					const int32_t Choice = Random.PickWeighted({66, 12, 14, 8});
+					const int32_t Choice = Random.PickWeighted({58, 14, 20, 8});
 					if (Choice == 0 && !Items.empty())
 					{
 						const std::pair<std::string, std::string>& Item = !MeshItems.empty() && Random.Chance(85) ? Random.Pick(MeshItems) : Random.Pick(Items);
@@ -1375,7 +1392,8 @@ namespace RandomSessions
 					}
 					else if (Choice == 1)
 					{
-						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Random.Pick(DefaultSlots)));
+						// The cloaks' defaults stand in a column of another name.
+						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Random.Chance(35) ? Cloaks : Random.Pick(DefaultSlots)));
 						ForceText(EntryForced, Class, DemoContract::EntryOption, VaryCase(DemoContract::DefaultEquipmentOption));
 					}
 					else if (Choice == 2)
@@ -1789,8 +1807,9 @@ namespace RandomSessions
 			/** The class being made offers the module every name it reads, of the kind it expects. */
 			bool bCanonical = false;
 			/**
-			 * The demo hangs together as a real one does, mostly: every screen uses the first panel, every list shows
-			 * the catalogue entries, which name items of that panel's tables. Otherwise only by chance.
+			 * The demo hangs together as a real one does, mostly: every screen uses the first panel for equipment and
+			 * mostly the second for accessories, every list shows the catalogue entries, which name items of those
+			 * panels' tables. Otherwise only by chance.
 			 */
 			bool bCoherent = false;
 			int32_t NextFieldNumber = 0;
