@@ -2,6 +2,7 @@
 # rules, and large scenarios played in full.
 tarnel_test(PlayKitTests
 	PlayKit/LargeScenarioTest.cpp
+	PlayKit/ModelOracleTest.cpp
 	PlayKit/ResolutionModelTest.cpp
 	PlayKit/ScenarioErrorsTest.cpp
 	PlayKit/PlayMessagesTest.cpp

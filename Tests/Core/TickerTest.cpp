@@ -24,15 +24,21 @@ namespace
 
 	TEST_F(FTickerTest, FiresOncePerPeriodAfterItsDelay)
 	{
+		// NumDue foretells each call exactly, float sums included.
 		AddCounting(0.2f);
+		EXPECT_EQ(StandIn::FTickerAccess::NumDue(Ticker, 0.1f), 0);
 		Ticker.Tick(0.1f);
 		EXPECT_EQ(Calls, 0);
+		EXPECT_EQ(StandIn::FTickerAccess::NumDue(Ticker, 0.1f), 1);
 		Ticker.Tick(0.1f);
 		EXPECT_EQ(Calls, 1);
 		Calls = 0;
 		for (int32 Index = 0; Index < 50; ++Index)
 		{
+			const int32 Before = Calls;
+			const int32 Due = StandIn::FTickerAccess::NumDue(Ticker, 0.2f);
 			Ticker.Tick(0.2f);
+			EXPECT_EQ(Calls - Before, Due);
 		}
 		EXPECT_EQ(Calls, 50);
 		Ticker.Tick(1.0f);

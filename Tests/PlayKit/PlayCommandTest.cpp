@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"UnknownOption", {}, {"--loud"}, 2, {}, true, {"tarnel-play: unknown option '--loud'", "usage: ..."}},
 	FCommandCase{"OptionWithoutValue", {}, {"--junit"}, 2, {}, true, {"tarnel-play: option '--junit' needs a value", "usage: ..."}},
 	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
-		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--] [FILE...]", "  --quiet ...", "  --snapshots DIR ...",
-			"  --module LIBRARY ...", "  --junit FILE ...", "  --    ...", "Exit status: 0 ..."},
+		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE...]", "  --quiet ...",
+			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --    ...", "Exit status: 0 ..."},
 		false, {}}
 ), [](const ::testing::TestParamInfo<FCommandCase>& Info)
 {

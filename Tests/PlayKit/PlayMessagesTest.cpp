@@ -157,7 +157,14 @@ TEST_P(FFailureMessageTest, PrintsTheseLinesAndCounts)
 		}
 		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + Line + "\n";
 	}
-	EXPECT_EQ(Played.Errors, Expected);
+	// The account printed under a failed panel check, indented, has tests of its own (ModelOracleTest).
+	std::string FailureLines;
+	std::istringstream Lines(Played.Errors);
+	for (std::string Line; std::getline(Lines, Line);)
+	{
+		FailureLines += Line.rfind("    ", 0) == 0 ? "" : Line + "\n";
+	}
+	EXPECT_EQ(FailureLines, Expected);
 	EXPECT_EQ(Played.Result.Checks, Case.Checks);
 	EXPECT_EQ(Played.Result.Failures, Case.Failures);
 }

@@ -150,7 +150,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 {
 	const std::string Text = PlayKitTest::FullExample;
 	const FScenario& Model = Read(Text);
-	ASSERT_EQ(Model.Steps.size(), 27u);
+	ASSERT_EQ(Model.Steps.size(), 28u);
 
 	const auto StepAt = [&Model](const std::size_t Index) -> const FStep&
 	{
@@ -197,7 +197,8 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
 	EXPECT_TRUE(std::holds_alternative<FLoadStep>(StepAt(24).Action));
 	EXPECT_EQ(StepAt(24).Keyword, "load");
 	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(25).Action));
-	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(26).Action));
+	EXPECT_TRUE(std::holds_alternative<FExplainStep>(StepAt(26).Action));
+	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(27).Action));
 
 	const FExpectStep& Expect = std::get<FExpectStep>(StepAt(22).Action);
 	ASSERT_EQ(Expect.Checks.size(), 17u);

@@ -115,6 +115,7 @@ steps:
   - shutdown
   - load
   - print
+  - explain
   - end
 )";
 

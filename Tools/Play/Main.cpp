@@ -29,7 +29,7 @@ namespace
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
 
-	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--] [FILE...]";
+	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE...]";
 
 	void PrintUsage()
 	{
@@ -46,6 +46,7 @@ namespace
 			"                     snapshot steps write their pictures into DIR\n"
 			"  --module LIBRARY   the module's shared library (default: the one built with this runner)\n"
 			"  --junit FILE       also write the results as JUnit XML to FILE\n"
+			"  --check-model      after every tick, the panel must show what the resolution model gives\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
 			"  --help, -h         print this and exit\n"
 			"Output: stdout carries the transcript, failures, closing lines and the total; stderr only what keeps\n"
@@ -94,6 +95,10 @@ int main(const int ArgumentCount, char** const Arguments)
 		else if (Argument == "--quiet")
 		{
 			PlayOptions.bQuiet = true;
+		}
+		else if (Argument == "--check-model")
+		{
+			PlayOptions.bCheckModel = true;
 		}
 		else if (Argument == "--snapshots" || Argument == "--module" || Argument == "--junit")
 		{

@@ -83,4 +83,17 @@ namespace StandIn
 	{
 		return Ticker.CurrentTime;
 	}
+
+	int32 FTickerAccess::NumDue(const FTSTicker& Ticker, float DeltaTime)
+	{
+		// The same sum as Tick's, so that the answer matches to the last bit.
+		double Time = Ticker.CurrentTime;
+		Time += DeltaTime;
+		int32 Due = 0;
+		for (const TSharedPtr<FTSTicker::FElement>& Element : Ticker.Elements)
+		{
+			Due += Element->FireTime <= Time ? 1 : 0;
+		}
+		return Due;
+	}
 }

@@ -13,5 +13,8 @@ namespace StandIn
 
 		/** The ticker's clock, in seconds since it was made or reset. */
 		static double CurrentTime(const FTSTicker& Ticker);
+
+		/** Number of delegates that a Tick of DeltaTime, made now, would call. */
+		static int32 NumDue(const FTSTicker& Ticker, float DeltaTime);
 	};
 }

@@ -449,10 +449,12 @@ namespace PlayKit::Player
 
 	void RunCheck(FSessionState& State, const FExpectation& Expectation)
 	{
+		const int32 FailuresBefore = State.Result.Failures;
 		// One Verify overload per kind of expectation: a kind without one does not compile.
 		std::visit([&State, &Expectation](const auto& Typed)
 		{
 			Verify(State, Expectation.Key, Typed);
 		}, Expectation.Check);
+		ExplainFailedCheck(State, Expectation, FailuresBefore);
 	}
 }

@@ -23,10 +23,12 @@ namespace PlayKit::Player
 		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
 		const float TickPeriod = 0.2f;
 
-		void Advance(const float Seconds)
+		void Advance(FSessionState& State, const float Seconds)
 		{
+			BeginModelTick(State, Seconds);
 			FTSTicker::GetCoreTicker().Tick(Seconds);
 			StandIn::RunSlateFrame();
+			EndModelTick(State);
 		}
 
 		void Run(FSessionState& State, const FStartStep& Start)
@@ -56,17 +58,17 @@ namespace PlayKit::Player
 			StandIn::RunSlateFrame();
 		}
 
-		void Run(FSessionState&, const FTickStep& Tick)
+		void Run(FSessionState& State, const FTickStep& Tick)
 		{
 			for (int32 Index = 0; Index < Tick.Count; ++Index)
 			{
-				Advance(TickPeriod);
+				Advance(State, TickPeriod);
 			}
 		}
 
-		void Run(FSessionState&, const FWaitStep& Wait)
+		void Run(FSessionState& State, const FWaitStep& Wait)
 		{
-			Advance(static_cast<float>(Wait.Seconds));
+			Advance(State, static_cast<float>(Wait.Seconds));
 		}
 
 		void Run(FSessionState& State, const FAddStep& Add)
@@ -305,6 +307,14 @@ namespace PlayKit::Player
 			if (!State.Options.bQuiet)
 			{
 				State.Out << DescribeState(State);
+			}
+		}
+
+		void Run(FSessionState& State, const FExplainStep&)
+		{
+			if (!State.Options.bQuiet)
+			{
+				State.Out << ExplainState(State, std::string(10, ' '));
 			}
 		}
 

@@ -205,6 +205,18 @@ namespace PlayKit
 		return Found != Impl->State.ScreenInstances.end() ? Found->second.Get() : nullptr;
 	}
 
+	std::optional<std::string> FSession::TakeModelDisagreement()
+	{
+		std::vector<std::string>& Pending = Impl->State.ModelDisagreements;
+		if (Pending.empty())
+		{
+			return std::nullopt;
+		}
+		std::string Oldest = Pending.front();
+		Pending.erase(Pending.begin());
+		return Oldest;
+	}
+
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options)
 	{
 		FSession Session(Scenario, Options);

@@ -640,6 +640,11 @@ namespace PlayKit
 				return {"print", ""};
 			}
 
+			std::pair<std::string, std::string> operator()(const FExplainStep&) const
+			{
+				return {"explain", ""};
+			}
+
 			std::pair<std::string, std::string> operator()(const FExpectStep& Step) const
 			{
 				FEntries Entries;

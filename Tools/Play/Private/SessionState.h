@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/ModelOracle.h"
 #include "PlayKit/PanelView.h"
 #include "PlayKit/Scenario.h"
 #include "PlayKit/ScenarioPlayer.h"
@@ -52,6 +53,11 @@ namespace PlayKit::Player
 		TWeakPtr<SWidget> Panel;
 		/** The last picture written after an expect step (without its title), to skip one that looks the same. */
 		std::string LastPicture;
+		/** With --check-model: the oracle that follows the panel, and its disagreements not yet taken. */
+		std::unique_ptr<FModelOracle> ModelOracle;
+		std::vector<std::string> ModelDisagreements;
+		/** The account last printed under a failed check, since the last advance of the ticker. */
+		std::string LastFailureAccount;
 
 		/** Causes already reported -> the line where each was; see FailFor. */
 		std::map<std::string, int32> ReportedCauses;
@@ -161,6 +167,20 @@ namespace PlayKit::Player
 	 */
 	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found);
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests);
+
+	// The resolution model in the session (ModelCheck.cpp).
+
+	/** Right before the core ticker advances: the oracle notes what the module's tick will do. */
+	void BeginModelTick(FSessionState& State, float Seconds);
+
+	/** Right after the advance and its Slate frame: a panel that does not show what the rules give fails. */
+	void EndModelTick(FSessionState& State);
+
+	/** The account of the panel's screen and its selection, and how the panel stands to it; or why there is none. */
+	std::string ExplainState(FSessionState& State, const std::string& Indent);
+
+	/** Under a failed tiles, hint or empty_text check (failures rose above FailuresBefore): the account. */
+	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
 
 	// Transcript.
 

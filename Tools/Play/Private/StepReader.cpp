@@ -164,6 +164,7 @@ namespace PlayKit
 			{"shutdown", EStepForm::Word, "shutdown", &ReadWordStep<FShutdownStep>, IndexIn<FShutdownStep>(Steps), false},
 			{"load", EStepForm::Word, "load", &ReadWordStep<FLoadStep>, IndexIn<FLoadStep>(Steps), false},
 			{"print", EStepForm::Word, "print", &ReadWordStep<FPrintStep>, IndexIn<FPrintStep>(Steps), false},
+			{"explain", EStepForm::Word, "explain", &ReadWordStep<FExplainStep>, IndexIn<FExplainStep>(Steps), false},
 			{"expect", EStepForm::Value, "expect: {KEY: VALUE...}", &ReadStepAs<FExpectStep, &P::ReadExpectStep>, IndexIn<FExpectStep>(Steps), false},
 			{"layout", EStepForm::Value, "layout: {width: W, height: H}", &ReadStepAs<FLayoutStep, &P::ReadLayoutStep>, IndexIn<FLayoutStep>(Steps), true},
 			{"snapshot", EStepForm::Value, "snapshot: FILE", &ReadStepAs<FSnapshotStep, &P::ReadSnapshotStep>, IndexIn<FSnapshotStep>(Steps), true},

@@ -164,6 +164,10 @@ namespace PlayKit::Player
 				{
 					return "print";
 				}
+				std::string operator()(const FExplainStep&) const
+				{
+					return "explain";
+				}
 				std::string operator()(const FExpectStep& Expect) const
 				{
 					std::string Keys;

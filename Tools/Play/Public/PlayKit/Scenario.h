@@ -544,6 +544,11 @@ namespace PlayKit
 	{
 	};
 
+	/** `explain`: how the panel's slot, option, character and asset list are worked out is printed. */
+	struct FExplainStep
+	{
+	};
+
 	/** `expect`: the keys given are checked, and only those. */
 	struct FExpectStep
 	{
@@ -566,7 +571,7 @@ namespace PlayKit
 	/** What one step does; the reader makes the alternative of its keyword's row. */
 	using FStepAction = std::variant<FStartStep, FEndStep, FTickStep, FWaitStep, FAddStep, FRemoveStep, FHideStep, FDestroyStep,
 		FSelectStep, FSetStep, FPickStep, FVisibilityStep, FUnloadStep, FDeleteStep, FPlayWorldStep, FEditorStep, FClickStep,
-		FShutdownStep, FLoadStep, FPrintStep, FExpectStep, FLayoutStep, FSnapshotStep>;
+		FShutdownStep, FLoadStep, FPrintStep, FExplainStep, FExpectStep, FLayoutStep, FSnapshotStep>;
 
 	/** One step, with the line it stands on. */
 	struct FStep

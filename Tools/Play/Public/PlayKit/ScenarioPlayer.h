@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ namespace PlayKit
 		 */
 		std::string SnapshotDir;
 		bool bSnapshotEveryExpect = false;
+		/** After every advance of the ticker, the panel must show what the resolution model gives (--check-model). */
+		bool bCheckModel = false;
 	};
 
 	/** One step as played, and what failed in it. */
@@ -105,6 +108,12 @@ namespace PlayKit
 
 		/** The user widget of a screen's instance, while it lives; null without an instance. */
 		UObject* GetScreenObject(const std::string& Screen) const;
+
+		/**
+		 * With bCheckModel: the oldest disagreement between the panel and the model not yet taken (what was
+		 * expected and found, then the account), or none. Each is also a failure of the result.
+		 */
+		std::optional<std::string> TakeModelDisagreement();
 
 	private:
 		class FImpl;
