@@ -515,6 +515,7 @@ namespace RandomSessions
 		Options.Out = &QuietStream;
 		Options.Errors = &QuietStream;
 		Options.bQuiet = true;
+		Options.bCheckModel = true;
 
 		const TMap<FName, int32> BaselineWidgets = StandIn::GetLiveWidgetCounts();
 		std::optional<FInvariantFailure> Failure;
@@ -532,6 +533,7 @@ namespace RandomSessions
 			bool bImagesCurrent = false;
 			FCoverageCounter Counter;
 			const int32 OverlongNames = StandIn::GetOverlongNameCount();
+			int32_t ModelFailures = 0;
 
 			for (size_t Position = 0; Position < StepIndices.size() && !Failure.has_value(); ++Position)
 			{
@@ -565,9 +567,21 @@ namespace RandomSessions
 					Model = FModuleModel();
 				}
 				Session.RunStep(Step);
-				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore;
+				// The model's disagreements count among the session's failures; they are not steps that could not be carried out.
+				std::optional<std::string> Disagreement = Session.TakeModelDisagreement();
+				int32_t Disagreements = 0;
+				for (std::optional<std::string> Later = Disagreement; Later.has_value(); Later = Session.TakeModelDisagreement())
+				{
+					++Disagreements;
+				}
+				ModelFailures += Disagreements;
+				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore - Disagreements;
 
 				Failure = CheckState(Session, Model, BaselineWidgets);
+				if (!Failure.has_value() && Disagreement.has_value())
+				{
+					Failure = FInvariantFailure{0, "model", "the panel does not show what the resolution rules give: " + *Disagreement};
+				}
 				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
 				{
 					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames)
@@ -587,9 +601,11 @@ namespace RandomSessions
 					Failure->Position = static_cast<int32_t>(Position);
 				}
 				Counter.Count(Session, Scenario, LoadsBefore, OutCoverage);
+				const bool bAdvance = std::holds_alternative<PlayKit::FTickStep>(Step.Action) || std::holds_alternative<PlayKit::FWaitStep>(Step.Action);
+				OutCoverage.AdvancesWithPanel += bAdvance && Session.GetPanel().IsValid() ? 1 : 0;
 			}
 			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
-			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures;
+			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures - ModelFailures;
 		}
 		if (Failure.has_value())
 		{
