@@ -17,7 +17,7 @@ add_dependencies(tarnel-random-sessions TarnelDemoEditor)
 target_compile_definitions(tarnel-random-sessions PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 tarnel_warnings(tarnel-random-sessions)
 
-# Each seed plays 25000 steps: 100000 in all, in each build.
+# Each seed plays 25000 steps, the panel checked against the resolution model after every tick: 100000 in all, in each build.
 foreach(Seed IN ITEMS 1 2 3 4)
 	add_test(NAME random-sessions/seed-${Seed} COMMAND tarnel-random-sessions --seed ${Seed} --steps 25000)
 	set_tests_properties(random-sessions/seed-${Seed} PROPERTIES TIMEOUT 900)

@@ -464,8 +464,12 @@ namespace RandomSessions
 					PlayKit::FClassDef Master;
 					Master.Name = "BP_Master" + std::to_string(Index) + "_C";
 					Master.Super = "Object";
-					AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
-						{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+					// A master of a demo without a picker names its character in a text alone.
+					if (!bCanonical || Random.Chance(75))
+					{
+						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
+							{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+					}
 					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
 						{4, Kind(EPropertyKind::Int)}}, 13);
 					if (Random.Chance(30))
@@ -540,7 +544,11 @@ namespace RandomSessions
 					const std::vector<std::pair<uint32_t, FPropertyDef>> SwitchKinds = {{40, Kind(EPropertyKind::Bool)}, {25, Bitfield()}, {6, Kind(EPropertyKind::Int)},
 						{6, Kind(EPropertyKind::String)}};
 					AddRoleProperty(Screen, DemoContract::UseAccessories, SwitchKinds, 35);
-					AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
+					// A screen of an older demo has IsSetDemo alone.
+					if (!bCanonical || Random.Chance(70))
+					{
+						AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
+					}
 					AddRoleProperty(Screen, DemoContract::IsSetDemo, SwitchKinds, 35);
 					std::vector<std::pair<uint32_t, FPropertyDef>> PanelKinds = {{40, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "Object")},
 						{4, Kind(EPropertyKind::Soft, "Object")}, {3, Kind(EPropertyKind::String)}};
@@ -853,11 +861,13 @@ namespace RandomSessions
 					{
 						ForceReference(ScreenForced, Screen.Class, DemoContract::MasterCharacter, MasterIds);
 					}
-					for (const char* const Panel : {DemoContract::EquipmentPanel, DemoContract::AccessoriesPanel})
+					for (const std::string& Panel : {std::string(DemoContract::EquipmentPanel), std::string(DemoContract::AccessoriesPanel)})
 					{
 						if (Random.Chance(bCoherent ? 95 : 85))
 						{
-							ForceReference(ScreenForced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds.front()} : PanelIds);
+							// A coherent demo mostly has an accessories panel of its own, so that the switches that choose it show.
+							const bool bOwnPanel = Panel == DemoContract::AccessoriesPanel && PanelIds.size() > 1 && Random.Chance(70);
+							ForceReference(ScreenForced, Screen.Class, Panel, bCoherent ? std::vector<std::string>{PanelIds[bOwnPanel ? 1 : 0]} : PanelIds);
 						}
 					}
 					// Mostly no doll slot selected, so that the catalogue selection counts; now and then one that is.
@@ -865,11 +875,17 @@ namespace RandomSessions
 					{
 						ForceText(ScreenForced, Screen.Class, DemoContract::SelectedDollSlot, "");
 					}
+					// Items whose row name has a bar of its own give equipped values with two bars.
+					std::vector<std::pair<std::string, std::string>> BarredItems;
+					std::copy_if(PlannedItems.begin(), PlannedItems.end(), std::back_inserter(BarredItems), [](const std::pair<std::string, std::string>& Item)
+					{
+						return Item.second.find('|') != std::string::npos;
+					});
 					for (const std::string& DollSlot : DollSlots)
 					{
 						if (!PlannedItems.empty() && Random.Chance(60))
 						{
-							const std::pair<std::string, std::string>& Item = Random.Pick(PlannedItems);
+							const std::pair<std::string, std::string>& Item = !BarredItems.empty() && Random.Chance(30) ? Random.Pick(BarredItems) : Random.Pick(PlannedItems);
 							ForceText(ScreenForced, Screen.Class, DemoContract::EquippedPrefix + DollSlot, Item.first + "|" + Item.second);
 						}
 					}
@@ -1319,7 +1335,8 @@ namespace RandomSessions
 					std::map<std::string, FValue>& ObjectForced = Forced[Object.Id];
 					if (std::find(PanelClassNames.begin(), PanelClassNames.end(), Object.Class) != PanelClassNames.end())
 					{
-						const bool bPlanned = !bCoherent || PanelIds.empty();
+						// A coherent demo's items are in its first two panels: the equipment panel and the accessories panel.
+						const bool bPlanned = !bCoherent || PanelIds.size() < 2;
 						PanelIds.push_back(Object.Id);
 						for (const FPropertyDef* Property : Scenario.GetProperties(Object.Class))
 						{
@@ -1366,7 +1383,7 @@ namespace RandomSessions
 				{
 					std::map<std::string, FValue>& EntryForced = Forced[Id];
 					const std::string& Class = Scenario.FindObject(Id)->Class;
-					const int32_t Choice = Random.PickWeighted({66, 12, 14, 8});
+					const int32_t Choice = Random.PickWeighted({58, 14, 20, 8});
 					if (Choice == 0 && !Items.empty())
 					{
 						const std::pair<std::string, std::string>& Item = !MeshItems.empty() && Random.Chance(85) ? Random.Pick(MeshItems) : Random.Pick(Items);
@@ -1375,7 +1392,8 @@ namespace RandomSessions
 					}
 					else if (Choice == 1)
 					{
-						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Random.Pick(DefaultSlots)));
+						// The cloaks' defaults stand in a column of another name.
+						ForceText(EntryForced, Class, DemoContract::EntrySlot, VaryCase(Random.Chance(35) ? Cloaks : Random.Pick(DefaultSlots)));
 						ForceText(EntryForced, Class, DemoContract::EntryOption, VaryCase(DemoContract::DefaultEquipmentOption));
 					}
 					else if (Choice == 2)
@@ -1611,7 +1629,7 @@ namespace RandomSessions
 			 * Random steps, weighted by what the session is likely to be doing, so that most of them can be carried out
 			 * and the module sees long sessions; the rest fail harmlessly, as the scenario format says they do.
 			 */
-			void GenerateSteps(int32_t StepCount, std::vector<FEpisodeStep>& OutSteps)
+			void GenerateSteps(int32_t StepCount, std::vector<FStep>& OutSteps)
 			{
 				enum EStepChoice
 				{
@@ -1647,24 +1665,24 @@ namespace RandomSessions
 				std::set<std::string> Shown;
 				while (static_cast<int32_t>(OutSteps.size()) < StepCount)
 				{
-					FEpisodeStep Next;
+					FStep Step;
 					if (bShutDown && Random.Chance(3))
 					{
-						Next.bReload = true;
+						Step = MakeStep(PlayKit::FLoadStep{});
 						bShutDown = false;
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					// Now and then a person's routine: show the catalogue, wait for the panel, pick entries, open an asset.
 					if (!Routine.empty() && Random.Chance(85))
 					{
-						Next.Step = Routine.front();
+						Step = Routine.front();
 						Routine.erase(Routine.begin());
-						if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Next.Step.Action))
+						if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Step.Action))
 						{
 							Shown.insert(Added->Screen);
 						}
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					if (bPlaying && !bSimulating && Routine.empty() && Random.Chance(20))
@@ -1674,9 +1692,9 @@ namespace RandomSessions
 					// The editor and its play world come back soon, as they do in a real session.
 					if ((bEditorOff || bPlayWorldOff) && Random.Chance(15))
 					{
-						Next.Step = bEditorOff ? MakeStep(PlayKit::FEditorStep{true}) : MakeStep(PlayKit::FPlayWorldStep{true});
+						Step = bEditorOff ? MakeStep(PlayKit::FEditorStep{true}) : MakeStep(PlayKit::FPlayWorldStep{true});
 						(bEditorOff ? bEditorOff : bPlayWorldOff) = false;
-						OutSteps.push_back(Next);
+						OutSteps.push_back(Step);
 						continue;
 					}
 					// Tick Wait Start StartSimulate End Add Remove Hide DestroyWidget DestroyScreen Select Set Pick Visibility
@@ -1686,7 +1704,6 @@ namespace RandomSessions
 						: std::vector<uint32_t>{40, 5, 200, 25, 10, 8, 2, 2, 2, 2, 5, 40, 10, 3, 10, 3, 6, 6, 6, 6, 3};
 					const int32_t Choice = Random.PickWeighted(Weights);
 					const FScreenWidgets& Screen = ShownScreen(Shown);
-					FStep& Step = Next.Step;
 					switch (Choice)
 					{
 					case Tick:
@@ -1781,7 +1798,7 @@ namespace RandomSessions
 						Step = MakeStep(PlayKit::FTickStep{});
 						break;
 					}
-					OutSteps.push_back(Next);
+					OutSteps.push_back(Step);
 				}
 			}
 
@@ -1790,8 +1807,9 @@ namespace RandomSessions
 			/** The class being made offers the module every name it reads, of the kind it expects. */
 			bool bCanonical = false;
 			/**
-			 * The demo hangs together as a real one does, mostly: every screen uses the first panel, every list shows
-			 * the catalogue entries, which name items of that panel's tables. Otherwise only by chance.
+			 * The demo hangs together as a real one does, mostly: every screen uses the first panel for equipment and
+			 * mostly the second for accessories, every list shows the catalogue entries, which name items of those
+			 * panels' tables. Otherwise only by chance.
 			 */
 			bool bCoherent = false;
 			int32_t NextFieldNumber = 0;
@@ -1833,11 +1851,7 @@ namespace RandomSessions
 		PlayKit::FScenario Scenario = Episode.Content;
 		for (const int32_t Index : StepIndices)
 		{
-			const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-			if (!Step.bReload)
-			{
-				Scenario.Steps.push_back(Step.Step);
-			}
+			Scenario.Steps.push_back(Episode.Steps[static_cast<size_t>(Index)]);
 		}
 		return Scenario;
 	}
@@ -1847,7 +1861,7 @@ namespace RandomSessions
 		std::string Text = PlayKit::WriteScenarioText(Episode.Content) + "steps:\n";
 		for (const int32_t Index : StepIndices)
 		{
-			Text += "  " + std::string(Episode.Steps[static_cast<size_t>(Index)].bReload ? "# " : "- ") + DescribeStep(Episode, Index) + "\n";
+			Text += "  - " + DescribeStep(Episode, Index) + "\n";
 		}
 		return Text;
 	}
@@ -1860,7 +1874,6 @@ namespace RandomSessions
 
 	std::string DescribeStep(const FEpisode& Episode, int32_t Index)
 	{
-		const FEpisodeStep& Step = Episode.Steps[static_cast<size_t>(Index)];
-		return Step.bReload ? "the module is loaded again here (no scenario step does this)" : PlayKit::WriteStepText(Step.Step);
+		return PlayKit::WriteStepText(Episode.Steps[static_cast<size_t>(Index)]);
 	}
 }

@@ -22,7 +22,6 @@
 #include "Engine/SkeletalMesh.h"
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
-#include "StandIn/ModuleHost.h"
 #include "StandIn/Objects.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
@@ -273,7 +272,8 @@ namespace RandomSessions
 				|| std::holds_alternative<PlayKit::FTickStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FWaitStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action)
-				|| std::holds_alternative<PlayKit::FShutdownStep>(Step.Action);
+				|| std::holds_alternative<PlayKit::FShutdownStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FLoadStep>(Step.Action);
 		}
 
 		/** The tiles of the panel's tile view. */
@@ -480,25 +480,17 @@ namespace RandomSessions
 	int32_t FEpisodePlayer::LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, const int32_t ErrorLine) const
 	{
 		// A rejected file names a line, each step standing on one; a different model names the step list's index.
-		int32_t ScenarioStep = -1;
+		int32_t Position = -1;
 		if (ErrorLine > 0)
 		{
-			const int32_t Position = ErrorLine - GetStepLine(Episode, 0);
-			return Position >= 0 && Position < static_cast<int32_t>(StepIndices.size()) ? Position : 0;
+			Position = ErrorLine - GetStepLine(Episode, 0);
 		}
 		const std::string Prefix = "steps[";
-		if (Difference.rfind(Prefix, 0) == 0)
+		if (ErrorLine <= 0 && Difference.rfind(Prefix, 0) == 0)
 		{
-			ScenarioStep = std::atoi(Difference.c_str() + Prefix.size());
+			Position = std::atoi(Difference.c_str() + Prefix.size());
 		}
-		for (size_t Position = 0; Position < StepIndices.size() && ScenarioStep >= 0; ++Position)
-		{
-			if (!Episode.Steps[static_cast<size_t>(StepIndices[Position])].bReload && ScenarioStep-- == 0)
-			{
-				return static_cast<int32_t>(Position);
-			}
-		}
-		return 0;
+		return Position >= 0 && Position < static_cast<int32_t>(StepIndices.size()) ? Position : 0;
 	}
 
 	std::optional<FInvariantFailure> FEpisodePlayer::Play(const std::vector<int32_t>& StepIndices, const std::function<void(int32_t)>& OnStep, FEpisodeCoverage& OutCoverage) const
@@ -516,13 +508,6 @@ namespace RandomSessions
 		{
 			return FInvariantFailure{LocateDifference(StepIndices, Difference, 0), "written-model", "the written scenario reads back as another model: " + Difference};
 		}
-		std::vector<const PlayKit::FStep*> ScenarioSteps;
-		size_t Next = 0;
-		for (const int32_t Index : StepIndices)
-		{
-			ScenarioSteps.push_back(Episode.Steps[static_cast<size_t>(Index)].bReload ? nullptr : &Scenario.Steps[Next++]);
-		}
-
 		FQuietBuffer QuietBuffer;
 		std::ostream QuietStream(&QuietBuffer);
 		PlayKit::FPlayOptions Options;
@@ -530,6 +515,7 @@ namespace RandomSessions
 		Options.Out = &QuietStream;
 		Options.Errors = &QuietStream;
 		Options.bQuiet = true;
+		Options.bCheckModel = true;
 
 		const TMap<FName, int32> BaselineWidgets = StandIn::GetLiveWidgetCounts();
 		std::optional<FInvariantFailure> Failure;
@@ -541,61 +527,61 @@ namespace RandomSessions
 				return FInvariantFailure{0, "unusable", "the session could not begin: " + QuietBuffer.Kept};
 			}
 			QuietBuffer.bKeep = false;
-			// The module loaded again after a shutdown; the session's own module host cannot load it twice.
-			StandIn::FModuleHost ReloadedModule;
 			FModuleModel Model;
 			// The images are taken only before and after the steps in which only the module acts.
 			FDemoImages Images;
 			bool bImagesCurrent = false;
 			FCoverageCounter Counter;
 			const int32 OverlongNames = StandIn::GetOverlongNameCount();
+			int32_t ModelFailures = 0;
 
 			for (size_t Position = 0; Position < StepIndices.size() && !Failure.has_value(); ++Position)
 			{
 				OnStep(static_cast<int32_t>(Position));
-				const size_t Index = static_cast<size_t>(StepIndices[Position]);
-				const bool bReload = Episode.Steps[Index].bReload;
-				const PlayKit::FStep* Step = ScenarioSteps[Position];
+				const PlayKit::FStep& Step = Scenario.Steps[Position];
 				const int32 LoadsBefore = StandIn::GetLoadCount();
 				const int32_t FailuresBefore = Session.GetResult().Failures;
-				const bool bModuleStep = bReload ? !Model.bLoaded : Step != nullptr && IsModuleStep(*Step);
-				const bool bWorldEnds = Step != nullptr && std::holds_alternative<PlayKit::FEndStep>(Step->Action) && Session.IsPlaying();
+				const bool bModuleStep = IsModuleStep(Step);
+				const bool bWorldEnds = std::holds_alternative<PlayKit::FEndStep>(Step.Action) && Session.IsPlaying();
 				if (bModuleStep && !bImagesCurrent)
 				{
 					Images.Capture();
 				}
 
-				if (bReload && !Model.bLoaded)
+				if (const PlayKit::FStartStep* Start = std::get_if<PlayKit::FStartStep>(&Step.Action))
 				{
-					std::string Error;
-					if (!ReloadedModule.Load(ModuleLibrary, Error))
-					{
-						Failure = FInvariantFailure{static_cast<int32_t>(Position), "unusable", Error};
-						break;
-					}
+					Model.bInSession = Model.bInSession || (Model.bLoaded && !Start->bSimulate);
+				}
+				else if (bWorldEnds)
+				{
+					Model.bInSession = false;
+				}
+				else if (std::holds_alternative<PlayKit::FShutdownStep>(Step.Action))
+				{
+					Model.bLoaded = false;
+					Model.bInSession = false;
+				}
+				else if (std::holds_alternative<PlayKit::FLoadStep>(Step.Action) && !Model.bLoaded)
+				{
+					// Loaded again, it has seen no play session start.
 					Model = FModuleModel();
 				}
-				else if (Step != nullptr)
+				Session.RunStep(Step);
+				// The model's disagreements count among the session's failures; they are not steps that could not be carried out.
+				std::optional<std::string> Disagreement = Session.TakeModelDisagreement();
+				int32_t Disagreements = 0;
+				for (std::optional<std::string> Later = Disagreement; Later.has_value(); Later = Session.TakeModelDisagreement())
 				{
-					if (const PlayKit::FStartStep* Start = std::get_if<PlayKit::FStartStep>(&Step->Action))
-					{
-						Model.bInSession = Model.bInSession || (Model.bLoaded && !Start->bSimulate);
-					}
-					else if (bWorldEnds)
-					{
-						Model.bInSession = false;
-					}
-					else if (std::holds_alternative<PlayKit::FShutdownStep>(Step->Action))
-					{
-						ReloadedModule.Unload();
-						Model.bLoaded = false;
-						Model.bInSession = false;
-					}
-					Session.RunStep(*Step);
-					OutCoverage.NotCarriedOutByKind[Step->Action.index()] += Session.GetResult().Failures - FailuresBefore;
+					++Disagreements;
 				}
+				ModelFailures += Disagreements;
+				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore - Disagreements;
 
 				Failure = CheckState(Session, Model, BaselineWidgets);
+				if (!Failure.has_value() && Disagreement.has_value())
+				{
+					Failure = FInvariantFailure{0, "model", "the panel does not show what the resolution rules give: " + *Disagreement};
+				}
 				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
 				{
 					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames)
@@ -615,10 +601,11 @@ namespace RandomSessions
 					Failure->Position = static_cast<int32_t>(Position);
 				}
 				Counter.Count(Session, Scenario, LoadsBefore, OutCoverage);
+				const bool bAdvance = std::holds_alternative<PlayKit::FTickStep>(Step.Action) || std::holds_alternative<PlayKit::FWaitStep>(Step.Action);
+				OutCoverage.AdvancesWithPanel += bAdvance && Session.GetPanel().IsValid() ? 1 : 0;
 			}
 			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
-			ReloadedModule.Unload();
-			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures;
+			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures - ModelFailures;
 		}
 		if (Failure.has_value())
 		{

@@ -19,7 +19,7 @@ namespace RandomSessions
 	{
 		/** Position in the played step list; the list's length for a check made once everything was torn down. */
 		int32_t Position = 0;
-		/** A short name of the invariant: "ticker", "one-panel", "outside-session", "thumbnails", "tiles", "demo-objects", "long-names", "written-model"; "unusable" when the content could not be made or the module not loaded. */
+		/** A short name of the invariant: "ticker", "one-panel", "outside-session", "thumbnails", "tiles", "demo-objects", "long-names", "model", "written-model"; "unusable" when the content could not be made or the module not loaded. */
 		std::string Invariant;
 		std::string Message;
 	};
@@ -43,6 +43,8 @@ namespace RandomSessions
 		/** Steps after which the panel showed tiles, and those tiles summed. */
 		int64_t StepsWithTiles = 0;
 		int64_t Tiles = 0;
+		/** Ticks and waits after which a panel lived: the panel was compared with the resolution model in them. */
+		int64_t AdvancesWithPanel = 0;
 		/** Steps after which the panel's notice was shown. */
 		int64_t StepsWithNotice = 0;
 		/** Assets opened by double-clicks. */
@@ -66,6 +68,7 @@ namespace RandomSessions
 			StepsWithPanel += Other.StepsWithPanel;
 			StepsWithTiles += Other.StepsWithTiles;
 			Tiles += Other.Tiles;
+			AdvancesWithPanel += Other.AdvancesWithPanel;
 			StepsWithNotice += Other.StepsWithNotice;
 			Opened += Other.Opened;
 			StepsNotCarriedOut += Other.StepsNotCarriedOut;
@@ -92,6 +95,8 @@ namespace RandomSessions
 	 * - after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and
 	 *   loading), the demo's objects are byte for byte as before it;
 	 * - no step makes a name from a text too long for one (the engine would cut or refuse it);
+	 * - after every advance of the core ticker (in a tick or a wait), a panel shows what the resolution model gives for
+	 *   its screen as the panel's rebuilds follow it: its tiles in order, its hint and its empty-state text;
 	 * and, before any step, that the scenario file written for the steps reads back to the same model, so that what is
 	 * played is what a saved file replays.
 	 */

@@ -92,7 +92,7 @@ namespace
 		FEpisodeCoverage Coverage;
 		int32_t Position;
 		char Invariant[64];
-		char Message[4096];
+		char Message[16384];
 	};
 
 	void CopyText(char* Destination, size_t Size, const std::string& Text)
@@ -469,6 +469,7 @@ int main(int ArgumentCount, char** Arguments)
 		static_cast<long long>(Coverage.StepsWithPanel), static_cast<long long>(Coverage.StepsWithTiles),
 		Coverage.StepsWithTiles > 0 ? static_cast<double>(Coverage.Tiles) / static_cast<double>(Coverage.StepsWithTiles) : 0.0,
 		static_cast<long long>(Coverage.StepsWithNotice), static_cast<long long>(Coverage.Opened), static_cast<long long>(Coverage.StepsNotCarriedOut));
+	std::printf("  the panel agreed with the resolution model after %lld ticks and waits\n", static_cast<long long>(Coverage.AdvancesWithPanel));
 	if (Options.bStats)
 	{
 		PrintStats(Coverage);
