@@ -202,6 +202,7 @@ TEST_P(FPlayCommandCases, ExitsAndPrintsAsDocumented)
 	EXPECT_TRUE(HasLines(Run.Err, Case.Err, true)) << "(stderr)";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"OnePassingFile", {{"pass.yaml", Passing}}, {"pass.yaml"}, 0,
 		{"== pass.yaml - passes", "     3  expect: ticker", "pass.yaml: 1 check, 0 failed"}, true, {}},
@@ -239,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on
 
 namespace
 {

@@ -169,6 +169,7 @@ TEST_P(FFailureMessageTest, PrintsTheseLinesAndCounts)
 	EXPECT_EQ(Played.Result.Failures, Case.Failures);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
 	FFailureCase{"ShortListsWhole", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - expect: {tiles: [SK_Glove_Number_02]}\n",
 		{{6, "tiles: expected [SK_Glove_Number_02], found [SK_Glove_Number_01, SK_Glove_Number_02]"}}, 1, 1},
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
 	// The add fails for want of a session; what needs its instance later points back to it.
 	FFailureCase{"StepsBeforeStart", "  - add: catalogue\n  - start\n  - tick\n  - expect: {attached: catalogue, hint: shown, tiles: [], widget: {screen: catalogue, widget: CatalogTiles, visibility: Visible}}\n"
@@ -209,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on
 
 namespace
 {
@@ -246,6 +250,7 @@ TEST_P(FTranscriptTest, ShowsTheseLines)
 	}
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
 	FTranscriptCase{"SetValues", "  - start\n  - add: catalogue\n  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
 		"  - set: {object: catalogue, property: UseAccessories, value: false}\n  - set: {object: catalogue, property: MasterCharacter, value: null}\n"
@@ -264,3 +269,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on

@@ -92,6 +92,7 @@ TEST_P(FScenarioStepErrorTest, IsRejectedWithLineAndMessage)
 	ExpectRejected(std::string(Demo) + GetParam().Text, FirstStepLine + GetParam().Line - 1, GetParam().Message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Syntax, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"TopLevelScalar", "just text\n", 1, "expected a map with the keys name, structs, classes, assets, objects, screens, steps, found 'just text'"},
 	FErrorCase{"NullDocument", "---\n", 1, "expected a map with the keys name, structs, classes, assets, objects, screens, steps, found null"},
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Syntax, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"Utf16", std::string("\xff\xfen\0a\0", 6), 1, "the file is not UTF-8 text (byte 0xFF)"},
 	FErrorCase{"SecondDocument", "name: a\n...\n---\nname: b\n", 3, "a scenario is one YAML document; a second one starts here"}
 ), CaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Types, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"ClassNotAMap", "classes:\n  BP_A_C:\n", 2, "class 'BP_A_C': expected a map with the keys super, properties, found null"},
 	FErrorCase{"ClassesNotAMap", "classes: [BP_A_C]\n", 1, "classes: expected a map NAME: CLASS, found a list"},
@@ -165,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Types, FScenarioErrorTest, ::testing::Values(
 	}(), 2, "structure 'S0': structures nest deeper than 32 levels in it"},
 	FErrorCase{"ClassTooLarge", "structs:\n  S: [{name: V, kind: int, dim: 300}]\nclasses:\n  BP_A_C:\n    properties: [{name: P, kind: struct, struct: S, dim: 300}]\n", 4, "class 'BP_A_C': too large: more than 65536 values, fixed-size arrays and nested structures counted out"}
 ), CaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Content, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"ObjectWithoutClass", "objects:\n  entry: {values: {}}\n", 2, "object 'entry': missing key 'class'"},
 	FErrorCase{"ObjectIdWithSlash", "objects:\n  a/b: {class: Object}\n", 2, "objects: an object id 'a/b' holds '/', which names cannot hold"},
@@ -229,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Content, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"UnknownVisibility", "screens:\n  s:\n    class: UserWidget\n    tree: [{name: I, class: Image, visibility: visible}]\n", 4, "screen 's': widget 'I': unknown visibility 'visible' (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)"},
 	FErrorCase{"WidgetTwiceAcrossLevels", "screens:\n  s:\n    class: UserWidget\n    tree:\n      - name: V\n        class: VerticalBox\n        children: [{name: v, class: Image}]\n", 7, "screen 's': the widget name 'v' is already used at line 5 as 'V' (names ignore letter case) in its tree"}
 ), CaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"UnknownStep", "  - begin\n", 1, "unknown step 'begin'"},
 	FErrorCase{"StepAsList", "  - [start]\n", 1, "expected a step (a word or a map with one key), found a list"},
@@ -261,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"SnapshotList", "  - snapshot: [panel.svg]\n", 1, "step 'snapshot': expected a file name, found a list"},
 	FErrorCase{"ErrorAfterGoodSteps", "  - start\n  - tick: 2\n  - add: catalogue\n  - hide: catalog\n", 4, "step 'hide': no screen has the id 'catalog' (did you mean 'catalogue'?)"}
 ), CaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"ExpectList", "  - expect: [ticker]\n", 1, "step 'expect': expected a map of expectations, found a list"},
 	FErrorCase{"UnknownKey", "  - expect:\n      ticker: on\n      tiker: off\n", 3, "step 'expect': unknown key 'tiker' (did you mean 'ticker'?)"},
@@ -286,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values
 	FErrorCase{"LoadsHuge", "  - expect: {loads: 99999999999999999999}\n", 1, "step 'expect': 'loads': expected a load count from 0 to 2147483647, found '99999999999999999999'"},
 	FErrorCase{"HintCentredFalse", "  - expect: {hint_centred: false}\n", 1, "step 'expect': 'hint_centred': expected true, found false"}
 ), CaseName);
+// clang-format on
 
 TEST(FScenarioLimitsTest, OversizedInputsAreRejectedNotRead)
 {
@@ -346,6 +356,7 @@ TEST_P(FScenarioPlaceTest, IsRejectedAtLineAndColumn)
 	EXPECT_EQ(Result.Error.ToString(), "broken.yaml:" + std::to_string(Case.Line) + ":" + std::to_string(Case.Column) + ": error: " + Case.Message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Yaml, FScenarioPlaceTest, ::testing::Values(
 	// A tab before a key, before a list item, and where the parser looks for the next item's indentation.
 	FPlaceCase{"TabBeforeKey", "classes:\n\tBP_A_C: {}\n", 2, 1, Tab},
@@ -376,7 +387,9 @@ INSTANTIATE_TEST_SUITE_P(Yaml, FScenarioPlaceTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 	FPlaceCase{"StepKeyword", std::string(Demo) + "  - strat\n", FirstStepLine, 5, "unknown step 'strat' (did you mean 'start'?)"},
 	FPlaceCase{"StepKeywordCase", std::string(Demo) + "  - DoubleClik: 0\n", FirstStepLine, 5, "unknown step 'DoubleClik' (did you mean 'doubleclick'?)"},
@@ -400,3 +413,4 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on

@@ -76,6 +76,7 @@ TEST_P(FLoadStepTest, LoadsTheModuleAgainOnlyAfterShutdown)
 	}
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FLoadStepTest, ::testing::Values(
 	FLoadCase{"WhileLoaded", "  - load\n", 1, "load.yaml:10: load: the module is already loaded (load comes after shutdown)", true},
 	FLoadCase{"TwiceAfterShutdown", "  - shutdown\n  - load\n  - load\n", 1, "load.yaml:12: load: the module is already loaded", true},
@@ -90,3 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, FLoadStepTest, ::testing::Values(
 {
 	return std::string(Info.param.Name);
 });
+// clang-format on

@@ -26,10 +26,12 @@ namespace
 		{
 			InOutLog.Add(InName);
 			Count = InArgs._Count;
+			// clang-format off
 			ChildSlot
 			[
 				InArgs._Caption.Widget
 			];
+			// clang-format on
 		}
 
 		int32 Count = 0;
@@ -55,6 +57,7 @@ namespace
 		TSharedPtr<STextBlock> Hint;
 		TSharedPtr<STileView<FTestItemPtr>> TileView;
 		SVerticalBox::FSlot* FillSlot = nullptr;
+		// clang-format off
 		const TSharedRef<SBorder> Root = SNew(SBorder)
 			.BorderImage(FAppStyle::Get().GetBrush("ToolPanel.GroupBorder"))
 			.Padding(8.0f)
@@ -99,6 +102,7 @@ namespace
 				.ToolTipText(FText::FromString(TEXT("Hint")))
 			]
 		];
+		// clang-format on
 
 		EXPECT_EQ(StandIn::GetBrushName(Root->GetBorderImage()), FName(TEXT("ToolPanel.GroupBorder")));
 		EXPECT_EQ(Root->GetPadding(), FMargin(8.0f));
@@ -195,11 +199,13 @@ namespace
 
 	TEST_F(FDeclarativeSyntaxTest, OverlaySlotsAreOrderedByZOrderThenByOrderGiven)
 	{
+		// clang-format off
 		const TSharedRef<SOverlay> Overlay = SNew(SOverlay)
 			+ SOverlay::Slot().ZOrder(2)[SNew(STextBlock).Tag(TEXT("Top"))]
 			+ SOverlay::Slot()[SNew(STextBlock).Tag(TEXT("FirstBottom"))]
 			+ SOverlay::Slot().ZOrder(1)[SNew(STextBlock).Tag(TEXT("Middle"))]
 			+ SOverlay::Slot().ZOrder(0)[SNew(STextBlock).Tag(TEXT("SecondBottom"))];
+		// clang-format on
 
 		const TCHAR* const Expected[] = {TEXT("FirstBottom"), TEXT("SecondBottom"), TEXT("Middle"), TEXT("Top")};
 		const TArray<TSharedRef<SWidget>> Children = StandIn::GetChildWidgets(Overlay);
@@ -216,12 +222,14 @@ namespace
 		TArray<FString> ConstructLog;
 		TSharedPtr<SCaptioned> Exposed;
 		TWeakPtr<SCaptioned> Weak;
+		// clang-format off
 		const TSharedRef<SCaptioned> Made = SNew(SCaptioned, ConstructLog, FString(TEXT("First")))
 			.Count(3)
 			.Caption()
 			[
 				SNew(STextBlock).Text(FText::FromString(TEXT("Caption")))
 			];
+		// clang-format on
 		const TSharedRef<SCaptioned> Assigned = SAssignNew(Exposed, SCaptioned, ConstructLog, TEXT("Second"));
 		SAssignNew(Weak, SCaptioned, ConstructLog, TEXT("Third"));
 

@@ -16,12 +16,14 @@ namespace
 
 		void Construct(const FArguments& InArgs)
 		{
+			// clang-format off
 			ChildSlot
 			[
 				SAssignNew(OwnLabel, STextBlock)
 				.Text(this, &SLabelOwner::GetLabel)
 				.Visibility(this, &SLabelOwner::GetLabelVisibility)
 			];
+			// clang-format on
 		}
 
 		FText GetLabel() const
@@ -76,6 +78,7 @@ namespace
 	{
 		TArray<FTestItemPtr> Generated;
 		TArray<FTestItemPtr> DoubleClicked;
+		// clang-format off
 		const TSharedRef<STileView<FTestItemPtr>> View = SNew(STileView<FTestItemPtr>)
 			.ListItemsSource(&Items)
 			.OnGenerateTile_Lambda([&Generated](FTestItemPtr Item, const TSharedRef<STableViewBase>& OwnerTable) -> TSharedRef<ITableRow>
@@ -87,6 +90,7 @@ namespace
 			{
 				DoubleClicked.Add(Item);
 			});
+		// clang-format on
 
 		StandIn::RunSlateFrame();
 		EXPECT_EQ(Generated, Items);
@@ -105,10 +109,12 @@ namespace
 		TSharedPtr<SLabelOwner> Other = SNew(SLabelOwner);
 		Other->Label = FText::FromString(TEXT("Cloak"));
 		const TSharedRef<STextBlock> Follower = SNew(STextBlock).Text(Other.ToSharedRef(), &SLabelOwner::GetLabel);
+		// clang-format off
 		const TSharedRef<STextBlock> ByLambda = SNew(STextBlock).Text_Lambda([]()
 		{
 			return FText::FromString(TEXT("Lambda"));
 		});
+		// clang-format on
 		EXPECT_EQ(ToUtf8(Follower->GetText()), "Cloak");
 		EXPECT_EQ(ToUtf8(ByLambda->GetText()), "Lambda");
 

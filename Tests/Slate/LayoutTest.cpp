@@ -297,20 +297,24 @@ namespace
 		TSharedPtr<SBox> Auto;
 		TSharedPtr<SBox> Light;
 		TSharedPtr<SBox> Heavy;
+		// clang-format off
 		const TSharedRef<SVerticalBox> Column = SNew(SVerticalBox)
 			+ SVerticalBox::Slot().AutoHeight().Padding(2.0f)[SAssignNew(Auto, SBox).WidthOverride(30.0f).HeightOverride(20.0f)]
 			+ SVerticalBox::Slot().FillHeight(1.0f)[SAssignNew(Light, SBox)]
 			+ SVerticalBox::Slot().FillHeight(3.0f).HAlign(HAlign_Right)[SAssignNew(Heavy, SBox).WidthOverride(10.0f)];
+		// clang-format on
 		const FSlateLayout Layout = StandIn::ComputeLayout(Column, FVector2D(50.0, 100.0));
 		ExpectRect(Layout.Find(*Auto)->Rect, 2.0, 2.0, 46.0, 20.0);
 		ExpectRect(Layout.Find(*Light)->Rect, 0.0, 24.0, 50.0, 19.0);
 		ExpectRect(Layout.Find(*Heavy)->Rect, 40.0, 43.0, 10.0, 57.0);
 		EXPECT_EQ(StandIn::ComputeDesiredSize(Column, 50.0), FVector2D(34.0, 24.0));
 
+		// clang-format off
 		const TSharedRef<SHorizontalBox> Row = SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot().AutoWidth()[SAssignNew(Auto, SBox).WidthOverride(30.0f)]
 			+ SHorizontalBox::Slot().FillWidth(1.0f).Padding(5.0f, 0.0f)[SAssignNew(Light, SBox)]
 			+ SHorizontalBox::Slot().AutoWidth().MaxWidth(8.0f).VAlign(VAlign_Center)[SAssignNew(Heavy, SBox).WidthOverride(20.0f).HeightOverride(6.0f)];
+		// clang-format on
 		const FSlateLayout RowLayout = StandIn::ComputeLayout(Row, FVector2D(100.0, 40.0));
 		ExpectRect(RowLayout.Find(*Auto)->Rect, 0.0, 0.0, 30.0, 40.0);
 		ExpectRect(RowLayout.Find(*Light)->Rect, 35.0, 0.0, 52.0, 40.0);
@@ -322,9 +326,11 @@ namespace
 		TSharedPtr<SBox> First;
 		TSharedPtr<SBox> Second;
 		TSharedPtr<SBox> Child;
+		// clang-format off
 		const TSharedRef<SVerticalBox> Column = SNew(SVerticalBox)
 			+ SVerticalBox::Slot().AutoHeight().Padding(3.0f)[SAssignNew(First, SBox).HeightOverride(10.0f)[SAssignNew(Child, SBox)]]
 			+ SVerticalBox::Slot().AutoHeight()[SAssignNew(Second, SBox).HeightOverride(10.0f)];
+		// clang-format on
 
 		struct FCase
 		{
@@ -354,9 +360,11 @@ namespace
 	{
 		TSharedPtr<SBox> Front;
 		TSharedPtr<SBox> Back;
+		// clang-format off
 		const TSharedRef<SOverlay> Overlay = SNew(SOverlay)
 			+ SOverlay::Slot().ZOrder(1).HAlign(HAlign_Right).VAlign(VAlign_Bottom).Padding(1.0f, 2.0f, 3.0f, 4.0f)[SAssignNew(Front, SBox).WidthOverride(10.0f).HeightOverride(20.0f)]
 			+ SOverlay::Slot().Padding(5.0f)[SAssignNew(Back, SBox)];
+		// clang-format on
 		const FSlateLayout Layout = StandIn::ComputeLayout(Overlay, FVector2D(100.0, 60.0));
 		ExpectRect(Layout.Find(*Front)->Rect, 87.0, 36.0, 10.0, 20.0);
 		ExpectRect(Layout.Find(*Back)->Rect, 5.0, 5.0, 90.0, 50.0);
@@ -369,9 +377,11 @@ namespace
 		TSharedPtr<SBox> Back;
 		TSharedPtr<SBox> Front;
 		TSharedPtr<SBox> FrontChild;
+		// clang-format off
 		const TSharedRef<SOverlay> Overlay = SNew(SOverlay)
 			+ SOverlay::Slot()[SAssignNew(Back, SBox)]
 			+ SOverlay::Slot()[SAssignNew(Front, SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)[SNew(SBox)[SAssignNew(FrontChild, SBox).WidthOverride(10.0f).HeightOverride(10.0f)]]];
+		// clang-format on
 		struct FCase
 		{
 			EVisibility Visibility;
@@ -430,12 +440,14 @@ namespace
 		for (const FCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);
+			// clang-format off
 			const TSharedRef<STextBlock> Text = SNew(STextBlock)
 				.Text(FText::FromString(Case.Text))
 				.AutoWrapText(Case.bAutoWrap)
 				.WrapTextAt(Case.WrapTextAt)
 				.OverflowPolicy(Case.Overflow)
 				.Justification(Case.Justification);
+			// clang-format on
 			const FSlateLayout Layout = StandIn::ComputeLayout(Text, FVector2D(Case.Width, 200.0));
 			const FLaidOutWidget& Entry = *Layout.Find(*Text);
 			ASSERT_EQ(LineTexts(Entry), Case.Lines);

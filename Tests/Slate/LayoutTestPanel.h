@@ -45,6 +45,7 @@ public:
 
 	void Construct(const FArguments& InArgs, const TArray<FLayoutTestTile>* InTiles)
 	{
+		// clang-format off
 		ChildSlot
 		[
 			SNew(SBorder)
@@ -96,6 +97,7 @@ public:
 				]
 			]
 		];
+		// clang-format on
 	}
 
 	TSharedRef<ITableRow> OnGenerateTile(FLayoutTestTile Item, const TSharedRef<STableViewBase>& OwnerTable)
@@ -103,6 +105,7 @@ public:
 		FAssetThumbnailConfig Config;
 		Config.ThumbnailLabel = EThumbnailLabel::NoLabel;
 		Config.bAllowRealTimeOnHovered = false;
+		// clang-format off
 		return SNew(STableRow<FLayoutTestTile>, OwnerTable)
 			.Padding(FMargin(4.0f))
 			[
@@ -128,6 +131,7 @@ public:
 					.OverflowPolicy(ETextOverflowPolicy::Ellipsis)
 				]
 			];
+		// clang-format on
 	}
 
 	TSharedPtr<SOverlay> Overlay;

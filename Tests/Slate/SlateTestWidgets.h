@@ -69,6 +69,7 @@ public:
 	void Construct(const FArguments& InArgs, const TArray<FTestItemPtr>* InItems, FTileEventLog* InLog)
 	{
 		Log = InLog;
+		// clang-format off
 		ChildSlot
 		[
 			SAssignNew(TileView, STileView<FTestItemPtr>)
@@ -79,17 +80,20 @@ public:
 			.OnSelectionChanged(this, &STestTilePanel::OnSelectionChanged)
 			.SelectionMode(InArgs._SelectionMode)
 		];
+		// clang-format on
 	}
 
 	TSharedRef<ITableRow> OnGenerateTile(FTestItemPtr Item, const TSharedRef<STableViewBase>& OwnerTable)
 	{
 		++Log->NumGenerated;
+		// clang-format off
 		return SNew(STableRow<FTestItemPtr>, OwnerTable)
 			.Padding(4.0f)
 			.ToolTipText(FText::FromString(Item->Name))
 		[
 			SNew(STextBlock).Text(FText::FromString(Item->Name))
 		];
+		// clang-format on
 	}
 
 	void OnClicked(FTestItemPtr Item)

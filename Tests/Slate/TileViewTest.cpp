@@ -241,10 +241,12 @@ namespace
 	TEST_F(FTileViewTest, AFrameFromARootReachesOnlyDrawnWidgets)
 	{
 		TSharedPtr<STestTilePanel> Panel;
+		// clang-format off
 		const TSharedRef<SBox> Root = SNew(SBox).Visibility(EVisibility::Collapsed)
 		[
 			SAssignNew(Panel, STestTilePanel, &Items, &Log)
 		];
+		// clang-format on
 
 		StandIn::RunSlateFrame(Root);
 		EXPECT_EQ(Panel->TileView->GetNumGeneratedChildren(), 0) << "nothing under a collapsed widget";

@@ -168,6 +168,7 @@ namespace
 		TSharedPtr<SListView<TSharedPtr<int32>>> View;
 		{
 			TArray<TSharedPtr<int32>> Items = {MakeShared<int32>(1)};
+			// clang-format off
 			View = SNew(SListView<TSharedPtr<int32>>)
 				.ListItemsSource(&Items)
 				.OnGenerateRow_Lambda([&RowsMade](TSharedPtr<int32> Item, const TSharedRef<STableViewBase>& Owner)
@@ -175,6 +176,7 @@ namespace
 					++RowsMade;
 					return SNew(STableRow<TSharedPtr<int32>>, Owner);
 				});
+			// clang-format on
 			View->RequestListRefresh();
 		}
 		EXPECT_GT(StandIn::GetLoadCount(), 0);

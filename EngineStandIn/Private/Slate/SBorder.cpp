@@ -5,6 +5,7 @@ void SBorder::Construct(const FArguments& InArgs)
 {
 	BorderImage = InArgs._BorderImage;
 	BorderBackgroundColor = InArgs._BorderBackgroundColor;
+	// clang-format off
 	ChildSlot
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
@@ -12,4 +13,5 @@ void SBorder::Construct(const FArguments& InArgs)
 	[
 		InArgs._Content.Widget
 	];
+	// clang-format on
 }

@@ -10,6 +10,7 @@ void SBox::Construct(const FArguments& InArgs)
 {
 	WidthOverride = InArgs._WidthOverride;
 	HeightOverride = InArgs._HeightOverride;
+	// clang-format off
 	ChildSlot
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
@@ -17,4 +18,5 @@ void SBox::Construct(const FArguments& InArgs)
 	[
 		InArgs._Content.Widget
 	];
+	// clang-format on
 }

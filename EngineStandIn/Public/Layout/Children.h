@@ -157,6 +157,7 @@ private:
 
 /**
  * One child in one slot with padding and alignment, for widgets that have a single child; it is
+ // clang-format off
  * at once the widget's children and its slot: ChildSlot.Padding(4.0f)[ SNew(...) ].
  */
 class FSingleWidgetChildrenWithBasicLayoutSlot
@@ -219,3 +220,4 @@ public:
 		return *this;
 	}
 };
+ // clang-format on

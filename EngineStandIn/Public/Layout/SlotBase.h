@@ -33,6 +33,7 @@ private:
 	TSharedRef<SWidget> Widget;
 };
 
+// clang-format off
 /** A slot type with content syntax: Slot[ SNew(...) ]. */
 template<typename SlotType>
 class TSlotBase : public FSlotBase
@@ -52,6 +53,7 @@ public:
 		return static_cast<SlotType&>(*this);
 	}
 };
+// clang-format on
 
 /**
  * The declarative arguments of a slot: SVerticalBox::Slot().AutoHeight()[ Content ]. The slot

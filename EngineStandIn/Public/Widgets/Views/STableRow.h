@@ -14,6 +14,7 @@ template<typename ItemType> class SListView;
 /**
  * The usual row of a list or tile view: padding around one content widget, selected when the
  * view has its item selected. Made by the view's row generator with the owner table:
+ // clang-format off
  * SNew(STableRow<ItemType>, OwnerTable).Padding(4.0f).ToolTipText(Tip)[ Content ].
  */
 template<typename ItemType>
@@ -98,3 +99,4 @@ private:
 	int32 IndexInList = INDEX_NONE;
 	bool bShowSelection = true;
 };
+ // clang-format on

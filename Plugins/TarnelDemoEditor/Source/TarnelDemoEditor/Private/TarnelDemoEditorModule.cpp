@@ -353,6 +353,7 @@ void SDemoAssetInspector::Construct(const FArguments& InArgs, UUserWidget* InDem
 	ThumbnailPool = MakeShared<FAssetThumbnailPool>(ThumbnailPoolCapacity, ThumbnailPoolFrameTime, ThumbnailPoolRealTimePerFrame);
 	const FSlateColor NoticeColor(FLinearColor(FColor::FromHex(NoticeColorHex)));
 
+	// clang-format off
 	ChildSlot
 	[
 		// The group-border frame around everything.
@@ -413,6 +414,7 @@ void SDemoAssetInspector::Construct(const FArguments& InArgs, UUserWidget* InDem
 			]
 		]
 	];
+	// clang-format on
 }
 
 void SDemoAssetInspector::RefreshFromSelection(UObject* SelectedObject)
@@ -480,6 +482,7 @@ TSharedRef<ITableRow> SDemoAssetInspector::OnGenerateAssetTile(FAssetTile Item, 
 
 	const FText ToolTip = FText::Format(LOCTEXT("AssetTip", "{0}\nDouble-click to open in a separate editor."), DisplayName);
 
+	// clang-format off
 	return SNew(STableRow<FAssetTile>, OwnerTable)
 		.Padding(FMargin(4.0f))
 		.ToolTipText(ToolTip)
@@ -510,6 +513,7 @@ TSharedRef<ITableRow> SDemoAssetInspector::OnGenerateAssetTile(FAssetTile Item, 
 				.OverflowPolicy(ETextOverflowPolicy::Ellipsis)
 			]
 		];
+	// clang-format on
 }
 
 void SDemoAssetInspector::OnAssetTileDoubleClicked(FAssetTile Item)
