@@ -52,16 +52,16 @@ namespace
 			FString Error;
 			TArray<StandIn::FTypeDescription> Structs;
 			Structs.Add({FName(TEXT("TrimParts")), FString(), {
-				Column(TEXT("Trim_0_1A2B3C"), TEXT("Trim"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("TrimSoft_1_4D5E6F"), TEXT("TrimSoft"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
-				Column(TEXT("Tint_2_7A8B9C"), TEXT("Tint"), EPropertyKind::Float),
-			}});
+																  Column(TEXT("Trim_0_1A2B3C"), TEXT("Trim"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																  Column(TEXT("TrimSoft_1_4D5E6F"), TEXT("TrimSoft"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
+																  Column(TEXT("Tint_2_7A8B9C"), TEXT("Tint"), EPropertyKind::Float),
+															  }});
 			Structs.Add({FName(TEXT("ArmourParts")), FString(), {
-				Column(TEXT("Main_0_0D1E2F"), TEXT("Main"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("Detail_1_3A4B5C"), TEXT("Detail"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
-				Column(TEXT("Trim_2_6D7E8F"), TEXT("Trim"), EPropertyKind::Struct, TEXT("TrimParts")),
-				Column(TEXT("Label_3_9A0B1C"), TEXT("Label"), EPropertyKind::String),
-			}});
+																	Column(TEXT("Main_0_0D1E2F"), TEXT("Main"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																	Column(TEXT("Detail_1_3A4B5C"), TEXT("Detail"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
+																	Column(TEXT("Trim_2_6D7E8F"), TEXT("Trim"), EPropertyKind::Struct, TEXT("TrimParts")),
+																	Column(TEXT("Label_3_9A0B1C"), TEXT("Label"), EPropertyKind::String),
+																}});
 
 			TArray<FPropertyDescription> Columns;
 			FPropertyValue RowFields = FPropertyValue::MakeStruct({});
@@ -80,10 +80,10 @@ namespace
 				case EColumnKind::Parts:
 					Columns.Add(Column(Internal, Authored, EPropertyKind::Struct, TEXT("ArmourParts")));
 					RowFields.AddField(FieldName, Fields({
-						{TEXT("Main_0_0D1E2F"), Ref(AddMesh())},
-						{TEXT("Detail_1_3A4B5C"), Ref(AddMesh())},
-						{TEXT("Trim_2_6D7E8F"), Fields({{TEXT("Trim_0_1A2B3C"), Ref(AddMesh())}, {TEXT("TrimSoft_1_4D5E6F"), Ref(AddMesh())}})},
-					}));
+													  {TEXT("Main_0_0D1E2F"), Ref(AddMesh())},
+													  {TEXT("Detail_1_3A4B5C"), Ref(AddMesh())},
+													  {TEXT("Trim_2_6D7E8F"), Fields({{TEXT("Trim_0_1A2B3C"), Ref(AddMesh())}, {TEXT("TrimSoft_1_4D5E6F"), Ref(AddMesh())}})},
+												  }));
 					break;
 				case EColumnKind::Int:
 					Columns.Add(Column(Internal, Authored, EPropertyKind::Int));
@@ -172,9 +172,9 @@ namespace
 		{
 			const FString Path = AssetPath(TEXT("T_Icon"));
 			if (!Assets.ContainsByPredicate([&Path](const StandIn::FAssetDefinition& Asset)
-			{
-				return Asset.ObjectPath == Path;
-			}))
+					{
+						return Asset.ObjectPath == Path;
+					}))
 			{
 				StandIn::FAssetDefinition Icon;
 				Icon.ObjectPath = Path;

@@ -81,19 +81,22 @@ namespace
 			Structs.Add({FName(TEXT("GloveRow")), FString(), {Column(TEXT("Mesh_0_A1B2C3"), TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh"))}});
 			TArray<StandIn::FTypeDescription> Classes;
 			Classes.Add({FName(TEXT("WBP_Catalogue_C")), TEXT("UserWidget"), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(DemoContract::SelectedDollSlot, Case.bNamedDollSlot ? EPropertyKind::Name : EPropertyKind::String),
-				Property(DemoContract::MasterCharacter, EPropertyKind::Object, TEXT("BP_Master_C")),
-				Property(DemoContract::UseAccessories, EPropertyKind::Bool),
-				Property(DemoContract::EquipmentPanel, EPropertyKind::Object, TEXT("BP_Panel_C")),
-			}, TEXT("ScreenVar"))});
+																															 Property(DemoContract::SelectedDollSlot, Case.bNamedDollSlot ? EPropertyKind::Name : EPropertyKind::String),
+																															 Property(DemoContract::MasterCharacter, EPropertyKind::Object, TEXT("BP_Master_C")),
+																															 Property(DemoContract::UseAccessories, EPropertyKind::Bool),
+																															 Property(DemoContract::EquipmentPanel, EPropertyKind::Object, TEXT("BP_Panel_C")),
+																														 },
+																				 TEXT("ScreenVar"))});
 			Classes.Add({FName(TEXT("BP_Master_C")), FString(), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(DemoContract::CharacterPicker, EPropertyKind::Object, TEXT("ComboBoxString")),
-				Property(DemoContract::CurrentCharacter, EPropertyKind::String),
-			}, TEXT("MasterVar"))});
+																												Property(DemoContract::CharacterPicker, EPropertyKind::Object, TEXT("ComboBoxString")),
+																												Property(DemoContract::CurrentCharacter, EPropertyKind::String),
+																											},
+																	TEXT("MasterVar"))});
 			Classes.Add({FName(TEXT("BP_Entry_C")), FString(), PlaceAmongFillers(PropertyCount, Placement, {
-				Property(DemoContract::EntrySlot, EPropertyKind::String),
-				Property(DemoContract::EntryOption, EPropertyKind::String),
-			}, TEXT("EntryVar"))});
+																											   Property(DemoContract::EntrySlot, EPropertyKind::String),
+																											   Property(DemoContract::EntryOption, EPropertyKind::String),
+																										   },
+																   TEXT("EntryVar"))});
 			Classes.Add({FName(TEXT("BP_Panel_C")), FString(), {Property(TEXT("GlovesDataTable"), EPropertyKind::Object, TEXT("DataTable"))}});
 			if (!Errors.Check(StandIn::DefineTypes(Structs, Classes, Error), Error))
 			{

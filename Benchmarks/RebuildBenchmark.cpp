@@ -39,17 +39,17 @@ namespace
 			Structs.Add({FName(TEXT("SetRow")), FString(), Columns});
 			TArray<StandIn::FTypeDescription> Classes;
 			Classes.Add({FName(TEXT("WBP_Catalogue_C")), TEXT("UserWidget"), {
-				Property(DemoContract::SelectedDollSlot, EPropertyKind::String),
-				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
-				Property(DemoContract::UseAccessories, EPropertyKind::Bool),
-				Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
-			}});
+																				 Property(DemoContract::SelectedDollSlot, EPropertyKind::String),
+																				 Property(DemoContract::MasterCharacter, EPropertyKind::Object),
+																				 Property(DemoContract::UseAccessories, EPropertyKind::Bool),
+																				 Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
+																			 }});
 			Classes.Add({FName(TEXT("BP_Master_C")), FString(), {Property(DemoContract::CurrentCharacter, EPropertyKind::String)}});
 			Classes.Add({FName(TEXT("BP_Panel_C")), FString(), {Property(TEXT("ChestDataTable"), EPropertyKind::Object, TEXT("DataTable"))}});
 			Classes.Add({FName(TEXT("BP_Entry_C")), FString(), {
-				Property(DemoContract::EntrySlot, EPropertyKind::String),
-				Property(DemoContract::EntryOption, EPropertyKind::String),
-			}});
+																   Property(DemoContract::EntrySlot, EPropertyKind::String),
+																   Property(DemoContract::EntryOption, EPropertyKind::String),
+															   }});
 			if (!Errors.Check(StandIn::DefineTypes(Structs, Classes, Error), Error))
 			{
 				return;

@@ -30,9 +30,9 @@ namespace
 		Screen.Name = FName(*FString::Printf(TEXT("WBP_Other%d"), Index));
 		Screen.OtherWidgets.Add(Widget(TEXT("Title"), UTextBlock::StaticClass()));
 		Screen.OtherWidgets.Add(Widget(TEXT("Body"), UVerticalBox::StaticClass(), ESlateVisibility::Visible, {
-			Widget(TEXT("Icon"), UImage::StaticClass()),
-			Widget(TEXT("Label"), UTextBlock::StaticClass()),
-		}));
+																												 Widget(TEXT("Icon"), UImage::StaticClass()),
+																												 Widget(TEXT("Label"), UTextBlock::StaticClass()),
+																											 }));
 		Screen.bSwitcher = false;
 		Screen.bHost = Index % 2 == 0;
 		Screen.bList = !Screen.bHost;
@@ -66,9 +66,9 @@ namespace
 			Module.TickInspector(0.2f);
 		}
 		const bool bAttached = StandIn::GetNativeWidgetHostContents().ContainsByPredicate([](const StandIn::FHostContent& Host)
-		{
-			return Host.Content.IsValid() && Host.Content != SNullWidget::NullWidget;
-		});
+			{
+				return Host.Content.IsValid() && Host.Content != SNullWidget::NullWidget;
+			});
 		Module.OnEndPIE(false);
 		if (bAttached)
 		{

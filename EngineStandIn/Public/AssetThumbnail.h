@@ -39,6 +39,7 @@ enum class EThumbnailColorStripOrientation : uint8
 struct FAssetThumbnailConfig
 {
 	FAssetThumbnailConfig()
+		// clang-format off
 		: bAllowFadeIn(false)
 		, bForceGenericThumbnail(false)
 		, bAllowHintText(true)
@@ -55,6 +56,7 @@ struct FAssetThumbnailConfig
 
 	/** Whether the picture fades in once rendered. */
 	bool bAllowFadeIn;
+	// clang-format on
 	/** Whether the class's generic picture is shown instead of the asset's own. */
 	bool bForceGenericThumbnail;
 	/** Whether a hint text is shown while the picture is not rendered yet. */

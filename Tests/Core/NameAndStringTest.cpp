@@ -119,9 +119,19 @@ namespace
 	TEST(StringTest, AtoiReadsTheLeadingInteger)
 	{
 		const FAtoiCase Cases[] = {
-			{TEXT("3"), 3}, {TEXT("02"), 2}, {TEXT("  \t3"), 3}, {TEXT("4b"), 4}, {TEXT("-1"), -1}, {TEXT("+7"), 7},
-			{TEXT(""), 0}, {TEXT("DefaultEquipment"), 0}, {TEXT("- 3"), 0}, {TEXT("b4"), 0},
-			{TEXT("99999999999"), MAX_int32}, {TEXT("-99999999999"), MIN_int32}, {TEXT("2147483647"), MAX_int32},
+			{TEXT("3"), 3},
+			{TEXT("02"), 2},
+			{TEXT("  \t3"), 3},
+			{TEXT("4b"), 4},
+			{TEXT("-1"), -1},
+			{TEXT("+7"), 7},
+			{TEXT(""), 0},
+			{TEXT("DefaultEquipment"), 0},
+			{TEXT("- 3"), 0},
+			{TEXT("b4"), 0},
+			{TEXT("99999999999"), MAX_int32},
+			{TEXT("-99999999999"), MIN_int32},
+			{TEXT("2147483647"), MAX_int32},
 			{TEXT("-2147483648"), MIN_int32},
 		};
 		for (const FAtoiCase& Case : Cases)

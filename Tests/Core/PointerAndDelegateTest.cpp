@@ -88,10 +88,10 @@ namespace
 		int32 LambdaCalls = 0;
 		FDelegateHandle Second;
 		Second = Multi.AddLambda([&LambdaCalls, &Multi, &Second](int32 Amount)
-		{
-			++LambdaCalls;
-			Multi.Remove(Second);
-		});
+			{
+				++LambdaCalls;
+				Multi.Remove(Second);
+			});
 		EXPECT_TRUE(First.IsValid());
 		EXPECT_NE(First, Second);
 		Multi.Broadcast(1);

@@ -15,10 +15,11 @@ namespace
 		FTSTicker::FDelegateHandle AddCounting(float Delay, bool bKeep = true)
 		{
 			return Ticker.AddTicker(FTickerDelegate::CreateLambda([this, bKeep](float)
-			{
-				++Calls;
-				return bKeep;
-			}), Delay);
+										{
+											++Calls;
+											return bKeep;
+										}),
+				Delay);
 		}
 	};
 

@@ -49,9 +49,9 @@ namespace
 
 		static void MakeDemo()
 		{
-			DefineOrFail({
-				Type(TEXT("PartPair"), TEXT(""), {Prop(TEXT("A"), EPropertyKind::Object, TEXT("SkeletalMesh")), Prop(TEXT("B"), EPropertyKind::Soft, TEXT("SkeletalMesh"))}),
-				Type(TEXT("GloveRow"), TEXT(""), {Prop(TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh")), Prop(TEXT("Spare"), EPropertyKind::Soft, TEXT("SkeletalMesh"))})},
+			DefineOrFail({Type(TEXT("PartPair"), TEXT(""), {Prop(TEXT("A"), EPropertyKind::Object, TEXT("SkeletalMesh")), Prop(TEXT("B"), EPropertyKind::Soft, TEXT("SkeletalMesh"))}),
+							 Type(TEXT("GloveRow"), TEXT(""), {Prop(TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh")), Prop(TEXT("Spare"), EPropertyKind::Soft, TEXT("SkeletalMesh"))})},
+				// clang-format off
 				{Type(TEXT("BP_Holder_C"), TEXT("Object"), {
 					Prop(TEXT("Hard"), EPropertyKind::Object, TEXT("SkeletalMesh")),
 					Prop(TEXT("Weak"), EPropertyKind::Weak, TEXT("SkeletalMesh")),
@@ -61,6 +61,7 @@ namespace
 					Prop(TEXT("Fixed"), EPropertyKind::Object, TEXT("SkeletalMesh"), 2),
 					Prop(TEXT("Meshes"), EPropertyKind::Array, TEXT("SkeletalMesh")),
 					Prop(TEXT("Unique"), EPropertyKind::Set, TEXT("SkeletalMesh"))})});
+			// clang-format on
 
 			AddAssetOrFail(Asset(LeatherPath, TEXT("MaterialInstanceConstant")));
 			StandIn::FAssetDefinition Gloves = Asset(GlovesPath, TEXT("SkeletalMesh"));
@@ -259,8 +260,7 @@ TEST_F(ContentStoreTest, DeleteClearsEveryHardReferenceAndTheAssetStaysGone)
 {
 	USkeletalMesh* Gloves = LoadObject<USkeletalMesh>(nullptr, GlovesPath);
 	ASSERT_NE(Gloves, nullptr);
-	UObject* Holder = MakeHolder(Fields({
-		{FName(TEXT("Hard")), Ref(CloakPath)},
+	UObject* Holder = MakeHolder(Fields({{FName(TEXT("Hard")), Ref(CloakPath)},
 		{FName(TEXT("Weak")), Ref(CloakPath)},
 		{FName(TEXT("Soft")), Ref(CloakPath)},
 		{FName(TEXT("Parts")), Fields({{FName(TEXT("A")), Ref(CloakPath)}})},

@@ -20,9 +20,11 @@ TEST_F(DataTableTest, RowsAreFoundByNameWithoutRegardToLetterCaseAndKeepTheirOrd
 	const TCHAR* const RowNames[] = {TEXT("Quinn"), TEXT("Manny_UE5"), TEXT("Cloak_2"), TEXT("Alpha")};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
+		// clang-format off
 		Definition.Rows.Add({FName(RowNames[Index]), FPropertyValue::MakeStruct({
 			{FName(TEXT("Label")), FPropertyValue::MakeText(FString(RowNames[Index]) + TEXT(" label long enough to allocate"))},
 			{FName(TEXT("Rank")), FPropertyValue::MakeNumber(Index)}})});
+		// clang-format on
 	}
 	AddAssetOrFail(Definition);
 	const UDataTable* Table = LoadObject<UDataTable>(nullptr, TEXT("/Game/Data/DT_Characters.DT_Characters"));

@@ -49,6 +49,7 @@ namespace
 
 TEST_F(ReflectionTest, StructureFieldsSitAtTheOffsetsOfTheEquivalentCppStruct)
 {
+	// clang-format off
 	DefineOrFail({Type(TEXT("Layout"), TEXT(""), {
 		Prop(TEXT("bNative"), EPropertyKind::Bool),
 		Prop(TEXT("Count"), EPropertyKind::Int),
@@ -59,6 +60,7 @@ TEST_F(ReflectionTest, StructureFieldsSitAtTheOffsetsOfTheEquivalentCppStruct)
 		Prop(TEXT("Tags"), EPropertyKind::Name, TEXT(""), 3),
 		Prop(TEXT("Owner"), EPropertyKind::Weak),
 		Prop(TEXT("bLast"), EPropertyKind::Bool)})}, {});
+	// clang-format on
 	const UScriptStruct* Struct = StandIn::FindStruct(TEXT("Layout"));
 	ASSERT_NE(Struct, nullptr);
 
@@ -94,10 +96,12 @@ TEST_F(ReflectionTest, StructureFieldsSitAtTheOffsetsOfTheEquivalentCppStruct)
 
 TEST_F(ReflectionTest, PackedBitfieldBooleansShareAByteAndReadThroughTheirMask)
 {
+	// clang-format off
 	DefineOrFail({}, {Type(TEXT("BP_Flags_C"), TEXT("Object"), {
 		Bitfield(TEXT("B0")), Bitfield(TEXT("B1")), Bitfield(TEXT("B2")), Bitfield(TEXT("B3")), Bitfield(TEXT("B4")),
 		Bitfield(TEXT("B5")), Bitfield(TEXT("B6")), Bitfield(TEXT("B7")), Bitfield(TEXT("B8")),
 		Prop(TEXT("Native"), EPropertyKind::Bool)})});
+	// clang-format on
 	UObject* Object = Make(TEXT("flags"), TEXT("BP_Flags_C"));
 	ASSERT_NE(Object, nullptr);
 	Set(Object, TEXT("B1"), FPropertyValue::MakeBool(true));
@@ -131,9 +135,9 @@ TEST_F(ReflectionTest, PackedBitfieldBooleansShareAByteAndReadThroughTheirMask)
 TEST_F(ReflectionTest, OwnFieldsComeFirstWhenIteratedButAfterTheSuperInMemory)
 {
 	DefineOrFail({Type(TEXT("Base"), TEXT(""), {Prop(TEXT("A"), EPropertyKind::Int), Prop(TEXT("B"), EPropertyKind::Bool)}),
-		Type(TEXT("Derived"), TEXT("Base"), {Prop(TEXT("C"), EPropertyKind::Float)})},
+					 Type(TEXT("Derived"), TEXT("Base"), {Prop(TEXT("C"), EPropertyKind::Float)})},
 		{Type(TEXT("BP_Base_C"), TEXT("Object"), {Prop(TEXT("Label"), EPropertyKind::String)}),
-		Type(TEXT("BP_Derived_C"), TEXT("BP_Base_C"), {Prop(TEXT("Count"), EPropertyKind::Int)})});
+			Type(TEXT("BP_Derived_C"), TEXT("BP_Base_C"), {Prop(TEXT("Count"), EPropertyKind::Int)})});
 	const UScriptStruct* Derived = StandIn::FindStruct(TEXT("Derived"));
 	const UClass* DerivedClass = StandIn::FindClass(TEXT("BP_Derived_C"));
 	ASSERT_TRUE(Derived != nullptr && DerivedClass != nullptr);
@@ -157,11 +161,13 @@ TEST_F(ReflectionTest, OwnFieldsComeFirstWhenIteratedButAfterTheSuperInMemory)
 TEST_F(ReflectionTest, RunTimePropertiesAreConstructedAndDestroyedWithTheirObject)
 {
 	DefineOrFail({Type(TEXT("Inner"), TEXT(""), {Prop(TEXT("Text"), EPropertyKind::String)})},
+		// clang-format off
 		{Type(TEXT("BP_Strings_C"), TEXT("Object"), {
 			Prop(TEXT("Label"), EPropertyKind::String),
 			Prop(TEXT("Nested"), EPropertyKind::Struct, TEXT("Inner"), 2),
 			Prop(TEXT("Title"), EPropertyKind::Text),
 			Prop(TEXT("Meshes"), EPropertyKind::Array, TEXT("SkeletalMesh"))})});
+	// clang-format on
 	UObject* Object = Make(TEXT("strings"), TEXT("BP_Strings_C"));
 	ASSERT_NE(Object, nullptr);
 	const FString Long(TEXT("a text long enough to live outside the string object itself"));
@@ -186,6 +192,7 @@ TEST_F(ReflectionTest, RunTimePropertiesAreConstructedAndDestroyedWithTheirObjec
 
 TEST_F(ReflectionTest, FieldIteratorFiltersByKindAndCastFieldFollowsTheFamily)
 {
+	// clang-format off
 	DefineOrFail({Type(TEXT("Pair"), TEXT(""), {Prop(TEXT("X"), EPropertyKind::Int)})}, {Type(TEXT("BP_Kinds_C"), TEXT("Object"), {
 		Prop(TEXT("object"), EPropertyKind::Object, TEXT("SkeletalMesh")),
 		Prop(TEXT("weak"), EPropertyKind::Weak),
@@ -204,6 +211,7 @@ TEST_F(ReflectionTest, FieldIteratorFiltersByKindAndCastFieldFollowsTheFamily)
 		Prop(TEXT("set"), EPropertyKind::Set),
 		Prop(TEXT("map"), EPropertyKind::Map),
 		Prop(TEXT("interface"), EPropertyKind::Interface)})});
+	// clang-format on
 	const UClass* Class = StandIn::FindClass(TEXT("BP_Kinds_C"));
 	ASSERT_NE(Class, nullptr);
 
@@ -305,8 +313,7 @@ TEST_F(ReflectionTest, BadDescriptionsAreRefusedWithAMessageAndLeaveNothingDefin
 		{"class on a string", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::String, TEXT("Object"))})}, "takes no class"},
 		{"class on a map", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Map, TEXT("SkeletalMesh"))})}, "a map property takes no class"},
 		{"class on an interface", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Interface, TEXT("SkeletalMesh"))})}, "takes no class"},
-		{"hides a super property", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int)}),
-			Type(TEXT("BP_B_C"), TEXT("BP_A_C"), {Prop(TEXT("X"), EPropertyKind::Int)})}, "its super already has a property of that name"},
+		{"hides a super property", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int)}), Type(TEXT("BP_B_C"), TEXT("BP_A_C"), {Prop(TEXT("X"), EPropertyKind::Int)})}, "its super already has a property of that name"},
 	};
 	// The transient package is made on first use and lives on; make it now so it is not counted below.
 	GetTransientPackage();
@@ -324,6 +331,7 @@ TEST_F(ReflectionTest, BadDescriptionsAreRefusedWithAMessageAndLeaveNothingDefin
 
 TEST_F(ReflectionTest, ValuesThatDoNotFitTheirPropertyAreRefused)
 {
+	// clang-format off
 	DefineOrFail({Type(TEXT("Pair"), TEXT(""), {Prop(TEXT("A"), EPropertyKind::Object, TEXT("SkeletalMesh"))})}, {Type(TEXT("BP_Values_C"), TEXT("Object"), {
 		Prop(TEXT("Label"), EPropertyKind::String),
 		Prop(TEXT("Flag"), EPropertyKind::Bool),
@@ -333,6 +341,7 @@ TEST_F(ReflectionTest, ValuesThatDoNotFitTheirPropertyAreRefused)
 		Prop(TEXT("Fixed"), EPropertyKind::Int, TEXT(""), 2),
 		Prop(TEXT("Parts"), EPropertyKind::Struct, TEXT("Pair")),
 		Prop(TEXT("Lookup"), EPropertyKind::Map)})});
+	// clang-format on
 	UObject* Object = Make(TEXT("values"), TEXT("BP_Values_C"));
 	Make(TEXT("other"), TEXT("Object"));
 	ASSERT_NE(Object, nullptr);

@@ -25,10 +25,10 @@ namespace
 			FContentTest::SetUp();
 			const FPropertyDescription Picker = Property(DemoContract::CharacterPicker, EPropertyKind::Object);
 			DefineClass(TEXT("BP_Screen_C"), {
-				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
-				Picker,
-				Property(DemoContract::CurrentCharacter, EPropertyKind::String),
-			});
+												 Property(DemoContract::MasterCharacter, EPropertyKind::Object),
+												 Picker,
+												 Property(DemoContract::CurrentCharacter, EPropertyKind::String),
+											 });
 			DefineClass(TEXT("BP_Master_C"), {Picker, Property(DemoContract::CurrentCharacter, EPropertyKind::String)});
 			DefineClass(TEXT("BP_MasterNamed_C"), {Property(DemoContract::CurrentCharacter, EPropertyKind::Name)});
 			DefineClass(TEXT("BP_MasterPlain_C"), {Property(TEXT("Label"), EPropertyKind::String)});
@@ -95,10 +95,10 @@ namespace
 				}
 			}
 			UObject* Screen = MakeObject(FString::Printf(TEXT("Screen%d"), Index), StandIn::FindClass(TEXT("BP_Screen_C")), Fields({
-				{DemoContract::MasterCharacter, Master != nullptr ? Ref(Master->GetName()) : Null()},
-				{DemoContract::CharacterPicker, Ref(TEXT("PickerScreen"))},
-				{DemoContract::CurrentCharacter, Text(TEXT("ScreenCharacter"))},
-			}));
+																																{DemoContract::MasterCharacter, Master != nullptr ? Ref(Master->GetName()) : Null()},
+																																{DemoContract::CharacterPicker, Ref(TEXT("PickerScreen"))},
+																																{DemoContract::CurrentCharacter, Text(TEXT("ScreenCharacter"))},
+																															}));
 			EXPECT_EQ(Utf8(TarnelDemo::GetCurrentCharacterName(Screen)), Case.Expected);
 		}
 	}

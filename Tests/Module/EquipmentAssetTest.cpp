@@ -54,52 +54,52 @@ namespace
 			AddMesh(TEXT("SK_M2"), {TEXT("MI_B"), nullptr, TEXT("MI_C")});
 			AddMesh(TEXT("SK_Lazy"), {TEXT("MI_Lazy")});
 			for (const TCHAR* Name : {TEXT("SK_AccItem"), TEXT("SK_EqItem"), TEXT("SK_WoolCloak"), TEXT("SK_WoolHood"), TEXT("SK_M3"),
-				TEXT("SK_DefCloak"), TEXT("SK_DefCloaksColumn"), TEXT("SK_DefGloves"), TEXT("SK_DefHelm"), TEXT("SK_DefVisor"),
-				TEXT("SK_DefShirt"), TEXT("SK_OtherCloak"), TEXT("SK_PanelShirt"), TEXT("SK_Shirt")})
+					 TEXT("SK_DefCloak"), TEXT("SK_DefCloaksColumn"), TEXT("SK_DefGloves"), TEXT("SK_DefHelm"), TEXT("SK_DefVisor"),
+					 TEXT("SK_DefShirt"), TEXT("SK_OtherCloak"), TEXT("SK_PanelShirt"), TEXT("SK_Shirt")})
 			{
 				AddMesh(Name);
 			}
 
 			UScriptStruct* ItemStruct = DefineStruct(TEXT("S_Item"), {
-				Property(TEXT("Main"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Property(TEXT("Extra"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Property(TEXT("Soft"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
-			});
+																		 Property(TEXT("Main"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																		 Property(TEXT("Extra"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																		 Property(TEXT("Soft"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
+																	 });
 			DefineStruct(TEXT("S_HelmetSet"), {
-				Property(TEXT("Helm"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Property(TEXT("Visor"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
-			});
+												  Property(TEXT("Helm"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+												  Property(TEXT("Visor"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
+											  });
 			UScriptStruct* DefaultsStruct = DefineStruct(TEXT("S_Defaults"), {
-				Column(TEXT("Cloak_0_1F2E"), TEXT("Cloak"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("Cloaks_1_3D4C"), TEXT("Cloaks"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("Gloves_2_5B6A"), TEXT("Gloves"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("Helmets_3_7988"), TEXT("Helmets"), EPropertyKind::Struct, TEXT("S_HelmetSet")),
-				Column(TEXT("Underlayer_4_9A0B"), TEXT("Underlayer"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-			});
+																				 Column(TEXT("Cloak_0_1F2E"), TEXT("Cloak"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																				 Column(TEXT("Cloaks_1_3D4C"), TEXT("Cloaks"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																				 Column(TEXT("Gloves_2_5B6A"), TEXT("Gloves"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																				 Column(TEXT("Helmets_3_7988"), TEXT("Helmets"), EPropertyKind::Struct, TEXT("S_HelmetSet")),
+																				 Column(TEXT("Underlayer_4_9A0B"), TEXT("Underlayer"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																			 });
 
 			AddTable(AssetPath(TEXT("DT_AccItems")), ItemStruct, {{TEXT("Leather"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_AccItem")))}})}});
 			AddTable(AssetPath(TEXT("DT_EqItems")), ItemStruct, {{TEXT("Leather"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_EqItem")))}})}});
 			AddTable(AssetPath(TEXT("DT_Cloaks")), ItemStruct, {
-				{TEXT("Wool"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_WoolCloak")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_WoolHood")))}})},
-				{TEXT("Layered"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M1")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_M2")))}})},
-				{TEXT("Twice"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M1")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_M1")))}})},
-				{TEXT("Bare"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M3")))}})},
-				{TEXT("SoftOnly"), Fields({{TEXT("Soft"), Ref(AssetPath(TEXT("SK_Lazy")))}})},
-				{TEXT("Nothing"), Null()},
-			});
+																   {TEXT("Wool"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_WoolCloak")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_WoolHood")))}})},
+																   {TEXT("Layered"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M1")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_M2")))}})},
+																   {TEXT("Twice"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M1")))}, {TEXT("Extra"), Ref(AssetPath(TEXT("SK_M1")))}})},
+																   {TEXT("Bare"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_M3")))}})},
+																   {TEXT("SoftOnly"), Fields({{TEXT("Soft"), Ref(AssetPath(TEXT("SK_Lazy")))}})},
+																   {TEXT("Nothing"), Null()},
+															   });
 			AddTable(AssetPath(TEXT("DT_Defaults")), DefaultsStruct, {
-				{DemoContract::DefaultEquipmentOption, Fields({
-					{TEXT("Cloak_0_1F2E"), Ref(AssetPath(TEXT("SK_DefCloak")))},
-					{TEXT("Cloaks_1_3D4C"), Ref(AssetPath(TEXT("SK_DefCloaksColumn")))},
-					{TEXT("Gloves_2_5B6A"), Ref(AssetPath(TEXT("SK_DefGloves")))},
-					{TEXT("Helmets_3_7988"), Fields({{TEXT("Helm"), Ref(AssetPath(TEXT("SK_DefHelm")))}, {TEXT("Visor"), Ref(AssetPath(TEXT("SK_DefVisor")))}})},
-					{TEXT("Underlayer_4_9A0B"), Ref(AssetPath(TEXT("SK_DefShirt")))},
-				})},
-				{TEXT("Other"), Fields({{TEXT("Cloak_0_1F2E"), Ref(AssetPath(TEXT("SK_OtherCloak")))}})},
-			});
+																		 {DemoContract::DefaultEquipmentOption, Fields({
+																													{TEXT("Cloak_0_1F2E"), Ref(AssetPath(TEXT("SK_DefCloak")))},
+																													{TEXT("Cloaks_1_3D4C"), Ref(AssetPath(TEXT("SK_DefCloaksColumn")))},
+																													{TEXT("Gloves_2_5B6A"), Ref(AssetPath(TEXT("SK_DefGloves")))},
+																													{TEXT("Helmets_3_7988"), Fields({{TEXT("Helm"), Ref(AssetPath(TEXT("SK_DefHelm")))}, {TEXT("Visor"), Ref(AssetPath(TEXT("SK_DefVisor")))}})},
+																													{TEXT("Underlayer_4_9A0B"), Ref(AssetPath(TEXT("SK_DefShirt")))},
+																												})},
+																		 {TEXT("Other"), Fields({{TEXT("Cloak_0_1F2E"), Ref(AssetPath(TEXT("SK_OtherCloak")))}})},
+																	 });
 			AddTable(AssetPath(TEXT("DT_Underlayer")), ItemStruct, {
-				{TEXT("1"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_PanelShirt")))}})},
-			});
+																	   {TEXT("1"), Fields({{TEXT("Main"), Ref(AssetPath(TEXT("SK_PanelShirt")))}})},
+																   });
 			AddTable(AssetPath(TEXT("DT_NoRows")), nullptr, {});
 
 			TArray<FPropertyDescription> PanelProperties;
@@ -118,16 +118,16 @@ namespace
 				SetValue(EqPanel, *TableProperty, Ref(AssetPath(TEXT("DT_EqItems"))));
 			}
 			MakeObject(TEXT("DetailPanel"), PanelClass, Fields({
-				{SlotTableProperty(TEXT("Cloaks")), Ref(AssetPath(TEXT("DT_Cloaks")))},
-				{DemoContract::DefaultsTable, Ref(AssetPath(TEXT("DT_Defaults")))},
-				{SlotTableProperty(TEXT("Helmets")), Ref(AssetPath(TEXT("SK_WoolCloak")))},
-				{SlotTableProperty(DemoContract::UnderlayerSlot), Ref(AssetPath(TEXT("DT_Underlayer")))},
-				{SlotTableProperty(TEXT("Gloves")), Ref(AssetPath(TEXT("DT_NoRows")))},
-			}));
+															{SlotTableProperty(TEXT("Cloaks")), Ref(AssetPath(TEXT("DT_Cloaks")))},
+															{DemoContract::DefaultsTable, Ref(AssetPath(TEXT("DT_Defaults")))},
+															{SlotTableProperty(TEXT("Helmets")), Ref(AssetPath(TEXT("SK_WoolCloak")))},
+															{SlotTableProperty(DemoContract::UnderlayerSlot), Ref(AssetPath(TEXT("DT_Underlayer")))},
+															{SlotTableProperty(TEXT("Gloves")), Ref(AssetPath(TEXT("DT_NoRows")))},
+														}));
 
 			UScriptStruct* CharacterRow = DefineStruct(TEXT("S_CharacterRow"), {
-				Column(TEXT("DemoShirt_0_C1D2"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
-			});
+																				   Column(TEXT("DemoShirt_0_C1D2"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
+																			   });
 			AddTable(CharacterTablePath, CharacterRow, {{TEXT("Echo"), Fields({{TEXT("DemoShirt_0_C1D2"), Ref(AssetPath(TEXT("SK_Shirt")))}})}});
 			AddMaterialAt(AssetPath(DemoContract::ShirtMaterialsFolder, FString(DemoContract::ShirtMaterialPrefix) + TEXT("2")));
 			UComboBoxString* Picker = Cast<UComboBoxString>(MakeObject(TEXT("Picker"), UComboBoxString::StaticClass()));

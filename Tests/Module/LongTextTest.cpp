@@ -61,20 +61,21 @@ namespace
 			AddTable(DemoContract::CharacterTablePath, CharacterRow, {{Character, Fields({{TEXT("DemoShirt_0_4B7E"), Ref(AssetPath(TEXT("SK_Shirt")))}})}});
 
 			DefineClass(TEXT("BP_Panel_C"), {
-				Property(FString(TEXT("Gloves")) + DemoContract::SlotTableSuffix, EPropertyKind::Object, TEXT("DataTable")),
-				Property(DemoContract::DefaultsTable, EPropertyKind::Object, TEXT("DataTable")),
-			});
+												Property(FString(TEXT("Gloves")) + DemoContract::SlotTableSuffix, EPropertyKind::Object, TEXT("DataTable")),
+												Property(DemoContract::DefaultsTable, EPropertyKind::Object, TEXT("DataTable")),
+											});
 			DefineClass(TEXT("BP_Master_C"), {Property(DemoContract::CurrentCharacter, EPropertyKind::String)});
 			UClass* ScreenClass = DefineClass(TEXT("WBP_Catalogue_C"), {
-				Property(DemoContract::SelectedDollSlot, EPropertyKind::String),
-				Property(FString(DemoContract::EquippedPrefix) + TEXT("Gloves"), EPropertyKind::String),
-				Property(DemoContract::MasterCharacter, EPropertyKind::Object),
-				Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
-			}, TEXT("UserWidget"));
+																		   Property(DemoContract::SelectedDollSlot, EPropertyKind::String),
+																		   Property(FString(DemoContract::EquippedPrefix) + TEXT("Gloves"), EPropertyKind::String),
+																		   Property(DemoContract::MasterCharacter, EPropertyKind::Object),
+																		   Property(DemoContract::EquipmentPanel, EPropertyKind::Object),
+																	   },
+				TEXT("UserWidget"));
 			MakeObject(TEXT("panel"), StandIn::FindClass(TEXT("BP_Panel_C")), Fields({
-				{FString(TEXT("Gloves")) + DemoContract::SlotTableSuffix, Ref(AssetPath(TEXT("DT_Gloves")))},
-				{DemoContract::DefaultsTable, Ref(AssetPath(TEXT("DT_Defaults")))},
-			}));
+																				  {FString(TEXT("Gloves")) + DemoContract::SlotTableSuffix, Ref(AssetPath(TEXT("DT_Gloves")))},
+																				  {DemoContract::DefaultsTable, Ref(AssetPath(TEXT("DT_Defaults")))},
+																			  }));
 			Master = MakeObject(TEXT("master"), StandIn::FindClass(TEXT("BP_Master_C")));
 
 			DemoFixtures::FCatalogueScreenOptions Options;
@@ -84,10 +85,12 @@ namespace
 			ASSERT_TRUE(StandIn::MakeUserWidget(Session->MakePlayWorld(), DemoFixtures::CatalogueScreen(Options), Instance, Error)) << Utf8(Error);
 			Screen = Instance.Get();
 			ASSERT_TRUE(StandIn::SetPropertyValues(Screen, Fields({
-				{DemoContract::MasterCharacter, Ref(TEXT("master"))},
-				{DemoContract::EquipmentPanel, Ref(TEXT("panel"))},
-				{FString(DemoContract::EquippedPrefix) + TEXT("Gloves"), Text(FString(TEXT("Gloves|")) + OptionRow)},
-			}), Error)) << Utf8(Error);
+															   {DemoContract::MasterCharacter, Ref(TEXT("master"))},
+															   {DemoContract::EquipmentPanel, Ref(TEXT("panel"))},
+															   {FString(DemoContract::EquippedPrefix) + TEXT("Gloves"), Text(FString(TEXT("Gloves|")) + OptionRow)},
+														   }),
+				Error))
+				<< Utf8(Error);
 			SetValue(Master, *FString(DemoContract::CurrentCharacter), Text(Character));
 		}
 

@@ -97,23 +97,23 @@ namespace
 		Load(Mesh(TEXT("SK_A")));
 		const UDataTable* Table = MakeTable({
 			{TEXT("Nested"), Fields({
-				{TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_A")))},
-				{TEXT("Set_3_A7B8"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_B")))}, {TEXT("Deeper"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_C")))}})}})},
-				{TEXT("Variant"), Ref(Mesh(TEXT("SK_Variant")))},
-				{TEXT("Fixed"), List({Ref(Mesh(TEXT("SK_D")))})},
-			})},
+								 {TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_A")))},
+								 {TEXT("Set_3_A7B8"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_B")))}, {TEXT("Deeper"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_C")))}})}})},
+								 {TEXT("Variant"), Ref(Mesh(TEXT("SK_Variant")))},
+								 {TEXT("Fixed"), List({Ref(Mesh(TEXT("SK_D")))})},
+							 })},
 			{TEXT("Repeated"), Fields({
-				{TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_B")))},
-				{TEXT("Cloak_1_C3D4"), Ref(Mesh(TEXT("SK_A")))},
-				{TEXT("CloakTrim_2_E5F6"), Ref(Mesh(TEXT("SK_B")))},
-				{TEXT("Set_3_A7B8"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_A")))}})},
-			})},
+								   {TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_B")))},
+								   {TEXT("Cloak_1_C3D4"), Ref(Mesh(TEXT("SK_A")))},
+								   {TEXT("CloakTrim_2_E5F6"), Ref(Mesh(TEXT("SK_B")))},
+								   {TEXT("Set_3_A7B8"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_A")))}})},
+							   })},
 			{TEXT("Ignored"), Fields({
-				{TEXT("Pieces"), List({Ref(Mesh(TEXT("SK_A"))), Ref(Mesh(TEXT("SK_B")))})},
-				{TEXT("Loose"), Ref(Mesh(TEXT("SK_C")))},
-				{TEXT("Rock"), Ref(Mesh(TEXT("SM_Rock")))},
-				{TEXT("Label"), Text(TEXT("SK_D"))},
-			})},
+								  {TEXT("Pieces"), List({Ref(Mesh(TEXT("SK_A"))), Ref(Mesh(TEXT("SK_B")))})},
+								  {TEXT("Loose"), Ref(Mesh(TEXT("SK_C")))},
+								  {TEXT("Rock"), Ref(Mesh(TEXT("SM_Rock")))},
+								  {TEXT("Label"), Text(TEXT("SK_D"))},
+							  })},
 			{TEXT("SecondFixedElement"), Fields({{TEXT("Fixed"), List({Null(), Ref(Mesh(TEXT("SK_B")))})}})},
 			{TEXT("WeakToLoaded"), Fields({{TEXT("Weak"), Ref(Mesh(TEXT("SK_A")))}})},
 			{TEXT("Empty"), Null()},
@@ -150,15 +150,15 @@ namespace
 	{
 		const UDataTable* Table = MakeTable({
 			{TEXT("Full"), Fields({
-				{TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_A")))},
-				{TEXT("Cloak_1_C3D4"), Ref(Mesh(TEXT("SK_B")))},
-				{TEXT("CloakTrim_2_E5F6"), Ref(Mesh(TEXT("SK_C")))},
-				{TEXT("Set_3_A7B8"), Fields({
-					{TEXT("Mesh"), Ref(Mesh(TEXT("SK_D")))},
-					{TEXT("Cloak_0_5E1F"), Ref(Mesh(TEXT("SK_Variant")))},
-					{TEXT("Deeper"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_A")))}})},
-				})},
-			})},
+							   {TEXT("Body_0_A1B2"), Ref(Mesh(TEXT("SK_A")))},
+							   {TEXT("Cloak_1_C3D4"), Ref(Mesh(TEXT("SK_B")))},
+							   {TEXT("CloakTrim_2_E5F6"), Ref(Mesh(TEXT("SK_C")))},
+							   {TEXT("Set_3_A7B8"), Fields({
+														{TEXT("Mesh"), Ref(Mesh(TEXT("SK_D")))},
+														{TEXT("Cloak_0_5E1F"), Ref(Mesh(TEXT("SK_Variant")))},
+														{TEXT("Deeper"), Fields({{TEXT("Mesh"), Ref(Mesh(TEXT("SK_A")))}})},
+													})},
+						   })},
 		});
 		ASSERT_NE(Table, nullptr);
 

@@ -403,7 +403,8 @@ namespace
 				TooltipPattern != nullptr ? Localized(*TooltipPattern) : "not formatted: " + Utf8(Widgets.Row->GetToolTipText().ToString())},
 			{"thumbnail box", "row box slot 0: size rule, HAlign; box: WidthOverride x HeightOverride, Visibility", "auto, Center, 91 x 91, HitTestInvisible",
 				ThumbnailSlot != nullptr ? SizeRule(*ThumbnailSlot) + ", " + HAlign(ThumbnailSlot->GetHorizontalAlignment()) + ", " + Optional(Widgets.ThumbnailBox->GetWidthOverride())
-					+ " x " + Optional(Widgets.ThumbnailBox->GetHeightOverride()) + ", " + Visibility(Widgets.ThumbnailBox) : Missing},
+						+ " x " + Optional(Widgets.ThumbnailBox->GetHeightOverride()) + ", " + Visibility(Widgets.ThumbnailBox)
+										 : Missing},
 			{"thumbnail shown", "thumbnail widget in the box: its thumbnail is tile 0", "tile 0",
 				RowThumbnail.IsValid() && RowThumbnail == (*Tiles)[0] ? std::string("tile 0") : std::string("another thumbnail")},
 			{"thumbnail label", "thumbnail widget: config ThumbnailLabel", "NoLabel", Config != nullptr ? ThumbnailLabel(Config->ThumbnailLabel) : Missing},
@@ -414,9 +415,10 @@ namespace
 			{"padding around the name", "row box slot 1 (name line): size rule, Padding", "auto, 3,4,3,0",
 				NameSlot != nullptr ? SizeRule(*NameSlot) + ", " + Margin(NameSlot->GetPadding()) : Missing},
 			{"ellipsis on the name line", "row box slot 1 (name line): OverflowPolicy", "Ellipsis",
-				!Widgets.NameLine.IsValid() ? Missing
-				: !Widgets.NameLine->GetOverflowPolicy().IsSet() ? std::string("unset")
-				: Widgets.NameLine->GetOverflowPolicy().GetValue() == ETextOverflowPolicy::Ellipsis ? std::string("Ellipsis") : std::string("Clip")},
+				!Widgets.NameLine.IsValid()                                                             ? Missing
+					: !Widgets.NameLine->GetOverflowPolicy().IsSet()                                    ? std::string("unset")
+					: Widgets.NameLine->GetOverflowPolicy().GetValue() == ETextOverflowPolicy::Ellipsis ? std::string("Ellipsis")
+																										: std::string("Clip")},
 		};
 
 		// The empty-state text is set by a refresh that finds nothing for the selected entry.

@@ -62,25 +62,25 @@ namespace
 			StandIn::RegisterObjectId(TEXT("ProbeClass"), Class);
 			const FString Held = AssetPath(TEXT("SK_Held"));
 			Probe = MakeObject(TEXT("Probe"), Class, Fields({
-				{TEXT("Target"), Ref(Held)},
-				{TEXT("WeakTarget"), Ref(Held)},
-				{TEXT("SoftLoaded"), Ref(Held)},
-				{TEXT("SoftOnDisk"), Ref(AssetPath(TEXT("SK_OnDisk")))},
-				{TEXT("TargetClass"), Ref(TEXT("ProbeClass"))},
-				{TEXT("Label"), Text(TEXT("Hello"))},
-				{TEXT("Tag"), Text(TEXT("Leather_2"))},
-				{TEXT("Caption"), Text(TEXT("Shown"))},
-				{TEXT("Count"), FPropertyValue::MakeNumber(7)},
-				{TEXT("bOn"), Bool(true)},
-				{TEXT("bOff"), Bool(false)},
-				{TEXT("bPackedOff"), Bool(false)},
-				{TEXT("bPackedOn"), Bool(true)},
-				{TEXT("OldLabel"), Text(TEXT("Old"))},
-				{TEXT("Labels"), List({Text(TEXT("First")), Text(TEXT("Second"))})},
-				{TEXT("BaseLabel"), Text(TEXT("Base"))},
-				{TEXT("BaseTarget"), Ref(Held)},
-				{TEXT("bBaseOn"), Bool(true)},
-			}));
+														 {TEXT("Target"), Ref(Held)},
+														 {TEXT("WeakTarget"), Ref(Held)},
+														 {TEXT("SoftLoaded"), Ref(Held)},
+														 {TEXT("SoftOnDisk"), Ref(AssetPath(TEXT("SK_OnDisk")))},
+														 {TEXT("TargetClass"), Ref(TEXT("ProbeClass"))},
+														 {TEXT("Label"), Text(TEXT("Hello"))},
+														 {TEXT("Tag"), Text(TEXT("Leather_2"))},
+														 {TEXT("Caption"), Text(TEXT("Shown"))},
+														 {TEXT("Count"), FPropertyValue::MakeNumber(7)},
+														 {TEXT("bOn"), Bool(true)},
+														 {TEXT("bOff"), Bool(false)},
+														 {TEXT("bPackedOff"), Bool(false)},
+														 {TEXT("bPackedOn"), Bool(true)},
+														 {TEXT("OldLabel"), Text(TEXT("Old"))},
+														 {TEXT("Labels"), List({Text(TEXT("First")), Text(TEXT("Second"))})},
+														 {TEXT("BaseLabel"), Text(TEXT("Base"))},
+														 {TEXT("BaseTarget"), Ref(Held)},
+														 {TEXT("bBaseOn"), Bool(true)},
+													 }));
 			StandIn::ResetLoadCount();
 		}
 

@@ -48,18 +48,18 @@ namespace
 		void AddCharacterTable()
 		{
 			UScriptStruct* Row = DefineStruct(TEXT("S_CharacterRow"), {
-				Column(TEXT("Body_0_9A3C"), TEXT("Body"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-				Column(TEXT("DemoShirt_1_4B7E"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
-			});
+																		  Column(TEXT("Body_0_9A3C"), TEXT("Body"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																		  Column(TEXT("DemoShirt_1_4B7E"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
+																	  });
 			const FPropertyValue Body = Ref(AssetPath(TEXT("SK_Body")));
 			AddTable(CharacterTablePath, Row, {
-				{TEXT("Echo"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Echo")))}})},
-				{TEXT("Manny_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Manny")))}})},
-				{TEXT("Quinn"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Quinn")))}})},
-				{TEXT("Quinn_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_QuinnUE5")))}})},
-				{TEXT("Nova_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Nova")))}})},
-				{TEXT("Blank"), Fields({{TEXT("Body_0_9A3C"), Body}})},
-			});
+												  {TEXT("Echo"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Echo")))}})},
+												  {TEXT("Manny_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Manny")))}})},
+												  {TEXT("Quinn"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Quinn")))}})},
+												  {TEXT("Quinn_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_QuinnUE5")))}})},
+												  {TEXT("Nova_UE5"), Fields({{TEXT("Body_0_9A3C"), Body}, {TEXT("DemoShirt_1_4B7E"), Ref(AssetPath(TEXT("SK_Shirt_Nova")))}})},
+												  {TEXT("Blank"), Fields({{TEXT("Body_0_9A3C"), Body}})},
+											  });
 		}
 
 		std::string Collect(const TCHAR* Character, const TCHAR* Option)
@@ -116,16 +116,16 @@ namespace
 	TEST_F(FShirtVariantTest, StructuredDemoShirtGivesItsFirstMeshOnly)
 	{
 		DefineStruct(TEXT("S_Shirt"), {
-			Property(TEXT("Sleeves"), EPropertyKind::Object, TEXT("SkeletalMesh")),
-			Property(TEXT("Torso"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
-		});
+										  Property(TEXT("Sleeves"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+										  Property(TEXT("Torso"), EPropertyKind::Soft, TEXT("SkeletalMesh")),
+									  });
 		UScriptStruct* Row = DefineStruct(TEXT("S_CharacterRow"), {
-			Column(TEXT("DemoShirt_0_77AA"), DemoContract::DemoShirtColumn, EPropertyKind::Struct, TEXT("S_Shirt")),
-		});
+																	  Column(TEXT("DemoShirt_0_77AA"), DemoContract::DemoShirtColumn, EPropertyKind::Struct, TEXT("S_Shirt")),
+																  });
 		AddTable(CharacterTablePath, Row, {
-			{TEXT("Echo"), Fields({{TEXT("DemoShirt_0_77AA"), Fields({{TEXT("Sleeves"), Ref(AssetPath(TEXT("SK_Sleeves")))}, {TEXT("Torso"), Ref(AssetPath(TEXT("SK_Shirt_Echo")))}})}})},
-			{TEXT("Quinn"), Fields({{TEXT("DemoShirt_0_77AA"), Fields({{TEXT("Torso"), Ref(AssetPath(TEXT("SK_Shirt_Quinn")))}})}})},
-		});
+											  {TEXT("Echo"), Fields({{TEXT("DemoShirt_0_77AA"), Fields({{TEXT("Sleeves"), Ref(AssetPath(TEXT("SK_Sleeves")))}, {TEXT("Torso"), Ref(AssetPath(TEXT("SK_Shirt_Echo")))}})}})},
+											  {TEXT("Quinn"), Fields({{TEXT("DemoShirt_0_77AA"), Fields({{TEXT("Torso"), Ref(AssetPath(TEXT("SK_Shirt_Quinn")))}})}})},
+										  });
 		EXPECT_EQ(Collect(TEXT("Echo"), TEXT("1")), "SK_Sleeves, MI_Shirt_Slim_m1");
 		EXPECT_EQ(Collect(TEXT("Quinn"), TEXT("1")), "SK_Shirt_Quinn, MI_Shirt_Slim_m1");
 	}

@@ -198,7 +198,8 @@ TEST(ModelOracleTest, ExplainGivesTheAccountOrSaysWhyItCannot)
 		const std::string Account = Transcript.substr(Transcript.rfind("explain"));
 		for (const std::string& Phrase : Case.Phrases)
 		{
-			EXPECT_NE(Account.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n" << Account;
+			EXPECT_NE(Account.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n"
+															   << Account;
 		}
 	}
 }

@@ -66,7 +66,8 @@ namespace
 		const std::vector<std::string> Lines = SplitLines(Found);
 		if (bOnly && Lines.size() != Expected.size())
 		{
-			return ::testing::AssertionFailure() << Expected.size() << " lines expected, found:\n" << Found;
+			return ::testing::AssertionFailure() << Expected.size() << " lines expected, found:\n"
+												 << Found;
 		}
 		size_t Next = 0;
 		for (const std::string& Wanted : Expected)
@@ -77,7 +78,8 @@ namespace
 			}
 			if (Next == Lines.size())
 			{
-				return ::testing::AssertionFailure() << "no line '" << Wanted << "' (in this order) in:\n" << Found;
+				return ::testing::AssertionFailure() << "no line '" << Wanted << "' (in this order) in:\n"
+													 << Found;
 			}
 			++Next;
 		}
@@ -197,7 +199,9 @@ TEST_P(FPlayCommandCases, ExitsAndPrintsAsDocumented)
 		WriteFile(Name, Text);
 	}
 	const FRun Run = Play(Case.Arguments);
-	EXPECT_EQ(Run.Status, Case.Status) << "stdout:\n" << Run.Out << "stderr:\n" << Run.Err;
+	EXPECT_EQ(Run.Status, Case.Status) << "stdout:\n"
+									   << Run.Out << "stderr:\n"
+									   << Run.Err;
 	EXPECT_TRUE(HasLines(Run.Out, Case.Out, Case.bOnlyOut)) << "(stdout)";
 	EXPECT_TRUE(HasLines(Run.Err, Case.Err, true)) << "(stderr)";
 }
@@ -338,18 +342,18 @@ TEST_F(FPlayCommandTest, PicturesPerFileWithoutRepeats)
 {
 	using namespace DemoContract;
 	const std::string Scenario = std::string("classes:\n  WBP_Catalogue_C: {super: UserWidget}\n"
-		"screens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n")
+											 "screens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n")
 		+ "      - {name: " + InspectorHost + ", class: NativeWidgetHost}\n"
 		+ "      - {name: " + CatalogList + ", class: TileView}\n"
-		+ "steps:\n"               // line 9
-		"  - start\n"              // 10
-		"  - add: catalogue\n"     // 11
-		"  - tick\n"               // 12
-		"  - expect: {attached: catalogue}\n" // 13: a picture
-		"  - expect: {hint: shown}\n"         // 14: the same panel, no picture
-		"  - layout: {width: 200, height: 600}\n"
-		"  - expect: {attached: catalogue}\n" // 16: laid out anew, a picture
-		"  - tick\n";                          // the end looks as line 16: no picture
+		+ "steps:\n" // line 9
+		  "  - start\n" // 10
+		  "  - add: catalogue\n" // 11
+		  "  - tick\n" // 12
+		  "  - expect: {attached: catalogue}\n" // 13: a picture
+		  "  - expect: {hint: shown}\n" // 14: the same panel, no picture
+		  "  - layout: {width: 200, height: 600}\n"
+		  "  - expect: {attached: catalogue}\n" // 16: laid out anew, a picture
+		  "  - tick\n"; // the end looks as line 16: no picture
 	WriteFile("One/demo.yaml", Scenario);
 	WriteFile("Two/demo.yaml", Scenario);
 	WriteFile("../outside/demo.yaml", Scenario);
@@ -382,7 +386,10 @@ TEST(FEscapeXmlTest, ReadsBackThroughAParser)
 		{std::string("nul\0bell\x07", 9), "nul\\u0000bell\\u0007"},
 		{"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
 		// Bytes that are not UTF-8: a lone continuation byte, a cut sequence, an overlong form, a surrogate.
-		{"a\x80" "b\xE2\x82", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD"},
+		{"a\x80"
+		 "b\xE2\x82",
+			"a\xEF\xBF\xBD"
+			"b\xEF\xBF\xBD\xEF\xBF\xBD"},
 		{"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
 	};
 	for (const auto& [Text, Expected] : Cases)

@@ -35,7 +35,8 @@ namespace
 			}
 		}
 		return R"(structs:
-  Row: [)" + Fields + R"(]
+  Row: [)" + Fields
+			+ R"(]
 classes:
   BP_Master_C: {properties: [{name: CurrentCharacter, kind: string}]}
   BP_Panel_C: {properties: [{name: GlovesDataTable, kind: object, class: DataTable}]}
@@ -53,7 +54,8 @@ assets:
     class: DataTable
     row: Row
     rows:
-      Many: {)" + Meshes + R"(}
+      Many: {)"
+			+ Meshes + R"(}
       Two: {M1: /Game/D/SK_Glove_Number_01.SK_Glove_Number_01, M2: /Game/D/SK_Glove_Number_02.SK_Glove_Number_02}
 objects:
   master: {class: BP_Master_C, values: {CurrentCharacter: Quinn}}
@@ -245,7 +247,8 @@ TEST_P(FTranscriptTest, ShowsTheseLines)
 	for (const std::string& Line : GetParam().Lines)
 	{
 		const std::size_t Found = Played.Transcript.find(Line + "\n", From);
-		ASSERT_NE(Found, std::string::npos) << "missing, or out of order: " << Line << "\nin:\n" << Played.Transcript;
+		ASSERT_NE(Found, std::string::npos) << "missing, or out of order: " << Line << "\nin:\n"
+											<< Played.Transcript;
 		From = Found + Line.size();
 	}
 }

@@ -223,10 +223,12 @@ namespace
 			}
 			const PlayKit::FResolution After = Session.Resolve();
 			EXPECT_TRUE(PlayKit::PanelAgrees(Prediction, Panel))
-				<< Name << " line " << Step.Line << ", predicted before the tick:\n" << PlayKit::DescribeResolution(Prediction, "  ")
+				<< Name << " line " << Step.Line << ", predicted before the tick:\n"
+				<< PlayKit::DescribeResolution(Prediction, "  ")
 				<< PlayKit::DescribePanelComparison(Prediction, &Panel, "  ");
 			EXPECT_TRUE(PlayKit::PanelAgrees(After, Panel))
-				<< Name << " line " << Step.Line << ", after the tick:\n" << PlayKit::DescribeResolution(After, "  ")
+				<< Name << " line " << Step.Line << ", after the tick:\n"
+				<< PlayKit::DescribeResolution(After, "  ")
 				<< PlayKit::DescribePanelComparison(After, &Panel, "  ");
 			++Compared;
 		}
@@ -398,7 +400,8 @@ steps:
 			const std::string Explanation = Session.Explain();
 			for (const std::string& Phrase : Cause.Phrases)
 			{
-				EXPECT_NE(Explanation.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n" << Explanation;
+				EXPECT_NE(Explanation.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n"
+																	   << Explanation;
 			}
 		}
 	}
@@ -670,7 +673,8 @@ steps:
 		};
 		for (const std::string& Phrase : Phrases)
 		{
-			EXPECT_NE(Account.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n" << Account;
+			EXPECT_NE(Account.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n"
+															   << Account;
 		}
 	}
 }

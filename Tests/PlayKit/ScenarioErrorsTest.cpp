@@ -70,7 +70,8 @@ protected:
 	void ExpectRejected(const std::string& Text, const int32_t Line, const std::string& Message) const
 	{
 		const FReadResult Result = ReadScenarioText(Text, "broken.yaml");
-		ASSERT_FALSE(Result.IsValid()) << "the file was accepted:\n" << Text;
+		ASSERT_FALSE(Result.IsValid()) << "the file was accepted:\n"
+									   << Text;
 		EXPECT_EQ(Result.Error.File, "broken.yaml");
 		EXPECT_EQ(Result.Error.Line, Line) << Result.Error.Message;
 		EXPECT_EQ(Result.Error.Message, Message);
@@ -352,7 +353,8 @@ TEST_P(FScenarioPlaceTest, IsRejectedAtLineAndColumn)
 {
 	const FPlaceCase& Case = GetParam();
 	const FReadResult Result = ReadScenarioText(Case.Text, "broken.yaml");
-	ASSERT_FALSE(Result.IsValid()) << "the file was accepted:\n" << Case.Text;
+	ASSERT_FALSE(Result.IsValid()) << "the file was accepted:\n"
+								   << Case.Text;
 	EXPECT_EQ(Result.Error.ToString(), "broken.yaml:" + std::to_string(Case.Line) + ":" + std::to_string(Case.Column) + ": error: " + Case.Message);
 }
 

@@ -94,17 +94,20 @@ TEST(ScenarioWriterTest, ReadingWhatWasWrittenGivesTheSameModel)
 {
 	const FRoundTripCase Cases[] = {
 		{"sample demo", []()
-		{
-			return std::string(GetSampleDemoText());
-		}, nullptr},
+			{
+				return std::string(GetSampleDemoText());
+			},
+			nullptr},
 		{"every section, value kind and step", []()
-		{
-			return std::string(PlayKitTest::FullExample);
-		}, nullptr},
+			{
+				return std::string(PlayKitTest::FullExample);
+			},
+			nullptr},
 		{"awkward texts", []()
-		{
-			return std::string(AwkwardTexts);
-		}, nullptr},
+			{
+				return std::string(AwkwardTexts);
+			},
+			nullptr},
 		{"doll slots", nullptr, "Refresh/doll-slot.yaml"},
 		{"cache and character", nullptr, "Refresh/cache-and-character.yaml"},
 		{"panel geometry", nullptr, "Layout/panel-geometry.yaml"},
@@ -120,7 +123,8 @@ TEST(ScenarioWriterTest, ReadingWhatWasWrittenGivesTheSameModel)
 		ASSERT_TRUE(Original.IsValid()) << Original.Error.ToString();
 		const std::string Written = WriteScenarioText(*Original.Scenario);
 		const FReadResult Again = ReadScenarioText(Written, "written.yaml");
-		ASSERT_TRUE(Again.IsValid()) << Again.Error.ToString() << "\n" << Written;
+		ASSERT_TRUE(Again.IsValid()) << Again.Error.ToString() << "\n"
+									 << Written;
 		EXPECT_EQ(FindModelDifference(*Original.Scenario, *Again.Scenario), "") << Written;
 		// Writing is stable: the model read back is written the same way.
 		EXPECT_EQ(WriteScenarioText(*Again.Scenario), Written);
@@ -143,48 +147,58 @@ TEST(ScenarioWriterTest, FindModelDifferenceSeesEveryPartButLines)
 	};
 	const FChange Changes[] = {
 		{"lines and the file", [](FScenario& Scenario)
-		{
-			Scenario.File = "other.yaml";
-			Scenario.Steps[0].Line += 5;
-			Scenario.Assets[0].Line = 99;
-			Scenario.Structs[0].Fields[0].Line = 1;
-		}, ""},
+			{
+				Scenario.File = "other.yaml";
+				Scenario.Steps[0].Line += 5;
+				Scenario.Assets[0].Line = 99;
+				Scenario.Structs[0].Fields[0].Line = 1;
+			},
+			""},
 		{"a field's authored name", [](FScenario& Scenario)
-		{
-			Scenario.Structs[2].Fields[0].AuthoredName = "Other";
-		}, "structs[2] 'GloveRow': fields[0] 'Mesh_3_9F2C': authored"},
+			{
+				Scenario.Structs[2].Fields[0].AuthoredName = "Other";
+			},
+			"structs[2] 'GloveRow': fields[0] 'Mesh_3_9F2C': authored"},
 		{"a class's super", [](FScenario& Scenario)
-		{
-			Scenario.Classes[1].Super = "UserWidget";
-		}, "classes[1] 'BP_Master_C': super"},
+			{
+				Scenario.Classes[1].Super = "UserWidget";
+			},
+			"classes[1] 'BP_Master_C': super"},
 		{"a row's nested reference", [](FScenario& Scenario)
-		{
-			std::get<FStructValue>(Scenario.Assets[2].Rows[1].Fields[0].Value.Data).Fields[1].Value.Data = FNullValue{};
-		}, "rows[1] 'Wool'[0] 'Parts'[1] 'B': expected alternative"},
+			{
+				std::get<FStructValue>(Scenario.Assets[2].Rows[1].Fields[0].Value.Data).Fields[1].Value.Data = FNullValue{};
+			},
+			"rows[1] 'Wool'[0] 'Parts'[1] 'B': expected alternative"},
 		{"a reference's kind", [](FScenario& Scenario)
-		{
-			std::get<FRefValue>(Scenario.Objects[0].Values[1].Value.Data).TargetKind = ERefTarget::Asset;
-		}, "objects[0] 'master': values[1] 'ComboBoxString_Characters': target kind"},
+			{
+				std::get<FRefValue>(Scenario.Objects[0].Values[1].Value.Data).TargetKind = ERefTarget::Asset;
+			},
+			"objects[0] 'master': values[1] 'ComboBoxString_Characters': target kind"},
 		{"a float in a fixed-size array", [](FScenario& Scenario)
-		{
-			std::get<FListValue>(Scenario.Objects[4].Values[1].Value.Data).Items[1].Data = -2.0000001;
-		}, "objects[4] 'equipment': values[1] 'Weights'[1]: expected -2.0000001, read back -2"},
+			{
+				std::get<FListValue>(Scenario.Objects[4].Values[1].Value.Data).Items[1].Data = -2.0000001;
+			},
+			"objects[4] 'equipment': values[1] 'Weights'[1]: expected -2.0000001, read back -2"},
 		{"a widget's active child", [](FScenario& Scenario)
-		{
-			Scenario.Screens[0].Tree[0].Active = 0;
-		}, "screens[0] 'catalogue': tree[0] 'EditorAssetInspectorSwitcher': active"},
+			{
+				Scenario.Screens[0].Tree[0].Active = 0;
+			},
+			"screens[0] 'catalogue': tree[0] 'EditorAssetInspectorSwitcher': active"},
 		{"a step's kind", [](FScenario& Scenario)
-		{
-			Scenario.Steps[2].Action = FEndStep{};
-		}, "steps[2] 'tick': expected alternative"},
+			{
+				Scenario.Steps[2].Action = FEndStep{};
+			},
+			"steps[2] 'tick': expected alternative"},
 		{"a click made a double-click", [](FScenario& Scenario)
-		{
-			std::get<FClickStep>(Scenario.Steps[20].Action).bDouble = true;
-		}, "steps[20] 'click': double"},
+			{
+				std::get<FClickStep>(Scenario.Steps[20].Action).bDouble = true;
+			},
+			"steps[20] 'click': double"},
 		{"an expectation's optional part", [](FScenario& Scenario)
-		{
-			std::get<FOpenedCheck>(std::get<FExpectStep>(Scenario.Steps[22].Action).Checks[12].Check).Requests[1].bProgress.reset();
-		}, "'opened'[1]: progress: expected (none), read back true"},
+			{
+				std::get<FOpenedCheck>(std::get<FExpectStep>(Scenario.Steps[22].Action).Checks[12].Check).Requests[1].bProgress.reset();
+			},
+			"'opened'[1]: progress: expected (none), read back true"},
 	};
 	for (const FChange& Change : Changes)
 	{

@@ -69,8 +69,10 @@ namespace RandomSessions
 		const std::vector<std::string> TableSlots = Join(AccessorySlots, {"Chest", "Legs", Underlayer, Lower(Gloves), Upper(Cloaks)});
 
 		/** Slot texts as catalogue entries and doll slots hold them. */
+		// clang-format off
 		const std::vector<std::string> SlotTexts = Join(AccessorySlots, {Lower(Gloves), Upper(Gloves), "Chest", "chest", "Legs", Underlayer, Lower(Underlayer), "",
 			DemoContract::CloakColumn, "None", Gloves + " ", " " + Gloves, "Glöves", Gloves + "|Leather"});
+		// clang-format on
 
 		/** Row names of the demo's tables (valid names). */
 		const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DefaultOption, "1", "2", "3", "4", "02", "4b", "Leather_0",
@@ -140,7 +142,7 @@ namespace RandomSessions
 			return FValue{FNullValue{}, 0};
 		}
 
-		template <typename TAction>
+		template<typename TAction>
 		FStep MakeStep(TAction Action)
 		{
 			FStep Step;
@@ -467,11 +469,9 @@ namespace RandomSessions
 					// A master of a demo without a picker names its character in a text alone.
 					if (!bCanonical || Random.Chance(75))
 					{
-						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")},
-							{8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
 					}
-					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
-						{4, Kind(EPropertyKind::Int)}}, 13);
+					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)}, {4, Kind(EPropertyKind::Int)}}, 13);
 					if (Random.Chance(30))
 					{
 						AddProperty(Master.Properties, {}, PlainField("Health"));
@@ -488,10 +488,8 @@ namespace RandomSessions
 					PlayKit::FClassDef Entry;
 					Entry.Name = "BP_CatalogEntry" + std::to_string(Index) + "_C";
 					Entry.Super = "Object";
-					AddRoleProperty(Entry, DemoContract::EntrySlot, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)},
-						{3, Kind(EPropertyKind::Bool)}}, 7);
-					AddRoleProperty(Entry, DemoContract::EntryOption, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)},
-						{3, Kind(EPropertyKind::Int)}}, 7);
+					AddRoleProperty(Entry, DemoContract::EntrySlot, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)}, {3, Kind(EPropertyKind::Bool)}}, 7);
+					AddRoleProperty(Entry, DemoContract::EntryOption, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)}, {3, Kind(EPropertyKind::Int)}}, 7);
 					if (Random.Chance(50))
 					{
 						FPropertyDef Display = Kind(EPropertyKind::Text);
@@ -558,14 +556,12 @@ namespace RandomSessions
 					}
 					AddRoleProperty(Screen, DemoContract::AccessoriesPanel, PanelKinds, 10);
 					AddRoleProperty(Screen, DemoContract::EquipmentPanel, PanelKinds, 8);
-					AddRoleProperty(Screen, DemoContract::SelectedDollSlot, {{40, Kind(EPropertyKind::String)}, {30, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)},
-						{4, Kind(EPropertyKind::Bool)}}, 18);
+					AddRoleProperty(Screen, DemoContract::SelectedDollSlot, {{40, Kind(EPropertyKind::String)}, {30, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)}, {4, Kind(EPropertyKind::Bool)}}, 18);
 					for (const std::string& Slot : DollSlots)
 					{
 						if (Random.Chance(55))
 						{
-							AddRoleProperty(Screen, DemoContract::EquippedPrefix + Slot, {{60, Kind(EPropertyKind::String)}, {35, Kind(EPropertyKind::Name)},
-								{5, Kind(EPropertyKind::Text)}}, 0);
+							AddRoleProperty(Screen, DemoContract::EquippedPrefix + Slot, {{60, Kind(EPropertyKind::String)}, {35, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)}}, 0);
 						}
 					}
 					if (Random.Chance(15))
@@ -878,9 +874,9 @@ namespace RandomSessions
 					// Items whose row name has a bar of its own give equipped values with two bars.
 					std::vector<std::pair<std::string, std::string>> BarredItems;
 					std::copy_if(PlannedItems.begin(), PlannedItems.end(), std::back_inserter(BarredItems), [](const std::pair<std::string, std::string>& Item)
-					{
-						return Item.second.find('|') != std::string::npos;
-					});
+						{
+							return Item.second.find('|') != std::string::npos;
+						});
 					for (const std::string& DollSlot : DollSlots)
 					{
 						if (!PlannedItems.empty() && Random.Chance(60))
@@ -1506,13 +1502,15 @@ namespace RandomSessions
 				{
 					return MakeStep(PlayKit::FTickStep{});
 				}
-				const FScreenDef* Screen = PreferredDef != nullptr ? PreferredDef : !ShownWithList.empty() ? Random.Pick(ShownWithList) : Random.Pick(WithList);
+				const FScreenDef* Screen = PreferredDef != nullptr ? PreferredDef : !ShownWithList.empty() ? Random.Pick(ShownWithList)
+																										   : Random.Pick(WithList);
 				const std::vector<std::string>& ListItems = FindWidget(Screen->Tree, DemoContract::CatalogList)->Items;
 				PlayKit::FSelectStep Select;
 				Select.Screen = Screen->Id;
 				for (int32_t Count = Random.PickWeighted({8, 72, 15, 5}); Count > 0; --Count)
 				{
-					Select.Items.push_back(!ListItems.empty() && Random.Chance(88) ? Random.Pick(ListItems) : Random.Chance(70) ? Random.Pick(EntryIds) : Random.Pick(Scenario.Objects).Id);
+					Select.Items.push_back(!ListItems.empty() && Random.Chance(88) ? Random.Pick(ListItems) : Random.Chance(70) ? Random.Pick(EntryIds)
+																																: Random.Pick(Scenario.Objects).Id);
 				}
 				return MakeStep(Select);
 			}
@@ -1553,7 +1551,8 @@ namespace RandomSessions
 				std::string Name = Random.Pick(Screen.Widgets).first;
 				if (Random.Chance(bVisibility ? 50 : 25))
 				{
-					const std::string Wanted = bVisibility ? DemoContract::BraceletsBadge : Random.Chance(50) ? DemoContract::InspectorHost : DemoContract::CatalogList;
+					const std::string Wanted = bVisibility ? DemoContract::BraceletsBadge : Random.Chance(50) ? DemoContract::InspectorHost
+																											  : DemoContract::CatalogList;
 					for (const std::pair<std::string, std::string>& Widget : Screen.Widgets)
 					{
 						Name = Widget.first == Wanted ? Widget.first : Name;

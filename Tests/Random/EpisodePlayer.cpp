@@ -403,8 +403,7 @@ namespace RandomSessions
 				const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
 				if (Extra.Num() > 0 || Thumbnails > 0 || Pools > 0)
 				{
-					return FInvariantFailure{0, "outside-session", "outside a play session these live: widgets " + DescribeCounts(Extra) + "; "
-						+ std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
+					return FInvariantFailure{0, "outside-session", "outside a play session these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
 				}
 			}
 
@@ -417,8 +416,7 @@ namespace RandomSessions
 			const int32 TileCount = Tiles != nullptr ? Tiles->Num() : 0;
 			if (Thumbnails != TileCount || Pools != LivePanels)
 			{
-				return FInvariantFailure{0, "thumbnails", std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has "
-					+ std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
+				return FInvariantFailure{0, "thumbnails", std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has " + std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
 			}
 			if (Tiles != nullptr)
 			{
@@ -447,7 +445,7 @@ namespace RandomSessions
 
 	namespace
 	{
-		template <size_t... Indices>
+		template<size_t... Indices>
 		std::vector<std::string> GetStepKindNames(std::index_sequence<Indices...>)
 		{
 			return {PlayKit::GetStepKeyword(PlayKit::FStep{"", std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
@@ -584,8 +582,7 @@ namespace RandomSessions
 				}
 				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
 				{
-					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames)
-						+ " since the first step)"};
+					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames) + " since the first step)"};
 				}
 				if (bModuleStep)
 				{
@@ -616,8 +613,7 @@ namespace RandomSessions
 		const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
 		if (Extra.Num() > 0 || StandIn::GetLiveThumbnailCount() > 0 || StandIn::GetLiveThumbnailPoolCount() > 0)
 		{
-			return FInvariantFailure{static_cast<int32_t>(StepIndices.size()), "outside-session", "after the session was torn down these live: widgets "
-				+ DescribeCounts(Extra) + "; " + std::to_string(StandIn::GetLiveThumbnailCount()) + " thumbnails"};
+			return FInvariantFailure{static_cast<int32_t>(StepIndices.size()), "outside-session", "after the session was torn down these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(StandIn::GetLiveThumbnailCount()) + " thumbnails"};
 		}
 		return std::nullopt;
 	}

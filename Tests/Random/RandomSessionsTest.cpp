@@ -12,7 +12,6 @@
 #include "EpisodePlayer.h"
 #include "SeededRandom.h"
 
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -105,9 +104,11 @@ namespace
 	FOutcome PlayInProcess(const FEpisodePlayer& Player, const std::vector<int32_t>& Steps, FEpisodeCoverage& OutCoverage)
 	{
 		FOutcome Outcome;
-		const std::optional<FInvariantFailure> Failure = Player.Play(Steps, [](int32_t)
-		{
-		}, OutCoverage);
+		const std::optional<FInvariantFailure> Failure = Player.Play(
+			Steps, [](int32_t)
+			{
+			},
+			OutCoverage);
 		if (Failure.has_value())
 		{
 			Outcome = FOutcome{true, Failure->Position, Failure->Invariant, Failure->Message};
@@ -137,10 +138,12 @@ namespace
 				dup2(Null, STDOUT_FILENO);
 				dup2(Null, STDERR_FILENO);
 			}
-			const std::optional<FInvariantFailure> Failure = Player.Play(Steps, [Record](int32_t Position)
-			{
-				Record->Position = Position;
-			}, Record->Coverage);
+			const std::optional<FInvariantFailure> Failure = Player.Play(
+				Steps, [Record](int32_t Position)
+				{
+					Record->Position = Position;
+				},
+				Record->Coverage);
 			if (Failure.has_value())
 			{
 				Record->Position = Failure->Position;
@@ -167,7 +170,7 @@ namespace
 		else if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
 		{
 			std::string How = WIFSIGNALED(Status) ? "was killed by signal " + std::to_string(WTERMSIG(Status))
-				: "exited with status " + std::to_string(WEXITSTATUS(Status));
+												  : "exited with status " + std::to_string(WEXITSTATUS(Status));
 			if (WIFSIGNALED(Status) && WTERMSIG(Status) == SIGALRM)
 			{
 				How = "did not end within " + std::to_string(PlayTimeLimitSeconds) + " s (it hangs)";

@@ -35,7 +35,7 @@ namespace RandomSessions
 		}
 
 		/** A property of that type and name (ignoring letter case), own properties first; null when there is none. */
-		template <typename TProperty>
+		template<typename TProperty>
 		const TProperty* FindTyped(const UObject* Object, std::string_view Name)
 		{
 			if (Object == nullptr)
@@ -78,7 +78,8 @@ namespace RandomSessions
 		int32_t ReadSwitch(const UObject* Object, std::string_view Name)
 		{
 			const FBoolProperty* Property = FindTyped<FBoolProperty>(Object, Name);
-			return Property == nullptr ? 0 : Property->GetPropertyValue_InContainer(Object) ? 2 : 1;
+			return Property == nullptr ? 0 : Property->GetPropertyValue_InContainer(Object) ? 2
+																							: 1;
 		}
 
 		/** The leading decimal integer of a text, after white space and a sign; 0 when it does not begin with one. */
@@ -214,8 +215,10 @@ namespace RandomSessions
 		{
 			const std::string Equipped = ReadText(Screen, DemoContract::EquippedPrefix + DollSlot, bNameTyped);
 			const size_t Bar = Equipped.find('|');
-			const size_t Bars = Bar == std::string::npos ? 0 : Equipped.find('|', Bar + 1) == std::string::npos ? 1 : 2;
-			Count(Bars == 0 ? ERefreshRule::DollSlotNoBar : Bars == 1 ? ERefreshRule::DollSlotOneBar : ERefreshRule::DollSlotTwoBars);
+			const size_t Bars = Bar == std::string::npos ? 0 : Equipped.find('|', Bar + 1) == std::string::npos ? 1
+																												: 2;
+			Count(Bars == 0 ? ERefreshRule::DollSlotNoBar : Bars == 1 ? ERefreshRule::DollSlotOneBar
+																	  : ERefreshRule::DollSlotTwoBars);
 			if (Bar != std::string::npos)
 			{
 				Slot = Equipped.substr(0, Bar);

@@ -16,8 +16,8 @@ namespace
 	public:
 		SLATE_BEGIN_ARGS(SCaptioned)
 			: _Count(1)
-		{
-		}
+			{
+			}
 			SLATE_ARGUMENT(int32, Count)
 			SLATE_NAMED_SLOT(FArguments, Caption)
 		SLATE_END_ARGS()

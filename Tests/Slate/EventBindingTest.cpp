@@ -10,8 +10,8 @@ namespace
 	{
 	public:
 		SLATE_BEGIN_ARGS(SLabelOwner)
-		{
-		}
+			{
+			}
 		SLATE_END_ARGS()
 
 		void Construct(const FArguments& InArgs)

@@ -241,9 +241,9 @@ namespace
 
 			const TArray<FLayoutRect>& Cells = Entry(Layout, *Panel->TileView).TableView->RowCells;
 			const int32 Beneath = Cells.IndexOfByPredicate([&Point](const FLayoutRect& Cell)
-			{
-				return Cell.Contains(Point);
-			});
+				{
+					return Cell.Contains(Point);
+				});
 			ASSERT_NE(Beneath, INDEX_NONE) << "a tile lies under the hint";
 			EXPECT_EQ(Layout.HitTestRow(*Panel->TileView, Point), Beneath);
 			EXPECT_NE(Layout.GetWidgetAt(Point), TSharedPtr<SWidget>(Panel->HintText));

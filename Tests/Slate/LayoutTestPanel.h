@@ -39,8 +39,8 @@ class SLayoutTestPanel : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SLayoutTestPanel)
-	{
-	}
+		{
+		}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, const TArray<FLayoutTestTile>* InTiles)
@@ -167,7 +167,8 @@ protected:
 		{
 			const FName Name(*FString::Printf(TEXT("SK_%d"), Index));
 			Tiles.Add(MakeShared<FAssetThumbnail>(FAssetData(Name, FName(TEXT("/Game/Demo")), Name,
-				FTopLevelAssetPath(FName(TEXT("/Script/Engine")), FName(TEXT("SkeletalMesh")))), 128, 128, Pool));
+													  FTopLevelAssetPath(FName(TEXT("/Script/Engine")), FName(TEXT("SkeletalMesh")))),
+				128, 128, Pool));
 		}
 		Panel->TileView->RequestListRefresh();
 		StandIn::RunSlateFrame();

@@ -61,8 +61,8 @@ class STestTilePanel : public SCompoundWidget
 public:
 	SLATE_BEGIN_ARGS(STestTilePanel)
 		: _SelectionMode(ESelectionMode::Single)
-	{
-	}
+		{
+		}
 		SLATE_ARGUMENT(ESelectionMode::Type, SelectionMode)
 	SLATE_END_ARGS()
 

@@ -22,9 +22,9 @@ namespace DemoFixtures
 			if (Options.bSwitcher)
 			{
 				Tree.Add(Widget(DemoContract::InspectorSwitcher, UWidgetSwitcher::StaticClass(), ESlateVisibility::Visible, {
-					Widget(TEXT("Placeholder"), UTextBlock::StaticClass()),
-					Host,
-				}));
+																																Widget(TEXT("Placeholder"), UTextBlock::StaticClass()),
+																																Host,
+																															}));
 			}
 			else
 			{

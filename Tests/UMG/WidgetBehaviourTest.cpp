@@ -62,10 +62,10 @@ namespace
 	{
 		StandIn::FUserWidgetInstance Screen = Make({
 			Widget(TEXT("Switcher"), UWidgetSwitcher::StaticClass(), {
-				Widget(TEXT("Placeholder"), UTextBlock::StaticClass()),
-				Widget(TEXT("Host"), UNativeWidgetHost::StaticClass()),
-				Widget(TEXT("Third"), UImage::StaticClass()),
-			}),
+																		 Widget(TEXT("Placeholder"), UTextBlock::StaticClass()),
+																		 Widget(TEXT("Host"), UNativeWidgetHost::StaticClass()),
+																		 Widget(TEXT("Third"), UImage::StaticClass()),
+																	 }),
 			Widget(TEXT("Outside"), UImage::StaticClass()),
 		});
 		UWidgetSwitcher* Switcher = Find<UWidgetSwitcher>(Screen, TEXT("Switcher"));
@@ -123,9 +123,9 @@ namespace
 		{
 			const TArray<StandIn::FHostContent> Contents = StandIn::GetNativeWidgetHostContents();
 			const StandIn::FHostContent* Entry = Contents.FindByPredicate([Host](const StandIn::FHostContent& Candidate)
-			{
-				return Candidate.Host == Host;
-			});
+				{
+					return Candidate.Host == Host;
+				});
 			ASSERT_NE(Entry, nullptr);
 			EXPECT_EQ(Entry->Content, Panel.Pin());
 		}
@@ -145,9 +145,9 @@ namespace
 		EXPECT_FALSE(WeakHost.IsValid());
 		EXPECT_FALSE(Panel.IsValid()) << "a destroyed host lets go of its content";
 		EXPECT_FALSE(StandIn::GetNativeWidgetHostContents().ContainsByPredicate([](const StandIn::FHostContent& Candidate)
-		{
-			return Candidate.Content.IsValid() && Candidate.Content != SNullWidget::NullWidget.ToSharedPtr();
-		}));
+			{
+				return Candidate.Content.IsValid() && Candidate.Content != SNullWidget::NullWidget.ToSharedPtr();
+			}));
 	}
 
 	TEST_F(FWidgetBehaviourTest, ListSelectionKeepsItsOrderAndGivesTheFirstItem)
@@ -219,9 +219,9 @@ namespace
 	{
 		StandIn::FUserWidgetInstance Screen = Make({
 			Widget(TEXT("Box"), UVerticalBox::StaticClass(), {
-				Widget(TEXT("First"), UImage::StaticClass()),
-				Widget(TEXT("Frame"), UBorder::StaticClass(), {Widget(TEXT("Framed"), UImage::StaticClass())}),
-			}),
+																 Widget(TEXT("First"), UImage::StaticClass()),
+																 Widget(TEXT("Frame"), UBorder::StaticClass(), {Widget(TEXT("Framed"), UImage::StaticClass())}),
+															 }),
 		});
 		UUserWidget* UserWidget = Screen.Get();
 		UVerticalBox* Box = Find<UVerticalBox>(Screen, TEXT("Box"));

@@ -158,13 +158,13 @@ namespace
 	{
 		TArray<FString> Log;
 		const FDelegateHandle Started = FEditorDelegates::PostPIEStarted.AddLambda([&Log](const bool bIsSimulating)
-		{
-			Log.Add(bIsSimulating ? TEXT("start simulate") : TEXT("start play"));
-		});
+			{
+				Log.Add(bIsSimulating ? TEXT("start simulate") : TEXT("start play"));
+			});
 		const FDelegateHandle Ended = FEditorDelegates::EndPIE.AddLambda([&Log](const bool bIsSimulating)
-		{
-			Log.Add(bIsSimulating ? TEXT("end simulate") : TEXT("end play"));
-		});
+			{
+				Log.Add(bIsSimulating ? TEXT("end simulate") : TEXT("end play"));
+			});
 		EXPECT_TRUE(Started.IsValid());
 
 		StandIn::BroadcastPostPIEStarted(false);

@@ -39,13 +39,13 @@ namespace
 		{
 			ResetAll();
 			FEditorDelegates::PostPIEStarted.AddLambda([this](bool bIsSimulating)
-			{
-				Record("start", bIsSimulating);
-			});
+				{
+					Record("start", bIsSimulating);
+				});
 			FEditorDelegates::EndPIE.AddLambda([this](bool bIsSimulating)
-			{
-				Record("end", bIsSimulating);
-			});
+				{
+					Record("end", bIsSimulating);
+				});
 		}
 
 		void TearDown() override
@@ -153,9 +153,9 @@ namespace
 		ASSERT_NE(StandIn::MakeObject(TEXT("left"), StandIn::FindClass(TEXT("BP_Left_C")), Error), nullptr) << StandIn::ToUtf8(Error);
 		GEditor->GetEditorSubsystem<UAssetEditorSubsystem>()->OpenEditorForAsset(Mesh);
 		FTSTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateLambda([](float)
-		{
-			return true;
-		}));
+			{
+				return true;
+			}));
 		FString Long;
 		for (int32 Index = 0; Index < NAME_SIZE; ++Index)
 		{

@@ -152,7 +152,7 @@ int main(const int ArgumentCount, char** const Arguments)
 	for (size_t Index = 0; Index < FileCount; ++Index)
 	{
 		const PlayKit::FReadResult Read = bBuiltIn ? PlayKit::ReadScenarioText(PlayKit::GetSampleDemoText(), PlayKit::SampleDemoName)
-			: PlayKit::ReadScenarioFile(Files[Index]);
+												   : PlayKit::ReadScenarioFile(Files[Index]);
 		PlayKit::FFileReport& Report = Reports.emplace_back();
 		Report.File = bBuiltIn ? std::string(PlayKit::SampleDemoName) : Files[Index];
 		if (!Read.IsValid())

@@ -87,7 +87,7 @@ FColor FLinearColor::ToFColor(bool bSRGB) const
 		return static_cast<uint8>(std::lround((Channel <= 0.0f ? 0.0f : (Channel >= 1.0f ? 1.0f : Channel)) * 255.0f));
 	};
 	return bSRGB ? FColor(LinearToSRGB(R), LinearToSRGB(G), LinearToSRGB(B), Linear(A))
-		: FColor(Linear(R), Linear(G), Linear(B), Linear(A));
+				 : FColor(Linear(R), Linear(G), Linear(B), Linear(A));
 }
 
 bool FLinearColor::Equals(const FLinearColor& Other, float Tolerance) const

@@ -14,7 +14,6 @@ struct FText::FData
 	std::shared_ptr<const FText> Pattern;
 };
 
-
 FText::FText()
 	: Data(GetEmpty().Data)
 {

@@ -36,9 +36,9 @@ void FTSTicker::Tick(float DeltaTime)
 	CurrentTime += DeltaTime;
 	// Delegates may add or remove tickers while they run: walk a copy and skip removed elements.
 	const TArray<TSharedPtr<FElement>> Due = Elements.FilterByPredicate([this](const TSharedPtr<FElement>& Element)
-	{
-		return Element->FireTime <= CurrentTime;
-	});
+		{
+			return Element->FireTime <= CurrentTime;
+		});
 	for (const TSharedPtr<FElement>& Element : Due)
 	{
 		if (Element->Owner != this)

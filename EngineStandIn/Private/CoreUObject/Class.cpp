@@ -156,17 +156,17 @@ void UStruct::Link()
 void UStruct::InitializePropertiesUpTo(void* Data, const UStruct* StopAt) const
 {
 	ForEachPropertyUpTo(this, StopAt, [Data](FProperty* Property)
-	{
-		Property->InitializeValue_InContainer(Data);
-	});
+		{
+			Property->InitializeValue_InContainer(Data);
+		});
 }
 
 void UStruct::DestroyPropertiesUpTo(void* Data, const UStruct* StopAt) const
 {
 	ForEachPropertyUpTo(this, StopAt, [Data](FProperty* Property)
-	{
-		Property->DestroyValue_InContainer(Data);
-	});
+		{
+			Property->DestroyValue_InContainer(Data);
+		});
 }
 
 void UScriptStruct::InitializeStruct(void* Dest, int32 ArrayDim) const
@@ -197,9 +197,9 @@ void UScriptStruct::CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim
 		uint8* DestElement = static_cast<uint8*>(Dest) + Index * Stride;
 		const uint8* SrcElement = static_cast<const uint8*>(Src) + Index * Stride;
 		ForEachPropertyUpTo(this, nullptr, [DestElement, SrcElement](FProperty* Property)
-		{
-			Property->CopyCompleteValue_InContainer(DestElement, SrcElement);
-		});
+			{
+				Property->CopyCompleteValue_InContainer(DestElement, SrcElement);
+			});
 	}
 }
 

@@ -443,11 +443,11 @@ void FSetProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collec
 	}
 	const FProperty* Element = ElementProp;
 	GetValueOps()->EditElements(Value, [Element, &Collector, ReferencingObject](void* ElementValue)
-	{
-		TArray<uint8> Before(static_cast<const uint8*>(ElementValue), Element->ElementSize);
-		Element->AddReferencedObjects(ElementValue, Collector, ReferencingObject);
-		return std::memcmp(Before.GetData(), ElementValue, static_cast<SIZE_T>(Element->ElementSize)) != 0;
-	});
+		{
+			TArray<uint8> Before(static_cast<const uint8*>(ElementValue), Element->ElementSize);
+			Element->AddReferencedObjects(ElementValue, Collector, ReferencingObject);
+			return std::memcmp(Before.GetData(), ElementValue, static_cast<SIZE_T>(Element->ElementSize)) != 0;
+		});
 }
 
 bool FSetProperty::ContainsObjectReference() const
@@ -503,9 +503,9 @@ void FMapProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collec
 	}
 	const FProperty* PairValueProperty = ValueProp;
 	GetValueOps()->VisitPairs(Value, [PairValueProperty, &Collector, ReferencingObject](const void* Key, void* PairValue)
-	{
-		PairValueProperty->AddReferencedObjects(PairValue, Collector, ReferencingObject);
-	});
+		{
+			PairValueProperty->AddReferencedObjects(PairValue, Collector, ReferencingObject);
+		});
 }
 
 bool FMapProperty::ContainsObjectReference() const

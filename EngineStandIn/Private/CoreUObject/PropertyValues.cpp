@@ -137,14 +137,12 @@ namespace StandIn
 					const UClass* TargetClass = Target->IsA(UClass::StaticClass()) ? static_cast<UClass*>(Target) : nullptr;
 					if (TargetClass == nullptr || !TargetClass->IsChildOf(ClassProperty->MetaClass))
 					{
-						return Fail(OutError, FString::Printf(TEXT("property '%s' takes a class derived from %s; '%s' is not one"),
-							*Name, *DescribeClass(ClassProperty->MetaClass), *Value.Text));
+						return Fail(OutError, FString::Printf(TEXT("property '%s' takes a class derived from %s; '%s' is not one"), *Name, *DescribeClass(ClassProperty->MetaClass), *Value.Text));
 					}
 				}
 				else if (Property->PropertyClass != nullptr && !Target->IsA(Property->PropertyClass))
 				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a %s; '%s' is of class %s"),
-						*Name, *DescribeClass(Property->PropertyClass), *Value.Text, *Target->GetClass()->GetName()));
+					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a %s; '%s' is of class %s"), *Name, *DescribeClass(Property->PropertyClass), *Value.Text, *Target->GetClass()->GetName()));
 				}
 			}
 			Property->SetObjectPropertyValue(ValuePtr, Target);
@@ -352,8 +350,7 @@ namespace StandIn
 				const FProperty* Property = Struct->FindPropertyByName(Values.FieldNames[Index]);
 				if (Property == nullptr)
 				{
-					return Fail(OutError, FString::Printf(TEXT("%s '%s' has no %s '%s'"), bIsClass ? TEXT("class") : TEXT("structure"),
-						*Struct->GetName(), bIsClass ? TEXT("property") : TEXT("field"), *Values.FieldNames[Index].ToString()));
+					return Fail(OutError, FString::Printf(TEXT("%s '%s' has no %s '%s'"), bIsClass ? TEXT("class") : TEXT("structure"), *Struct->GetName(), bIsClass ? TEXT("property") : TEXT("field"), *Values.FieldNames[Index].ToString()));
 				}
 				if (!ApplyProperty(Property, Data, Values.Items[Index], Mode, OutError))
 				{

@@ -185,9 +185,9 @@ namespace StandIn
 					for (const UStruct* Current = Entry.Type->GetSuperStruct(); Current != nullptr; Current = Current->GetSuperStruct())
 					{
 						const bool bPending = Pending.ContainsByPredicate([Current](const FPendingType& Other)
-						{
-							return Other.Type == Current;
-						});
+							{
+								return Other.Type == Current;
+							});
 						if (Current == Entry.Type || (bPending && ++PendingSteps > Pending.Num()))
 						{
 							return Fail(FString::Printf(TEXT("type '%s' derives from itself"), *Entry.Description->Name.ToString()));

@@ -444,9 +444,9 @@ namespace StandIn
 			}
 			// Equal Z orders keep the order the slots were added in: a later slot is drawn over an earlier one.
 			Order.StableSort([&Overlay](const int32 A, const int32 B)
-			{
-				return Overlay.GetSlot(A).GetZOrder() < Overlay.GetSlot(B).GetZOrder();
-			});
+				{
+					return Overlay.GetSlot(A).GetZOrder() < Overlay.GetSlot(B).GetZOrder();
+				});
 			for (const int32 SlotIndex : Order)
 			{
 				const SOverlay::FOverlaySlot& Slot = Overlay.GetSlot(SlotIndex);

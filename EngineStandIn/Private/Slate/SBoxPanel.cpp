@@ -2,8 +2,7 @@
 #include "Widgets/SBoxPanel.h"
 
 SBoxPanel::SBoxPanel(const EOrientation InOrientation)
-	: Children(this)
-	, Orientation(InOrientation)
+	: Children(this), Orientation(InOrientation)
 {
 }
 

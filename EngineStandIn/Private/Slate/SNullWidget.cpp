@@ -11,8 +11,8 @@ namespace
 	{
 	public:
 		SLATE_BEGIN_ARGS(SNullWidgetContent)
-		{
-		}
+			{
+			}
 		SLATE_END_ARGS()
 
 		void Construct(const FArguments& InArgs)

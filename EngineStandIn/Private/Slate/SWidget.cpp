@@ -5,8 +5,7 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 
 SWidget::SWidget()
-	: TypeOfWidget(TEXT("SWidget"))
-	, Visibility(EVisibility::Visible)
+	: TypeOfWidget(TEXT("SWidget")), Visibility(EVisibility::Visible)
 {
 	StandInSlate::AddLiveWidget(TypeOfWidget);
 }

@@ -112,12 +112,12 @@ namespace StandIn
 	{
 		TArray<TSharedRef<SWidget>> Found;
 		ForEachWidget(Root, [&Found, Type](const TSharedRef<SWidget>& Widget)
-		{
-			if (Widget->GetType() == Type)
 			{
-				Found.Add(Widget);
-			}
-		});
+				if (Widget->GetType() == Type)
+				{
+					Found.Add(Widget);
+				}
+			});
 		return Found;
 	}
 

@@ -67,9 +67,9 @@ namespace StandInSlate
 		if (Registry.ViewsForFrame.Num() >= Registry.PurgeThreshold)
 		{
 			Registry.ViewsForFrame.RemoveAll([](const TWeakPtr<STableViewBase>& Listed)
-			{
-				return !Listed.IsValid();
-			});
+				{
+					return !Listed.IsValid();
+				});
 			Registry.PurgeThreshold = FMath::Max(64, Registry.ViewsForFrame.Num() * 2);
 		}
 		Registry.ViewsForFrame.Add(View);

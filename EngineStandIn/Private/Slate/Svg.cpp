@@ -172,9 +172,7 @@ namespace StandIn
 		{
 		public:
 			FSvgWriter(const FSlateLayout& InLayout, const FSvgOptions& InOptions)
-				: Layout(InLayout)
-				, Options(InOptions)
-				, Canvas(FVector2D(0.0, 0.0), InLayout.GetSize())
+				: Layout(InLayout), Options(InOptions), Canvas(FVector2D(0.0, 0.0), InLayout.GetSize())
 			{
 			}
 
@@ -238,8 +236,8 @@ namespace StandIn
 			{
 				Out += "<defs>\n";
 				Out += "<radialGradient id=\"material-sphere\" cx=\"0.38\" cy=\"0.34\" r=\"0.66\">"
-					"<stop offset=\"0\" stop-color=\"#D8F5D8\"/><stop offset=\"0.35\" stop-color=\"#5CC45C\"/>"
-					"<stop offset=\"1\" stop-color=\"#143A14\"/></radialGradient>\n";
+					   "<stop offset=\"0\" stop-color=\"#D8F5D8\"/><stop offset=\"0.35\" stop-color=\"#5CC45C\"/>"
+					   "<stop offset=\"1\" stop-color=\"#143A14\"/></radialGradient>\n";
 				for (const FLaidOutWidget& Entry : Layout.GetWidgets())
 				{
 					if (Entry.ClipRect != Canvas && FindClip(Entry.ClipRect) == INDEX_NONE)
@@ -254,9 +252,9 @@ namespace StandIn
 			int32 FindClip(const FLayoutRect& Rect) const
 			{
 				return Clips.IndexOfByPredicate([&Rect](const FLayoutRect& Clip)
-				{
-					return Clip == Rect;
-				});
+					{
+						return Clip == Rect;
+					});
 			}
 
 			/** The clip-path attribute for an entry inside a view; empty at the top. */

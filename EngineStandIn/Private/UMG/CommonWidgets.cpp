@@ -53,9 +53,9 @@ bool UComboBoxString::RemoveOption(const FString& Option)
 int32 UComboBoxString::FindOptionIndex(const FString& Option) const
 {
 	return Options.IndexOfByPredicate([&Option](const FString& Candidate)
-	{
-		return Candidate.Equals(Option, ESearchCase::IgnoreCase);
-	});
+		{
+			return Candidate.Equals(Option, ESearchCase::IgnoreCase);
+		});
 }
 
 FString UComboBoxString::GetOptionAtIndex(int32 Index) const

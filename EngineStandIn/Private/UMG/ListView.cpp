@@ -19,9 +19,9 @@ namespace
 			return INDEX_NONE;
 		}
 		return Objects.IndexOfByPredicate([Object](const TWeakObjectPtr<UObject>& Candidate)
-		{
-			return Candidate.Get() == Object;
-		});
+			{
+				return Candidate.Get() == Object;
+			});
 	}
 
 	TArray<UObject*> GetLive(const TArray<TWeakObjectPtr<UObject>>& Objects)
@@ -182,9 +182,9 @@ UObject* UListView::BP_GetSelectedItem() const
 void UListView::PruneSelection()
 {
 	SelectedItems.RemoveAll([this](const TWeakObjectPtr<UObject>& Item)
-	{
-		return FindLive(ListItems, Item.Get()) == INDEX_NONE;
-	});
+		{
+			return FindLive(ListItems, Item.Get()) == INDEX_NONE;
+		});
 }
 
 namespace StandIn

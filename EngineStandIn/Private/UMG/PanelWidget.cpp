@@ -50,9 +50,9 @@ int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
 		return INDEX_NONE;
 	}
 	return Slots.IndexOfByPredicate([Content](const TObjectPtr<UPanelSlot>& ChildSlot)
-	{
-		return ChildSlot->Content.Get() == Content;
-	});
+		{
+			return ChildSlot->Content.Get() == Content;
+		});
 }
 
 UPanelSlot* UPanelWidget::AddChild(UWidget* Content)

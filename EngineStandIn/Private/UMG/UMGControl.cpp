@@ -99,9 +99,9 @@ namespace StandIn
 					return false;
 				}
 				if (!Desc.SelectedOption.IsEmpty() && !Desc.Options.ContainsByPredicate([&Desc](const FString& Option)
-					{
-						return Option.Equals(Desc.SelectedOption, ESearchCase::IgnoreCase);
-					}))
+						{
+							return Option.Equals(Desc.SelectedOption, ESearchCase::IgnoreCase);
+						}))
 				{
 					OutError = Widget + TEXT(": the selected option \"") + Desc.SelectedOption + TEXT("\" is not one of its options");
 					return false;
@@ -197,16 +197,16 @@ namespace StandIn
 			}
 			OutObjects.Add(FWeakObjectPtr(Tree));
 			Tree->ForEachWidget([&OutObjects](UWidget* Widget)
-			{
-				if (UUserWidget* Nested = Cast<UUserWidget>(Widget))
 				{
-					CollectUserWidget(Nested, Nested->WidgetTree, OutObjects);
-				}
-				else
-				{
-					OutObjects.Add(FWeakObjectPtr(Widget));
-				}
-			});
+					if (UUserWidget* Nested = Cast<UUserWidget>(Widget))
+					{
+						CollectUserWidget(Nested, Nested->WidgetTree, OutObjects);
+					}
+					else
+					{
+						OutObjects.Add(FWeakObjectPtr(Widget));
+					}
+				});
 		}
 
 		void DestroyAll(const TArray<FWeakObjectPtr>& Objects)

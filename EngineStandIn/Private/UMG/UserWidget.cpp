@@ -58,41 +58,41 @@ UWidget* UWidgetTree::FindWidget(const FName& Name) const
 {
 	UWidget* Found = nullptr;
 	VisitTree(*this, [&Found, &Name](UWidget* Widget)
-	{
-		if (Widget->GetFName() == Name)
 		{
-			Found = Widget;
-			return true;
-		}
-		return false;
-	});
+			if (Widget->GetFName() == Name)
+			{
+				Found = Widget;
+				return true;
+			}
+			return false;
+		});
 	return Found;
 }
 
 void UWidgetTree::GetAllWidgets(TArray<UWidget*>& Widgets) const
 {
 	ForEachWidget([&Widgets](UWidget* Widget)
-	{
-		Widgets.Add(Widget);
-	});
+		{
+			Widgets.Add(Widget);
+		});
 }
 
 void UWidgetTree::ForEachWidget(TFunction<void(UWidget*)> Predicate) const
 {
 	VisitTree(*this, [&Predicate](UWidget* Widget)
-	{
-		Predicate(Widget);
-		return false;
-	});
+		{
+			Predicate(Widget);
+			return false;
+		});
 }
 
 void UWidgetTree::ForWidgetAndChildren(UWidget* Widget, TFunction<void(UWidget*)> Predicate)
 {
 	VisitChildren(Widget, [&Predicate](UWidget* Child)
-	{
-		Predicate(Child);
-		return false;
-	});
+		{
+			Predicate(Child);
+			return false;
+		});
 }
 
 bool UWidgetTree::RemoveWidget(UWidget* Widget)

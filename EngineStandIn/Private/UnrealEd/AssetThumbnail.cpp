@@ -11,9 +11,7 @@ namespace StandIn::Private
 }
 
 FAssetThumbnailPool::FAssetThumbnailPool(uint32 InNumInPool, double InMaxFrameTimeAllowance, uint32 InMaxRealTimeThumbnailsPerFrame)
-	: NumInPool(InNumInPool)
-	, MaxFrameTimeAllowance(InMaxFrameTimeAllowance)
-	, MaxRealTimeThumbnailsPerFrame(InMaxRealTimeThumbnailsPerFrame)
+	: NumInPool(InNumInPool), MaxFrameTimeAllowance(InMaxFrameTimeAllowance), MaxRealTimeThumbnailsPerFrame(InMaxRealTimeThumbnailsPerFrame)
 {
 	++StandIn::Private::GLiveThumbnailPools;
 }
@@ -24,19 +22,13 @@ FAssetThumbnailPool::~FAssetThumbnailPool()
 }
 
 FAssetThumbnail::FAssetThumbnail(UObject* InAsset, uint32 InWidth, uint32 InHeight, const TSharedPtr<FAssetThumbnailPool>& InThumbnailPool)
-	: AssetData(InAsset)
-	, Width(InWidth)
-	, Height(InHeight)
-	, ThumbnailPool(InThumbnailPool)
+	: AssetData(InAsset), Width(InWidth), Height(InHeight), ThumbnailPool(InThumbnailPool)
 {
 	++StandIn::Private::GLiveThumbnails;
 }
 
 FAssetThumbnail::FAssetThumbnail(const FAssetData& InAsset, uint32 InWidth, uint32 InHeight, const TSharedPtr<FAssetThumbnailPool>& InThumbnailPool)
-	: AssetData(InAsset)
-	, Width(InWidth)
-	, Height(InHeight)
-	, ThumbnailPool(InThumbnailPool)
+	: AssetData(InAsset), Width(InWidth), Height(InHeight), ThumbnailPool(InThumbnailPool)
 {
 	++StandIn::Private::GLiveThumbnails;
 }

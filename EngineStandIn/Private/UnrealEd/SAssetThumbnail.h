@@ -14,8 +14,8 @@ class SAssetThumbnail : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SAssetThumbnail)
-	{
-	}
+		{
+		}
 	SLATE_END_ARGS()
 
 	/**

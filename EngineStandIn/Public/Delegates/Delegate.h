@@ -91,9 +91,10 @@ public:
 		Result.Function = [InUserObject, InFunc, Payload = std::make_tuple(Forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
 		{
 			return std::apply([&](const auto&... Extra) -> RetValType
-			{
-				return (InUserObject->*InFunc)(Params..., Extra...);
-			}, Payload);
+				{
+					return (InUserObject->*InFunc)(Params..., Extra...);
+				},
+				Payload);
 		};
 		return Result;
 	}
@@ -106,9 +107,10 @@ public:
 		Result.Function = [InUserObject, InFunc, Payload = std::make_tuple(Forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
 		{
 			return std::apply([&](const auto&... Extra) -> RetValType
-			{
-				return (InUserObject->*InFunc)(Params..., Extra...);
-			}, Payload);
+				{
+					return (InUserObject->*InFunc)(Params..., Extra...);
+				},
+				Payload);
 		};
 		return Result;
 	}
@@ -167,9 +169,10 @@ public:
 		Result.Function = [InFunc, Payload = std::make_tuple(Forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
 		{
 			return std::apply([&](const auto&... Extra) -> RetValType
-			{
-				return InFunc(Params..., Extra...);
-			}, Payload);
+				{
+					return InFunc(Params..., Extra...);
+				},
+				Payload);
 		};
 		return Result;
 	}
@@ -257,9 +260,10 @@ private:
 		{
 			const std::shared_ptr<UserClass> Pinned = Weak.lock();
 			return std::apply([&](const auto&... Extra) -> RetValType
-			{
-				return ((*Pinned).*InFunc)(Params..., Extra...);
-			}, Payload);
+				{
+					return ((*Pinned).*InFunc)(Params..., Extra...);
+				},
+				Payload);
 		};
 		return Result;
 	}
@@ -347,14 +351,14 @@ public:
 	int32 RemoveAll(const void* InUserObject)
 	{
 		return Entries.RemoveAll([InUserObject](const std::shared_ptr<FEntry>& Entry)
-		{
-			if (Entry->Delegate.IsBoundToObject(InUserObject))
 			{
-				Entry->bRemoved = true;
-				return true;
-			}
-			return false;
-		});
+				if (Entry->Delegate.IsBoundToObject(InUserObject))
+				{
+					Entry->bRemoved = true;
+					return true;
+				}
+				return false;
+			});
 	}
 
 	void Clear()
@@ -369,9 +373,9 @@ public:
 	bool IsBound() const
 	{
 		return Entries.ContainsByPredicate([](const std::shared_ptr<FEntry>& Entry)
-		{
-			return Entry->Delegate.IsBound();
-		});
+			{
+				return Entry->Delegate.IsBound();
+			});
 	}
 
 	/** Number of bindings; not engine API. */

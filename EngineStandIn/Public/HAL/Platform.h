@@ -22,7 +22,7 @@ typedef wchar_t WIDECHAR;
 typedef char16_t UTF16CHAR;
 typedef wchar_t TCHAR;
 
-#define TEXT_PASTE(x) L ## x
+#define TEXT_PASTE(x) L##x
 /** A wide text literal; the argument is expanded first, so TEXT(LOCTEXT_NAMESPACE) works. */
 #define TEXT(x) TEXT_PASTE(x)
 
@@ -45,7 +45,10 @@ typedef wchar_t TCHAR;
 #define PLATFORM_LINUX 1
 #define PLATFORM_WINDOWS 0
 
-enum { INDEX_NONE = -1 };
+enum
+{
+	INDEX_NONE = -1
+};
 
 #define MAX_int32 ((int32)0x7fffffff)
 #define MIN_int32 ((int32)0x80000000)

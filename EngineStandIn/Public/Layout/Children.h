@@ -161,8 +161,8 @@ private:
  * at once the widget's children and its slot: ChildSlot.Padding(4.0f)[ SNew(...) ].
  */
 class FSingleWidgetChildrenWithBasicLayoutSlot
-	: public FChildren
-	, public TBasicLayoutWidgetSlot<FSingleWidgetChildrenWithBasicLayoutSlot>
+	: public FChildren,
+	  public TBasicLayoutWidgetSlot<FSingleWidgetChildrenWithBasicLayoutSlot>
 {
 public:
 	explicit FSingleWidgetChildrenWithBasicLayoutSlot(SWidget* InOwner)
@@ -220,4 +220,4 @@ public:
 		return *this;
 	}
 };
- // clang-format on
+// clang-format on

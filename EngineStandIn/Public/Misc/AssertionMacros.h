@@ -12,8 +12,24 @@ namespace StandIn
 	bool EnsureFailed(const char* Expression, const char* File, int Line);
 }
 
-#define check(expr) do { if (!(expr)) { ::StandIn::CheckFailed(#expr, __FILE__, __LINE__); } } while (false)
-#define checkf(expr, ...) do { if (!(expr)) { ::StandIn::CheckFailed(#expr, __FILE__, __LINE__); } } while (false)
+#define check(expr) \
+	do \
+	{ \
+		if (!(expr)) \
+		{ \
+			::StandIn::CheckFailed(#expr, __FILE__, __LINE__); \
+		} \
+	} \
+	while (false)
+#define checkf(expr, ...) \
+	do \
+	{ \
+		if (!(expr)) \
+		{ \
+			::StandIn::CheckFailed(#expr, __FILE__, __LINE__); \
+		} \
+	} \
+	while (false)
 #define checkSlow(expr) check(expr)
 #define checkNoEntry() ::StandIn::CheckFailed("unreachable code", __FILE__, __LINE__)
 #define unimplemented() ::StandIn::CheckFailed("not implemented", __FILE__, __LINE__)

@@ -69,12 +69,12 @@ namespace StandIn
 		static_assert(std::is_base_of_v<SWidget, WidgetType>, "FindWidgets looks for widgets");
 		TArray<TSharedRef<WidgetType>> Found;
 		ForEachWidget(Root, [&Found](const TSharedRef<SWidget>& Widget)
-		{
-			if (dynamic_cast<WidgetType*>(&Widget.Get()) != nullptr)
 			{
-				Found.Add(TSharedRef<WidgetType>::StandInFromStdPtr(std::dynamic_pointer_cast<WidgetType>(Widget.StandInGetStdPtr())));
-			}
-		});
+				if (dynamic_cast<WidgetType*>(&Widget.Get()) != nullptr)
+				{
+					Found.Add(TSharedRef<WidgetType>::StandInFromStdPtr(std::dynamic_pointer_cast<WidgetType>(Widget.StandInGetStdPtr())));
+				}
+			});
 		return Found;
 	}
 

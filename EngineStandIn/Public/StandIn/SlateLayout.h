@@ -131,9 +131,9 @@ namespace StandIn
 		bool IsCut() const
 		{
 			return Lines.ContainsByPredicate([](const FLaidOutTextLine& Line)
-			{
-				return Line.bEllipsized;
-			});
+				{
+					return Line.bEllipsized;
+				});
 		}
 	};
 

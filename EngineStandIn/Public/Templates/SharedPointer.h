@@ -17,10 +17,14 @@ enum class ESPMode : uint8
 	ThreadSafe = 1,
 };
 
-template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TSharedRef;
-template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TSharedPtr;
-template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TWeakPtr;
-template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TSharedFromThis;
+template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TSharedRef;
+template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TSharedPtr;
+template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TWeakPtr;
+template<class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TSharedFromThis;
 
 namespace SharedPointerInternals
 {

@@ -268,8 +268,7 @@ protected:
 	{
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			*reinterpret_cast<TCppType*>(static_cast<uint8*>(Dest) + Index * this->ElementSize) =
-				*reinterpret_cast<const TCppType*>(static_cast<const uint8*>(Src) + Index * this->ElementSize);
+			*reinterpret_cast<TCppType*>(static_cast<uint8*>(Dest) + Index * this->ElementSize) = *reinterpret_cast<const TCppType*>(static_cast<const uint8*>(Src) + Index * this->ElementSize);
 		}
 	}
 };
@@ -876,11 +875,13 @@ template<class FieldType>
 class TFieldIterator
 {
 public:
+	// clang-format off
 	TFieldIterator(const UStruct* InStruct, EFieldIterationFlags InIterationFlags = EFieldIterationFlags::Default)
 		: Struct(InStruct)
 		, Field(InStruct != nullptr ? InStruct->ChildProperties : nullptr)
 		, bIncludeSuper(EnumHasAnyFlags(InIterationFlags, EFieldIterationFlags::IncludeSuper))
 		, bIncludeDeprecated(EnumHasAnyFlags(InIterationFlags, EFieldIterationFlags::IncludeDeprecated))
+	// clang-format on
 	{
 		IterateToNext();
 	}
@@ -888,10 +889,7 @@ public:
 	TFieldIterator(const UStruct* InStruct, EFieldIteratorFlags::SuperClassFlags InSuperClassFlags,
 		EFieldIteratorFlags::DeprecatedPropertyFlags InDeprecatedFieldFlags = EFieldIteratorFlags::IncludeDeprecated,
 		EFieldIteratorFlags::InterfaceClassFlags InInterfaceFieldFlags = EFieldIteratorFlags::ExcludeInterfaces)
-		: Struct(InStruct)
-		, Field(InStruct != nullptr ? InStruct->ChildProperties : nullptr)
-		, bIncludeSuper(InSuperClassFlags == EFieldIteratorFlags::IncludeSuper)
-		, bIncludeDeprecated(InDeprecatedFieldFlags == EFieldIteratorFlags::IncludeDeprecated)
+		: Struct(InStruct), Field(InStruct != nullptr ? InStruct->ChildProperties : nullptr), bIncludeSuper(InSuperClassFlags == EFieldIteratorFlags::IncludeSuper), bIncludeDeprecated(InDeprecatedFieldFlags == EFieldIteratorFlags::IncludeDeprecated)
 	{
 		IterateToNext();
 	}

@@ -90,7 +90,7 @@ struct TSlateBaseNamedArgs : public FSlateBaseNamedArgs
 
 /** Opens a widget's argument list; follow it with the FArguments constructor's initialisers and body. */
 #define SLATE_BEGIN_ARGS(InWidgetType) \
-	public: \
+public: \
 	struct FArguments : public TSlateBaseNamedArgs<InWidgetType> \
 	{ \
 		typedef FArguments WidgetArgsType; \
@@ -98,7 +98,8 @@ struct TSlateBaseNamedArgs : public FSlateBaseNamedArgs
 
 /** Closes a widget's argument list. */
 #define SLATE_END_ARGS() \
-	};
+	} \
+	;
 
 /** An attribute argument: a value, or a getter evaluated whenever the widget reads it. */
 #define SLATE_ATTRIBUTE(AttrType, AttrName) \
@@ -249,9 +250,10 @@ namespace RequiredArgs
 		void CallConstruct(const TSharedRef<WidgetType>& OnWidget, const typename WidgetType::FArguments& WithNamedArgs)
 		{
 			std::apply([&OnWidget, &WithNamedArgs](auto&&... InArgs)
-			{
-				OnWidget->Construct(WithNamedArgs, Forward<decltype(InArgs)>(InArgs)...);
-			}, MoveTemp(Args));
+				{
+					OnWidget->Construct(WithNamedArgs, Forward<decltype(InArgs)>(InArgs)...);
+				},
+				MoveTemp(Args));
 		}
 	};
 

@@ -148,8 +148,8 @@ public:
 	};
 
 	SLATE_BEGIN_ARGS(SVerticalBox)
-	{
-	}
+		{
+		}
 		SLATE_SLOT_ARGUMENT(SVerticalBox::FSlot, Slots)
 	SLATE_END_ARGS()
 
@@ -200,8 +200,8 @@ public:
 	};
 
 	SLATE_BEGIN_ARGS(SHorizontalBox)
-	{
-	}
+		{
+		}
 		SLATE_SLOT_ARGUMENT(SHorizontalBox::FSlot, Slots)
 	SLATE_END_ARGS()
 

@@ -44,8 +44,8 @@ public:
 	};
 
 	SLATE_BEGIN_ARGS(SOverlay)
-	{
-	}
+		{
+		}
 		SLATE_SLOT_ARGUMENT(SOverlay::FOverlaySlot, Slots)
 	SLATE_END_ARGS()
 

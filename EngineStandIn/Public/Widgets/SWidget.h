@@ -7,7 +7,8 @@
 
 class FChildren;
 struct FSlateBaseNamedArgs;
-template<class WidgetType, typename RequiredArgsPayloadType> struct TSlateDecl;
+template<class WidgetType, typename RequiredArgsPayloadType>
+struct TSlateDecl;
 
 namespace StandIn
 {
@@ -78,7 +79,8 @@ private:
 	/** Records the type written in SNew; the live count moves from the old type to the new one. */
 	SLATECORE_API void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine, size_t InAllocSize);
 
-	template<class WidgetType, typename RequiredArgsPayloadType> friend struct TSlateDecl;
+	template<class WidgetType, typename RequiredArgsPayloadType>
+	friend struct TSlateDecl;
 	friend struct StandIn::FSlateAccess;
 
 	FName TypeOfWidget;

@@ -34,7 +34,7 @@ namespace PlayKit
 		}
 
 		/** The ids of a list of definitions, for suggestions. */
-		template <typename TDef>
+		template<typename TDef>
 		std::vector<std::string_view> IdsOf(const std::vector<TDef>& Defs)
 		{
 			std::vector<std::string_view> Ids;

@@ -195,7 +195,7 @@ namespace PlayKit
 		{
 			const std::string Name = EscapeXml(Suite.File->File);
 			Stream << "  <testsuite name=\"" << Name << "\" tests=\"" << Suite.Cases.size() << "\" failures=\"" << Suite.Failures
-				<< "\" errors=\"" << Suite.Errors << "\">\n";
+				   << "\" errors=\"" << Suite.Errors << "\">\n";
 			for (const FCaseOutcome& Case : Suite.Cases)
 			{
 				Stream << "    <testcase name=\"" << EscapeXml(Case.Name) << "\" classname=\"" << Name << "\"";

@@ -191,7 +191,7 @@ namespace PlayKit
 		{
 			const FPanelMemory Before = Memory;
 			Reason = ApplyPoll(Memory, Polled) ? "polled and rebuilt, from " + DescribeMemory(Before)
-											 : "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
+											   : "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
 		}
 		bPolls = false;
 

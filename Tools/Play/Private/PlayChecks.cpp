@@ -452,9 +452,10 @@ namespace PlayKit::Player
 		const int32 FailuresBefore = State.Result.Failures;
 		// One Verify overload per kind of expectation: a kind without one does not compile.
 		std::visit([&State, &Expectation](const auto& Typed)
-		{
-			Verify(State, Expectation.Key, Typed);
-		}, Expectation.Check);
+			{
+				Verify(State, Expectation.Key, Typed);
+			},
+			Expectation.Check);
 		ExplainFailedCheck(State, Expectation, FailuresBefore);
 	}
 }

@@ -338,8 +338,9 @@ namespace PlayKit::Player
 		State.BeginUnit();
 		// One Run overload per kind of step: a kind without one does not compile.
 		std::visit([&State](const auto& Typed)
-		{
-			Run(State, Typed);
-		}, Action);
+			{
+				Run(State, Typed);
+			},
+			Action);
 	}
 }

@@ -121,8 +121,10 @@ namespace PlayKit
 		{
 			return MakeLine(Indent, "on screen", "the panel shows what the rules give");
 		}
+		// clang-format off
 		return MakeLine(Indent, "on screen", "the panel shows " + DescribeLook(Panel->Tiles, Panel->bHintShown, Panel->EmptyText) + "; the rules give "
 			+ DescribeLook(Resolution.GetAssetNames(), Resolution.bHintShown, Resolution.EmptyText)
 			+ ": the panel rebuilds on a tick (a `tick` step), and only when the slot, the option or the character changed since its last rebuild");
+		// clang-format on
 	}
 }

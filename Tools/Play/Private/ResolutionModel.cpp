@@ -538,8 +538,7 @@ namespace PlayKit
 						const TArray<FInspectedValue> Values = StandIn::InspectObject(Screen);
 						if (FindProperty(Values, FName(*ToF(DemoContract::IsSetDemo)), EReadAs::Bool, EPropertyKind::Bool, nullptr) != nullptr)
 						{
-							Note(EResolutionTopic::Panel, std::string(DemoContract::IsSetDemo) + " is not read: it counts only when the screen has no bool "
-								+ DemoContract::UsesCombinedSources);
+							Note(EResolutionTopic::Panel, std::string(DemoContract::IsSetDemo) + " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources);
 						}
 					}
 					Note(EResolutionTopic::Panel, std::string("so ") + (bAccessoriesPanel ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
@@ -608,8 +607,7 @@ namespace PlayKit
 				Result.Account.resize(NotesBefore);
 				if (OtherTable != nullptr)
 				{
-					Note(EResolutionTopic::Table, "(the other panel, " + Where(OtherPanelProperty, Screen) + " = " + DescribeObject(OtherPanel) + ", has "
-						+ ToStd(TableProperty) + " = " + DescribeObject(OtherTable) + ", but it is not the one chosen)");
+					Note(EResolutionTopic::Table, "(the other panel, " + Where(OtherPanelProperty, Screen) + " = " + DescribeObject(OtherPanel) + ", has " + ToStd(TableProperty) + " = " + DescribeObject(OtherTable) + ", but it is not the one chosen)");
 				}
 			}
 
@@ -723,8 +721,10 @@ namespace PlayKit
 					{
 						if (IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
 						{
+							// clang-format off
 							Note(EResolutionTopic::Skipped, Column + " holds " + Reference.GetName() + " but is declared as " + DescribeKind(Property)
 								+ ": only properties declared as SkeletalMesh count");
+							// clang-format on
 						}
 						continue;
 					}
@@ -747,9 +747,11 @@ namespace PlayKit
 					}
 					if (!IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
 					{
+						// clang-format off
 						Note(EResolutionTopic::Skipped, Column + Element + " holds " + Reference.GetName() + ", a "
 							+ (Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?")) + ", not a skeletal mesh"
 							+ (Reference.Object == nullptr ? " (loaded all the same)" : ""));
+						// clang-format on
 						continue;
 					}
 					bool bDuplicate = false;
@@ -766,7 +768,7 @@ namespace PlayKit
 					if (Reference.Object == nullptr)
 					{
 						Text += Property.Kind == EPropertyKind::Soft ? ", soft, not loaded: the module loads " + Reference.GetPath()
-																	  : ", loads with its table";
+																	 : ", loads with its table";
 					}
 					else if (Property.Kind == EPropertyKind::Soft)
 					{
@@ -914,8 +916,7 @@ namespace PlayKit
 			void CollectShirt(UObject* Screen)
 			{
 				const int64 Variant = ReadLeadingInteger(OptionText);
-				Note(EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + Quote(ToStd(OptionText)) + " reads as variant "
-					+ std::to_string(Variant));
+				Note(EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + Quote(ToStd(OptionText)) + " reads as variant " + std::to_string(Variant));
 				const FReference Table = FindPackAsset(ToF(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table", EResolutionTopic::Table);
 				if (!Table.IsSet())
 				{
@@ -977,15 +978,13 @@ namespace PlayKit
 					{
 						if (Retry.has_value() && Row.Name == *Retry)
 						{
-							Note(EResolutionTopic::Row, "the row " + Quote(StandIn::ToUtf8(Row.Name)) + " is not tried: the \"" + DemoContract::MannequinRowSuffix
-								+ "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
+							Note(EResolutionTopic::Row, "the row " + Quote(StandIn::ToUtf8(Row.Name)) + " is not tried: the \"" + DemoContract::MannequinRowSuffix + "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
 						}
 					}
 					return nullptr;
 				}
 				Result.Account.resize(NotesBefore);
-				Note(EResolutionTopic::Row, "no row " + Quote(ToStd(Character)) + ", so the mannequin's " + Quote(ToStd(Character) + DemoContract::MannequinRowSuffix)
-					+ " is tried");
+				Note(EResolutionTopic::Row, "no row " + Quote(ToStd(Character)) + ", so the mannequin's " + Quote(ToStd(Character) + DemoContract::MannequinRowSuffix) + " is tried");
 				return FindRow(Rows, Character + ToF(DemoContract::MannequinRowSuffix), TableName);
 			}
 

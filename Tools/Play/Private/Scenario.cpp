@@ -79,7 +79,7 @@ namespace PlayKit
 			{Engine::VerticalBox, Engine::PanelWidget, true},
 		}};
 
-		template <typename TDef>
+		template<typename TDef>
 		const TDef* FindByName(const std::vector<TDef>& Defs, std::string_view Name)
 		{
 			for (const TDef& Def : Defs)
@@ -92,7 +92,7 @@ namespace PlayKit
 			return nullptr;
 		}
 
-		template <typename TDef>
+		template<typename TDef>
 		const TDef* FindById(const std::vector<TDef>& Defs, std::string_view Id)
 		{
 			for (const TDef& Def : Defs)

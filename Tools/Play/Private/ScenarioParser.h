@@ -153,7 +153,7 @@ namespace PlayKit
 		};
 
 		/** A family of types: where the reader keeps them, and how they are written. */
-		template <typename TDef>
+		template<typename TDef>
 		struct FTypeFamily
 		{
 			std::vector<TDef>& Defs;
@@ -166,7 +166,7 @@ namespace PlayKit
 
 		FTypeFamily<FStructDef> StructFamily();
 		FTypeFamily<FClassDef> ClassFamily();
-		template <typename TDef>
+		template<typename TDef>
 		void ReadTypes(const Yaml::FNode& Node, const FTypeFamily<TDef>& Family);
 		void ReadStructs(const Yaml::FNode& Node);
 		void ReadClasses(const Yaml::FNode& Node);
@@ -180,7 +180,7 @@ namespace PlayKit
 		std::string ResolveClass(const Yaml::FNode& Node, const std::string& Context) const;
 		bool IsChildOf(const std::string& Class, std::string_view Base) const;
 		/** A property of a class (a field of a structure) or of one of its supers, by folded name; null when there is none. */
-		template <typename TDef>
+		template<typename TDef>
 		static const FPropertyDef* FindMember(const std::vector<TDef>& Defs, std::vector<FPropertyDef> TDef::*Members, const FIndex& Index,
 			const std::vector<FIndex>& MemberIndex, const std::string& Type, std::string_view Name);
 		const FPropertyDef* FindProperty(const std::string& Class, std::string_view Name) const;

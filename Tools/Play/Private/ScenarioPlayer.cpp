@@ -100,9 +100,9 @@ namespace PlayKit
 			if (!State.Result.bUnusable)
 			{
 				const bool bHasExpectStep = std::any_of(State.Scenario.Steps.begin(), State.Scenario.Steps.end(), [](const FStep& Step)
-				{
-					return std::holds_alternative<FExpectStep>(Step.Action);
-				});
+					{
+						return std::holds_alternative<FExpectStep>(Step.Action);
+					});
 				State.Out << DescribeClosingLine(State.Scenario.File, State.Result, bHasExpectStep) << "\n";
 			}
 			return State.Result;

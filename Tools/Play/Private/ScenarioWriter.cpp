@@ -762,14 +762,14 @@ namespace PlayKit
 			return Number(Value);
 		}
 
-		template <typename TEnum>
-			requires std::is_enum_v<TEnum>
-		std::string Show(const TEnum Value)
+		template<typename TEnum>
+		requires std::is_enum_v<TEnum>
+			std::string Show(const TEnum Value)
 		{
 			return std::to_string(static_cast<int32_t>(Value));
 		}
 
-		template <typename T>
+		template<typename T>
 		std::string Show(const std::optional<T>& Value)
 		{
 			return Value.has_value() ? Show(*Value) : std::string("(none)");
@@ -792,7 +792,7 @@ namespace PlayKit
 		public:
 			std::string Difference;
 
-			template <typename T>
+			template<typename T>
 			void Field(const std::string& Where, const T& Expected, const T& Actual)
 			{
 				if (Difference.empty() && !(Expected == Actual))
@@ -802,7 +802,7 @@ namespace PlayKit
 			}
 
 			/** Each pair of items, once the counts agree; Label names an item for the message. */
-			template <typename T, typename TLabel, typename TEach>
+			template<typename T, typename TLabel, typename TEach>
 			void List(const std::string& Where, const std::vector<T>& Expected, const std::vector<T>& Actual, const TLabel& Label, const TEach& Each)
 			{
 				if (!Difference.empty())
@@ -820,17 +820,17 @@ namespace PlayKit
 				}
 			}
 
-			template <typename T>
+			template<typename T>
 			void Texts(const std::string& Where, const std::vector<T>& Expected, const std::vector<T>& Actual)
 			{
 				List(Where, Expected, Actual, NoLabel, [this](const std::string& ItemWhere, const T& ExpectedItem, const T& ActualItem)
-				{
-					Field(ItemWhere, ExpectedItem, ActualItem);
-				});
+					{
+						Field(ItemWhere, ExpectedItem, ActualItem);
+					});
 			}
 
 			/** The same alternative of a variant, then its contents. */
-			template <typename TVariant>
+			template<typename TVariant>
 			void Alternative(const std::string& Where, const TVariant& Expected, const TVariant& Actual)
 			{
 				if (!Difference.empty())
@@ -843,10 +843,11 @@ namespace PlayKit
 					return;
 				}
 				std::visit([this, &Where, &Actual](const auto& ExpectedValue)
-				{
-					using TValue = std::decay_t<decltype(ExpectedValue)>;
-					this->Compare(Where, ExpectedValue, std::get<TValue>(Actual));
-				}, Expected);
+					{
+						using TValue = std::decay_t<decltype(ExpectedValue)>;
+						this->Compare(Where, ExpectedValue, std::get<TValue>(Actual));
+					},
+					Expected);
 			}
 
 			// Plain values of the variants.
@@ -866,8 +867,8 @@ namespace PlayKit
 			}
 
 			/** Steps and checks that hold nothing. */
-			template <typename T>
-				requires std::is_empty_v<T>
+			template<typename T>
+			requires std::is_empty_v<T>
 			void Compare(const std::string&, const T&, const T&)
 			{
 			}
@@ -891,9 +892,9 @@ namespace PlayKit
 			void Compare(const std::string& Where, const FListValue& Expected, const FListValue& Actual)
 			{
 				List(Where, Expected.Items, Actual.Items, NoLabel, [this](const std::string& ItemWhere, const FValue& ExpectedItem, const FValue& ActualItem)
-				{
-					Value(ItemWhere, ExpectedItem, ActualItem);
-				});
+					{
+						Value(ItemWhere, ExpectedItem, ActualItem);
+					});
 			}
 
 			void Value(const std::string& Where, const FValue& Expected, const FValue& Actual)
@@ -904,10 +905,10 @@ namespace PlayKit
 			void FieldValues(const std::string& Where, const std::vector<FFieldValue>& Expected, const std::vector<FFieldValue>& Actual)
 			{
 				List(Where, Expected, Actual, NamedLabel, [this](const std::string& ItemWhere, const FFieldValue& ExpectedField, const FFieldValue& ActualField)
-				{
-					Field(ItemWhere + ": name", ExpectedField.Name, ActualField.Name);
-					Value(ItemWhere, ExpectedField.Value, ActualField.Value);
-				});
+					{
+						Field(ItemWhere + ": name", ExpectedField.Name, ActualField.Name);
+						Value(ItemWhere, ExpectedField.Value, ActualField.Value);
+					});
 			}
 
 			void Property(const std::string& Where, const FPropertyDef& Expected, const FPropertyDef& Actual)
@@ -925,9 +926,9 @@ namespace PlayKit
 			void Properties(const std::string& Where, const std::vector<FPropertyDef>& Expected, const std::vector<FPropertyDef>& Actual)
 			{
 				List(Where, Expected, Actual, NamedLabel, [this](const std::string& ItemWhere, const FPropertyDef& ExpectedProperty, const FPropertyDef& ActualProperty)
-				{
-					Property(ItemWhere, ExpectedProperty, ActualProperty);
-				});
+					{
+						Property(ItemWhere, ExpectedProperty, ActualProperty);
+					});
 			}
 
 			void Object(const std::string& Where, const FObjectDef& Expected, const FObjectDef& Actual)
@@ -937,15 +938,15 @@ namespace PlayKit
 				Field(Where + ": class", Expected.Class, Actual.Class);
 				FieldValues(Where + ": values", Expected.Values, Actual.Values);
 				List(Where + ": materials", Expected.Materials, Actual.Materials, NoLabel, [this](const std::string& ItemWhere, const FValue& ExpectedSlot, const FValue& ActualSlot)
-				{
-					Value(ItemWhere, ExpectedSlot, ActualSlot);
-				});
+					{
+						Value(ItemWhere, ExpectedSlot, ActualSlot);
+					});
 				Field(Where + ": row", Expected.RowStruct, Actual.RowStruct);
 				List(Where + ": rows", Expected.Rows, Actual.Rows, NamedLabel, [this](const std::string& ItemWhere, const FRowDef& ExpectedRow, const FRowDef& ActualRow)
-				{
-					Field(ItemWhere + ": name", ExpectedRow.Name, ActualRow.Name);
-					FieldValues(ItemWhere, ExpectedRow.Fields, ActualRow.Fields);
-				});
+					{
+						Field(ItemWhere + ": name", ExpectedRow.Name, ActualRow.Name);
+						FieldValues(ItemWhere, ExpectedRow.Fields, ActualRow.Fields);
+					});
 				Texts(Where + ": options", Expected.Options, Actual.Options);
 				Field(Where + ": selected", Expected.Selected, Actual.Selected);
 			}
@@ -956,9 +957,9 @@ namespace PlayKit
 				Field(Where + ": class", Expected.Class, Actual.Class);
 				Field(Where + ": visibility", Expected.Visibility, Actual.Visibility);
 				List(Where + ": children", Expected.Children, Actual.Children, NamedLabel, [this](const std::string& ItemWhere, const FWidgetDef& ExpectedChild, const FWidgetDef& ActualChild)
-				{
-					Widget(ItemWhere, ExpectedChild, ActualChild);
-				});
+					{
+						Widget(ItemWhere, ExpectedChild, ActualChild);
+					});
 				Texts(Where + ": items", Expected.Items, Actual.Items);
 				Field(Where + ": active", Expected.Active, Actual.Active);
 				Texts(Where + ": options", Expected.Options, Actual.Options);
@@ -971,9 +972,9 @@ namespace PlayKit
 				Field(Where + ": class", Expected.Class, Actual.Class);
 				FieldValues(Where + ": values", Expected.Values, Actual.Values);
 				List(Where + ": tree", Expected.Tree, Actual.Tree, NamedLabel, [this](const std::string& ItemWhere, const FWidgetDef& ExpectedWidget, const FWidgetDef& ActualWidget)
-				{
-					Widget(ItemWhere, ExpectedWidget, ActualWidget);
-				});
+					{
+						Widget(ItemWhere, ExpectedWidget, ActualWidget);
+					});
 				Field(Where + ": parent", Expected.Parent, Actual.Parent);
 			}
 
@@ -1070,10 +1071,10 @@ namespace PlayKit
 			void Compare(const std::string& Where, const FExpectStep& Expected, const FExpectStep& Actual)
 			{
 				List(Where, Expected.Checks, Actual.Checks, NoLabel, [this](const std::string& ItemWhere, const FExpectation& ExpectedCheck, const FExpectation& ActualCheck)
-				{
-					Field(ItemWhere + ": key", ExpectedCheck.Key, ActualCheck.Key);
-					Alternative(ItemWhere + " " + Show(ExpectedCheck.Key), ExpectedCheck.Check, ActualCheck.Check);
-				});
+					{
+						Field(ItemWhere + ": key", ExpectedCheck.Key, ActualCheck.Key);
+						Alternative(ItemWhere + " " + Show(ExpectedCheck.Key), ExpectedCheck.Check, ActualCheck.Check);
+					});
 			}
 
 			void Compare(const std::string& Where, const FLayoutStep& Expected, const FLayoutStep& Actual)
@@ -1158,13 +1159,13 @@ namespace PlayKit
 			void Compare(const std::string& Where, const FOpenedCheck& Expected, const FOpenedCheck& Actual)
 			{
 				List(Where, Expected.Requests, Actual.Requests, NoLabel, [this](const std::string& ItemWhere, const FOpenedRequest& ExpectedRequest, const FOpenedRequest& ActualRequest)
-				{
-					Field(ItemWhere + ": asset", ExpectedRequest.Asset, ActualRequest.Asset);
-					Field(ItemWhere + ": mode", ExpectedRequest.Mode, ActualRequest.Mode);
-					Field(ItemWhere + ": host", ExpectedRequest.Host, ActualRequest.Host);
-					Field(ItemWhere + ": progress", ExpectedRequest.bProgress, ActualRequest.bProgress);
-					Field(ItemWhere + ": method", ExpectedRequest.Method, ActualRequest.Method);
-				});
+					{
+						Field(ItemWhere + ": asset", ExpectedRequest.Asset, ActualRequest.Asset);
+						Field(ItemWhere + ": mode", ExpectedRequest.Mode, ActualRequest.Mode);
+						Field(ItemWhere + ": host", ExpectedRequest.Host, ActualRequest.Host);
+						Field(ItemWhere + ": progress", ExpectedRequest.bProgress, ActualRequest.bProgress);
+						Field(ItemWhere + ": method", ExpectedRequest.Method, ActualRequest.Method);
+					});
 			}
 
 			void Compare(const std::string& Where, const FLoadsCheck& Expected, const FLoadsCheck& Actual)
@@ -1209,7 +1210,6 @@ namespace PlayKit
 				Field(Where + ": y", Expected.Y, Actual.Y);
 				Field(Where + ": tile", Expected.Tile, Actual.Tile);
 			}
-
 		};
 	}
 
@@ -1217,24 +1217,28 @@ namespace PlayKit
 	{
 		FComparer Comparer;
 		Comparer.Field("name", Expected.Name, Actual.Name);
-		Comparer.List("structs", Expected.Structs, Actual.Structs, [](const FStructDef& Struct)
-		{
-			return " " + Show(Struct.Name);
-		}, [&Comparer](const std::string& Where, const FStructDef& ExpectedStruct, const FStructDef& ActualStruct)
-		{
-			Comparer.Field(Where + ": name", ExpectedStruct.Name, ActualStruct.Name);
-			Comparer.Field(Where + ": super", ExpectedStruct.Super, ActualStruct.Super);
-			Comparer.Properties(Where + ": fields", ExpectedStruct.Fields, ActualStruct.Fields);
-		});
-		Comparer.List("classes", Expected.Classes, Actual.Classes, [](const FClassDef& Class)
-		{
-			return " " + Show(Class.Name);
-		}, [&Comparer](const std::string& Where, const FClassDef& ExpectedClass, const FClassDef& ActualClass)
-		{
-			Comparer.Field(Where + ": name", ExpectedClass.Name, ActualClass.Name);
-			Comparer.Field(Where + ": super", ExpectedClass.Super, ActualClass.Super);
-			Comparer.Properties(Where + ": properties", ExpectedClass.Properties, ActualClass.Properties);
-		});
+		Comparer.List(
+			"structs", Expected.Structs, Actual.Structs, [](const FStructDef& Struct)
+			{
+				return " " + Show(Struct.Name);
+			},
+			[&Comparer](const std::string& Where, const FStructDef& ExpectedStruct, const FStructDef& ActualStruct)
+			{
+				Comparer.Field(Where + ": name", ExpectedStruct.Name, ActualStruct.Name);
+				Comparer.Field(Where + ": super", ExpectedStruct.Super, ActualStruct.Super);
+				Comparer.Properties(Where + ": fields", ExpectedStruct.Fields, ActualStruct.Fields);
+			});
+		Comparer.List(
+			"classes", Expected.Classes, Actual.Classes, [](const FClassDef& Class)
+			{
+				return " " + Show(Class.Name);
+			},
+			[&Comparer](const std::string& Where, const FClassDef& ExpectedClass, const FClassDef& ActualClass)
+			{
+				Comparer.Field(Where + ": name", ExpectedClass.Name, ActualClass.Name);
+				Comparer.Field(Where + ": super", ExpectedClass.Super, ActualClass.Super);
+				Comparer.Properties(Where + ": properties", ExpectedClass.Properties, ActualClass.Properties);
+			});
 		const auto ObjectLabel = [](const FObjectDef& Object)
 		{
 			return " " + Show(Object.Id);
@@ -1245,21 +1249,25 @@ namespace PlayKit
 		};
 		Comparer.List("assets", Expected.Assets, Actual.Assets, ObjectLabel, EachObject);
 		Comparer.List("objects", Expected.Objects, Actual.Objects, ObjectLabel, EachObject);
-		Comparer.List("screens", Expected.Screens, Actual.Screens, [](const FScreenDef& Screen)
-		{
-			return " " + Show(Screen.Id);
-		}, [&Comparer](const std::string& Where, const FScreenDef& ExpectedScreen, const FScreenDef& ActualScreen)
-		{
-			Comparer.Screen(Where, ExpectedScreen, ActualScreen);
-		});
-		Comparer.List("steps", Expected.Steps, Actual.Steps, [](const FStep& Step)
-		{
-			return " " + Show(Step.Keyword);
-		}, [&Comparer](const std::string& Where, const FStep& ExpectedStep, const FStep& ActualStep)
-		{
-			Comparer.Field(Where + ": keyword", ExpectedStep.Keyword, ActualStep.Keyword);
-			Comparer.Alternative(Where, ExpectedStep.Action, ActualStep.Action);
-		});
+		Comparer.List(
+			"screens", Expected.Screens, Actual.Screens, [](const FScreenDef& Screen)
+			{
+				return " " + Show(Screen.Id);
+			},
+			[&Comparer](const std::string& Where, const FScreenDef& ExpectedScreen, const FScreenDef& ActualScreen)
+			{
+				Comparer.Screen(Where, ExpectedScreen, ActualScreen);
+			});
+		Comparer.List(
+			"steps", Expected.Steps, Actual.Steps, [](const FStep& Step)
+			{
+				return " " + Show(Step.Keyword);
+			},
+			[&Comparer](const std::string& Where, const FStep& ExpectedStep, const FStep& ActualStep)
+			{
+				Comparer.Field(Where + ": keyword", ExpectedStep.Keyword, ActualStep.Keyword);
+				Comparer.Alternative(Where, ExpectedStep.Action, ActualStep.Action);
+			});
 		return Comparer.Difference;
 	}
 }

@@ -139,9 +139,9 @@ namespace PlayKit::Player
 			else
 			{
 				bHolds = std::none_of(ScreenInstances.begin(), ScreenInstances.end(), [&Cause](const auto& Instance)
-				{
-					return Cause == Causes::NoInstance(Instance.first);
-				});
+					{
+						return Cause == Causes::NoInstance(Instance.first);
+					});
 			}
 			It = bHolds ? std::next(It) : ReportedCauses.erase(It);
 		}

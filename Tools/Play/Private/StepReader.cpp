@@ -58,7 +58,7 @@ namespace PlayKit
 		namespace Engine = EngineClassNames;
 
 		/** The index of T among a variant's alternatives. */
-		template <typename T, typename... TAlternatives>
+		template<typename T, typename... TAlternatives>
 		constexpr std::size_t IndexIn(const std::variant<TAlternatives...>*)
 		{
 			constexpr bool Same[] = {std::is_same_v<T, TAlternatives>...};
@@ -70,35 +70,35 @@ namespace PlayKit
 			return Index;
 		}
 
-		template <typename TStep, TStep (FScenarioParser::*Read)(const FNode*, const std::string&)>
+		template<typename TStep, TStep (FScenarioParser::*Read)(const FNode*, const std::string&)>
 		FStepAction ReadStepAs(FScenarioParser& Parser, const FNode* Value, const std::string& Context)
 		{
 			return FStepAction(std::in_place_type<TStep>, (Parser.*Read)(Value, Context));
 		}
 
 		/** The reader of a step that is only a word. */
-		template <typename TStep>
+		template<typename TStep>
 		FStepAction ReadWordStep(FScenarioParser&, const FNode*, const std::string&)
 		{
 			return FStepAction(std::in_place_type<TStep>);
 		}
 
-		template <typename TCheck, TCheck (FScenarioParser::*Read)(const FNode&, const std::string&)>
+		template<typename TCheck, TCheck (FScenarioParser::*Read)(const FNode&, const std::string&)>
 		FCheck ReadCheckAs(FScenarioParser& Parser, const FNode& Value, const std::string& Context)
 		{
 			return FCheck(std::in_place_type<TCheck>, (Parser.*Read)(Value, Context));
 		}
 
 		/** True when every alternative of the variant has a row that makes it. */
-		template <typename TRow, std::size_t Count>
+		template<typename TRow, std::size_t Count>
 		constexpr bool CoversEveryAlternative(const TRow (&Rows)[Count], const std::size_t Alternatives)
 		{
 			for (std::size_t Alternative = 0; Alternative < Alternatives; ++Alternative)
 			{
 				if (std::none_of(Rows, Rows + Count, [Alternative](const TRow& Row)
-				{
-					return Row.Alternative == Alternative;
-				}))
+						{
+							return Row.Alternative == Alternative;
+						}))
 				{
 					return false;
 				}
@@ -239,9 +239,9 @@ namespace PlayKit
 
 		const std::span<const FStepRow> Rows = GetStepRows();
 		const auto Row = std::find_if(Rows.begin(), Rows.end(), [this, &Step](const FStepRow& Candidate)
-		{
-			return Candidate.Keyword == Step.Keyword && (!Candidate.bLayout || Options.bAcceptLayoutKeys);
-		});
+			{
+				return Candidate.Keyword == Step.Keyword && (!Candidate.bLayout || Options.bAcceptLayoutKeys);
+			});
 		if (Row == Rows.end())
 		{
 			std::vector<std::string_view> Keywords;
@@ -284,9 +284,9 @@ namespace PlayKit
 	{
 		const std::span<const FCheckRow> Rows = GetCheckRows();
 		const auto Row = std::find_if(Rows.begin(), Rows.end(), [this, &Entry](const FCheckRow& Candidate)
-		{
-			return Candidate.Key == Entry.Key && (!Candidate.bLayout || Options.bAcceptLayoutKeys);
-		});
+			{
+				return Candidate.Key == Entry.Key && (!Candidate.bLayout || Options.bAcceptLayoutKeys);
+			});
 		if (Row == Rows.end())
 		{
 			std::vector<std::string_view> Keys;

@@ -330,8 +330,8 @@ namespace PlayKit::Player
 		std::ostringstream Text;
 		const char* Indent = "          ";
 		Text << Indent << "session    " << (State.IsPlaying() ? (State.IsSimulating() ? "simulating" : "playing") : "none")
-			<< ", module " << (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded")
-			<< ", ticker " << (State.IsTickerOn() ? "on" : "off") << "\n";
+			 << ", module " << (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded")
+			 << ", ticker " << (State.IsTickerOn() ? "on" : "off") << "\n";
 		Text << Indent << "attached   " << State.DescribeAttached() << "\n";
 		const TSharedPtr<SWidget> Pinned = State.Panel.Pin();
 		if (Pinned.IsValid())
@@ -347,7 +347,7 @@ namespace PlayKit::Player
 				Text << Indent << "hint       " << (View.IsHintShown() ? "shown" : "collapsed") << "\n";
 				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
 				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
-					<< ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
+					 << ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
 			}
 		}
 		else
@@ -361,7 +361,7 @@ namespace PlayKit::Player
 		}
 		Text << Indent << "opened     " << JoinNames(Opened) << "\n";
 		Text << Indent << "counters   loads " << StandIn::GetLoadCount() << ", live panels " << StandIn::GetLiveWidgetCount(FPanelView::GetPanelType())
-			<< ", live thumbnails " << StandIn::GetLiveThumbnailCount() << "\n";
+			 << ", live thumbnails " << StandIn::GetLiveThumbnailCount() << "\n";
 		return Text.str();
 	}
 }

@@ -62,7 +62,7 @@ namespace PlayKit
 			{"classes", "a map NAME: CLASS", "class", "super class", "properties", "property", ""}};
 	}
 
-	template <typename TDef>
+	template<typename TDef>
 	void FScenarioParser::ReadTypes(const FNode& Node, const FTypeFamily<TDef>& Family)
 	{
 		const FTypeWords& Words = Family.Words;
@@ -247,7 +247,7 @@ namespace PlayKit
 		return false;
 	}
 
-	template <typename TDef>
+	template<typename TDef>
 	const FPropertyDef* FScenarioParser::FindMember(const std::vector<TDef>& Defs, std::vector<FPropertyDef> TDef::*Members, const FIndex& Index,
 		const std::vector<FIndex>& MemberIndex, const std::string& Type, const std::string_view Name)
 	{
@@ -337,17 +337,17 @@ namespace PlayKit
 		for (const FStructDef& Def : Scenario.Structs)
 		{
 			CheckChain(Def.Name, Def.Line, "structure", "structures", [this](const std::string& Name)
-			{
-				return Scenario.Structs[StructIndex.at(Fold(Name))].Super;
-			});
+				{
+					return Scenario.Structs[StructIndex.at(Fold(Name))].Super;
+				});
 		}
 		for (const FClassDef& Def : Scenario.Classes)
 		{
 			CheckChain(Def.Name, Def.Line, "class", "classes", [this](const std::string& Name)
-			{
-				const auto Found = ClassIndex.find(Fold(Name));
-				return Found != ClassIndex.end() ? Scenario.Classes[Found->second].Super : std::string();
-			});
+				{
+					const auto Found = ClassIndex.find(Fold(Name));
+					return Found != ClassIndex.end() ? Scenario.Classes[Found->second].Super : std::string();
+				});
 		}
 		for (const FClassDef& Def : Scenario.Classes)
 		{

@@ -19,8 +19,8 @@ public:
 		, _Padding(FMargin(2.0f))
 		, _BorderImage(FAppStyle::GetBrush("Border"))
 		, _BorderBackgroundColor(FLinearColor::White)
-	{
-	}
+		{
+		}
 		SLATE_DEFAULT_SLOT(FArguments, Content)
 		SLATE_ARGUMENT(EHorizontalAlignment, HAlign)
 		SLATE_ARGUMENT(EVerticalAlignment, VAlign)

@@ -18,8 +18,8 @@ public:
 		, _Padding(FMargin())
 		, _WidthOverride(FOptionalSize())
 		, _HeightOverride(FOptionalSize())
-	{
-	}
+		{
+		}
 		SLATE_DEFAULT_SLOT(FArguments, Content)
 		SLATE_ARGUMENT(EHorizontalAlignment, HAlign)
 		SLATE_ARGUMENT(EVerticalAlignment, VAlign)

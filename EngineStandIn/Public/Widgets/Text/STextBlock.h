@@ -19,8 +19,8 @@ public:
 		, _AutoWrapText(false)
 		, _Justification(ETextJustify::Left)
 		, _OverflowPolicy()
-	{
-	}
+		{
+		}
 		/** The text shown; empty by default. */
 		SLATE_ATTRIBUTE(FText, Text)
 		/** The text's colour; the inherited foreground colour by default. */

@@ -34,8 +34,8 @@ public:
 	SLATE_BEGIN_ARGS(SListView<ItemType>)
 		: _ListItemsSource(nullptr)
 		, _SelectionMode(ESelectionMode::Multi)
-	{
-	}
+		{
+		}
 		SLATE_EVENT(FOnGenerateRow, OnGenerateRow)
 		/** The caller's item array; the view keeps its address. */
 		SLATE_ARGUMENT(const TArray<ItemType>*, ListItemsSource)
@@ -171,9 +171,9 @@ public:
 	TSharedPtr<ITableRow> WidgetFromItem(const ItemType& InItem) const
 	{
 		const FGeneratedRow* Found = GeneratedRows.FindByPredicate([&InItem](const FGeneratedRow& Generated)
-		{
-			return Generated.Item == InItem;
-		});
+			{
+				return Generated.Item == InItem;
+			});
 		return Found != nullptr ? TSharedPtr<ITableRow>(Found->Row) : TSharedPtr<ITableRow>();
 	}
 
@@ -181,9 +181,9 @@ public:
 	const ItemType* ItemFromWidget(const ITableRow* Row) const
 	{
 		const FGeneratedRow* Found = GeneratedRows.FindByPredicate([Row](const FGeneratedRow& Generated)
-		{
-			return &Generated.Row.Get() == Row;
-		});
+			{
+				return &Generated.Row.Get() == Row;
+			});
 		return Found != nullptr ? &Found->Item : nullptr;
 	}
 
@@ -225,9 +225,9 @@ protected:
 		{
 			const ItemType& Item = Items[ItemIndex];
 			const int32 PreviousIndex = PreviousRows.IndexOfByPredicate([&Item](const FGeneratedRow& Generated)
-			{
-				return Generated.Item == Item;
-			});
+				{
+					return Generated.Item == Item;
+				});
 			TSharedPtr<ITableRow> Row;
 			if (PreviousIndex != INDEX_NONE)
 			{
@@ -250,9 +250,9 @@ protected:
 
 		// Items that left the source leave the selection too.
 		const int32 NumRemoved = SelectedItems.RemoveAll([&Items](const ItemType& Selected)
-		{
-			return !Items.Contains(Selected);
-		});
+			{
+				return !Items.Contains(Selected);
+			});
 		if (RangeSelectionStart.IsSet() && !Items.Contains(RangeSelectionStart.GetValue()))
 		{
 			RangeSelectionStart.Reset();
@@ -380,13 +380,13 @@ private:
 	bool SelectRange(const ItemType& First, const ItemType& Last, bool bAdd)
 	{
 		const int32 FirstIndex = GeneratedRows.IndexOfByPredicate([&First](const FGeneratedRow& Generated)
-		{
-			return Generated.Item == First;
-		});
+			{
+				return Generated.Item == First;
+			});
 		const int32 LastIndex = GeneratedRows.IndexOfByPredicate([&Last](const FGeneratedRow& Generated)
-		{
-			return Generated.Item == Last;
-		});
+			{
+				return Generated.Item == Last;
+			});
 		if (FirstIndex == INDEX_NONE || LastIndex == INDEX_NONE)
 		{
 			return false;

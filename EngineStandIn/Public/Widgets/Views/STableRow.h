@@ -9,7 +9,8 @@
 #include "Widgets/Views/ITableRow.h"
 #include "Widgets/Views/STableViewBase.h"
 
-template<typename ItemType> class SListView;
+template<typename ItemType>
+class SListView;
 
 /**
  * The usual row of a list or tile view: padding around one content widget, selected when the
@@ -24,8 +25,8 @@ public:
 	SLATE_BEGIN_ARGS(STableRow<ItemType>)
 		: _Padding(FMargin(0.0f))
 		, _ShowSelection(true)
-	{
-	}
+		{
+		}
 		/** Space around the content; none by default. */
 		SLATE_ATTRIBUTE(FMargin, Padding)
 		/** Whether the row shows that it is selected; true by default. */
@@ -99,4 +100,4 @@ private:
 	int32 IndexInList = INDEX_NONE;
 	bool bShowSelection = true;
 };
- // clang-format on
+// clang-format on

@@ -22,8 +22,8 @@ public:
 		, _ItemHeight(128.0f)
 		, _ItemWidth(128.0f)
 		, _SelectionMode(ESelectionMode::Multi)
-	{
-	}
+		{
+		}
 		SLATE_EVENT(FOnGenerateRow, OnGenerateTile)
 		/** The caller's item array; the view keeps its address. */
 		SLATE_ARGUMENT(const TArray<ItemType>*, ListItemsSource)

@@ -467,8 +467,8 @@ void SDemoAssetInspector::RefreshFromSelection(UObject* SelectedObject)
 	}
 
 	UnavailableText->SetText(!Slot.IsEmpty() && Tiles.IsEmpty()
-		? LOCTEXT("Unavailable", "No equipment asset is available for this character.")
-		: FText::GetEmpty());
+			? LOCTEXT("Unavailable", "No equipment asset is available for this character.")
+			: FText::GetEmpty());
 	TileView->RequestListRefresh();
 }
 

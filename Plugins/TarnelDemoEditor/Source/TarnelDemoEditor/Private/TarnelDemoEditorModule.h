@@ -31,8 +31,8 @@ class SDemoAssetInspector : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SDemoAssetInspector)
-	{
-	}
+		{
+		}
 	SLATE_END_ARGS()
 
 	virtual ~SDemoAssetInspector() override;
