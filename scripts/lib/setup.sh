@@ -1,7 +1,7 @@
 # Shared by the scripts: installs the Debian packages the build needs when they are missing.
 # Sourced, not run.
 
-TARNEL_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev libtinyxml2-dev)
+TARNEL_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev libtinyxml2-dev clang-format)
 
 tarnel_missing_packages() {
 	local missing=()
