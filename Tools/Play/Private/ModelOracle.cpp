@@ -2,6 +2,7 @@
 #include "PlayKit/ModelOracle.h"
 
 #include "PlayKit/PanelView.h"
+#include "SessionState.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/NativeWidgetHost.h"
@@ -36,16 +37,6 @@ namespace PlayKit
 				Result += Character == '\n' ? std::string("\\n") : std::string(1, Character);
 			}
 			return Result + "\"";
-		}
-
-		std::string JoinNames(const std::vector<std::string>& Names)
-		{
-			std::string Result = "[";
-			for (size_t Index = 0; Index < Names.size(); ++Index)
-			{
-				Result += (Index > 0 ? ", " : "") + Names[Index];
-			}
-			return Result + "]";
 		}
 
 		bool SameIgnoringCase(const std::string& A, const std::string& B)
@@ -110,7 +101,7 @@ namespace PlayKit
 		};
 		if (Expected.Tiles != Found.Tiles)
 		{
-			Add("tiles", JoinNames(Expected.Tiles), JoinNames(Found.Tiles));
+			Add("tiles", Player::JoinNames(Expected.Tiles), Player::JoinNames(Found.Tiles));
 		}
 		if (Expected.bHintShown != Found.bHintShown)
 		{

@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ResolutionModel.h"
+#include "SessionState.h"
 
 #include <algorithm>
 
@@ -18,16 +19,6 @@ namespace PlayKit
 				Result += Character == '\n' ? std::string("\\n") : std::string(1, Character);
 			}
 			return Result + "\"";
-		}
-
-		std::string JoinNames(const std::vector<std::string>& Names)
-		{
-			std::string Result = "[";
-			for (size_t Index = 0; Index < Names.size(); ++Index)
-			{
-				Result += (Index > 0 ? ", " : "") + Names[Index];
-			}
-			return Result + "]";
 		}
 
 		std::string MakeLine(const std::string& Indent, const char* Label, const std::string& Text)
@@ -66,7 +57,7 @@ namespace PlayKit
 		/** The panel's look in words: "[A, B], hint collapsed, empty text """. */
 		std::string DescribeLook(const std::vector<std::string>& Tiles, bool bHintShown, const std::string& EmptyText)
 		{
-			return JoinNames(Tiles) + ", hint " + (bHintShown ? "shown" : "collapsed") + ", empty text " + Quote(EmptyText);
+			return Player::JoinNames(Tiles) + ", hint " + (bHintShown ? "shown" : "collapsed") + ", empty text " + Quote(EmptyText);
 		}
 	}
 
