@@ -224,9 +224,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 		{"--quiet", "pass.yaml", "bad.yaml", "fail.yaml", "missing.yaml"}, 2,
 		{"pass.yaml: 1 check, 0 failed", "fail.yaml:3: ticker: ...", "fail.yaml: 1 check, 1 failed", "unusable: bad.yaml", "unusable: missing.yaml",
 			"1 passed, 3 failed"},
-		true, {"bad.yaml:...", "missing.yaml: error: cannot open the file"}},
+		true, {"bad.yaml:...", "missing.yaml: error: cannot open the file: No such file or directory"}},
 	FCommandCase{"FailedOverPassed", {{"pass.yaml", Passing}, {"fail.yaml", Failing}}, {"--quiet", "fail.yaml", "pass.yaml"}, 1,
 		{"fail.yaml: 1 check, 1 failed", "pass.yaml: 1 check, 0 failed", "1 passed, 1 failed"}, false, {}},
+	// A folder plays every .yaml file below it, in the order of their paths, as if each were named.
+	FCommandCase{"Folder", {{"Set/b.yaml", Passing}, {"Set/a.yaml", Failing}, {"Set/sub/c.yaml", TwoChecks}, {"Set/notes.txt", NotYaml}},
+		{"--quiet", "Set/", "pass.yaml"}, 2,
+		{"Set/a.yaml:3: ticker: ...", "Set/a.yaml: 1 check, 1 failed", "Set/b.yaml: 1 check, 0 failed", "Set/sub/c.yaml: 2 checks, 0 failed",
+			"unusable: pass.yaml", "2 passed, 2 failed"},
+		true, {"pass.yaml: error: cannot open the file: No such file or directory"}},
+	FCommandCase{"FolderWithoutScenarios", {{"Notes/notes.txt", NotYaml}}, {"--quiet", "Notes"}, 2, {}, true, {"Notes: error: the folder holds no .yaml file"}},
 	FCommandCase{"FileAfterDashes", {{"-odd.yaml", Passing}}, {"--quiet", "--", "-odd.yaml"}, 0, {"-odd.yaml: 1 check, 0 failed"}, true, {}},
 	FCommandCase{"SampleDemo", {}, {"--quiet"}, 0, {"sample-demo.yaml: 39 checks, 0 failed"}, true, {}},
 	// The runner's own faults: reported before any file is read, on stderr alone.
@@ -237,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"UnknownOption", {}, {"--loud"}, 2, {}, true, {"tarnel-play: unknown option '--loud'", "usage: ..."}},
 	FCommandCase{"OptionWithoutValue", {}, {"--junit"}, 2, {}, true, {"tarnel-play: option '--junit' needs a value", "usage: ..."}},
 	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
-		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE...]", "  --quiet ...",
+		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE|FOLDER...]", "  --quiet ...",
 			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --    ...", "Exit status: 0 ..."},
 		false, {}}
 ), [](const ::testing::TestParamInfo<FCommandCase>& Info)
@@ -265,69 +272,238 @@ namespace
 	{
 		return Element != nullptr && Element->GetText() != nullptr ? Element->GetText() : "";
 	}
+
+	/** A screen the panel attaches to, with nothing in its list: the hint is shown. */
+	std::string PanelScreen()
+	{
+		using namespace DemoContract;
+		return std::string("classes:\n  WBP_Catalogue_C: {super: UserWidget}\nscreens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n") + "      - {name: "
+			+ InspectorHost + ", class: NativeWidgetHost}\n" + "      - {name: " + CatalogList + ", class: TileView}\n";
+	}
+
+	/** A file, and what the runner counts of it. */
+	struct FReportCase
+	{
+		std::string File;
+		std::string Text;
+		/** The closing line's counts. */
+		int32_t Checks;
+		int32_t Failed;
+		/** Of the failed, the steps that could not be carried out. */
+		int32_t FailedSteps;
+		/** Keys whose failure points back to an earlier one, and so counts nothing. */
+		int32_t FollowOnKeys;
+		bool bUnusable;
+	};
+
+	/** The closing line of File in a run's stdout, or "" without one. */
+	std::string FindClosingLine(const std::string& Out, const std::string& File)
+	{
+		for (const std::string& Line : SplitLines(Out))
+		{
+			if (Line.rfind(File + ": ", 0) == 0 && Line.find(" failed") != std::string::npos && Line.find(" check") != std::string::npos)
+			{
+				return Line;
+			}
+		}
+		return "";
+	}
+
+	int32_t CountChildren(const tinyxml2::XMLElement* Parent, const char* Name)
+	{
+		int32_t Count = 0;
+		for (const tinyxml2::XMLElement* Child = Parent->FirstChildElement(Name); Child != nullptr; Child = Child->NextSiblingElement(Name))
+		{
+			++Count;
+		}
+		return Count;
+	}
+
+	/** The testcases of a suite that hold an element Kind ("failure", "skipped", "error"). */
+	int32_t CountCasesWith(const tinyxml2::XMLElement* Suite, const char* Kind)
+	{
+		int32_t Count = 0;
+		for (const tinyxml2::XMLElement* Case = Suite->FirstChildElement("testcase"); Case != nullptr; Case = Case->NextSiblingElement("testcase"))
+		{
+			Count += Case->FirstChildElement(Kind) != nullptr ? 1 : 0;
+		}
+		return Count;
+	}
+
+	::testing::AssertionResult HasTime(const tinyxml2::XMLElement* Element)
+	{
+		double Seconds = -1.0;
+		if (Element->QueryDoubleAttribute("time", &Seconds) != tinyxml2::XML_SUCCESS || Seconds < 0.0)
+		{
+			return ::testing::AssertionFailure() << "<" << Element->Name() << " name=\"" << (Element->Attribute("name") ? Element->Attribute("name") : "")
+												 << "\"> has no time in seconds";
+		}
+		return ::testing::AssertionSuccess();
+	}
 }
 
-/** The JUnit report, read back with an XML parser: suites, cases, counts and the transcript's messages. */
-TEST_F(FPlayCommandTest, JUnitReportReadsBack)
+/**
+ * The JUnit report counts as the runner does: per file, its tests are the checks and the failed steps, its
+ * failures the closing line's failed; a follow-on failure counts nothing (a key is skipped, a step is no
+ * testcase); a file that cannot be used is one error. The whole adds the files up; everything has a time.
+ */
+TEST_F(FPlayCommandTest, JUnitReportCountsAsTheRunner)
 {
-	// A file name with markup characters, and a failure whose message quotes a text with them.
-	const std::string OddName = "a&b <\"c\">.yaml";
-	WriteFile(OddName, Failing);
-	WriteFile("mixed.yaml", "steps:\n  - expect: {ticker: off}\n  - end\n  - expect: {ticker: on, attached: none}\n");
-	WriteFile("bad.yaml", NotYaml);
-	WriteFile("tick.yaml", NoExpect);
-	const FRun Run = Play({"--quiet", "--junit", "report.xml", OddName, "mixed.yaml", "bad.yaml", "tick.yaml"});
+	// clang-format off
+	const std::vector<FReportCase> Cases = {
+		{"pass.yaml", Passing, 1, 0, 0, 0, false},
+		// Two keys of one step that fail are two failures.
+		{"keys.yaml", "steps:\n  - expect: {ticker: on, live_panels: 1, loads: 0}\n", 3, 2, 0, 0, false},
+		// No panel counts at line 2; the keys of line 3 and the second end point back and count nothing.
+		{"follow-on.yaml", "steps:\n  - expect: {rows: 0}\n  - expect: {rows: 0, tiles: []}\n  - end\n  - end\n", 3, 2, 1, 2, false},
+		// Two steps that could not be carried out, for two causes, around a check that holds.
+		{"steps.yaml", "steps:\n  - end\n  - expect: {ticker: off}\n  - load\n", 1, 2, 2, 0, false},
+		{"panel.yaml", PanelScreen() + "steps:\n  - start\n  - add: catalogue\n  - tick\n  - expect: {hint: collapsed, tiles: []}\n", 2, 1, 0, 0, false},
+		{"bad.yaml", NotYaml, 0, 0, 0, 0, true},
+		{"missing.yaml", "", 0, 0, 0, 0, true},
+	};
+	// clang-format on
+	std::vector<std::string> Arguments = {"--quiet", "--junit", "report.xml"};
+	for (const FReportCase& Case : Cases)
+	{
+		if (Case.File != "missing.yaml")
+		{
+			WriteFile(Case.File, Case.Text);
+		}
+		Arguments.push_back(Case.File);
+	}
+	const FRun Run = Play(Arguments);
 	ASSERT_EQ(Run.Status, 2) << Run.Out << Run.Err;
 
 	tinyxml2::XMLDocument Document;
 	ASSERT_EQ(Document.LoadFile((Folder / "work" / "report.xml").c_str()), tinyxml2::XML_SUCCESS) << Document.ErrorStr();
 	const tinyxml2::XMLElement* const Root = Document.FirstChildElement("testsuites");
 	ASSERT_NE(Root, nullptr);
-	EXPECT_EQ(Root->IntAttribute("tests"), 5);
-	EXPECT_EQ(Root->IntAttribute("failures"), 3);
-	EXPECT_EQ(Root->IntAttribute("errors"), 1);
+	ASSERT_EQ(CountChildren(Root, "testsuite"), static_cast<int32_t>(Cases.size()));
+	EXPECT_TRUE(HasTime(Root));
+	int32_t Tests = 0;
+	int32_t Failures = 0;
+	int32_t Errors = 0;
+	for (const FReportCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.File);
+		// The table agrees with the runner's closing line.
+		const std::string Closing = FindClosingLine(Run.Out, Case.File);
+		if (Case.bUnusable)
+		{
+			EXPECT_EQ(Closing, "");
+		}
+		else
+		{
+			EXPECT_EQ(Closing.rfind(Case.File + ": " + std::to_string(Case.Checks) + (Case.Checks == 1 ? " check" : " checks"), 0), 0u) << Closing;
+			EXPECT_EQ(Closing.substr(Closing.rfind(", ") + 2), std::to_string(Case.Failed) + " failed");
+		}
 
-	// A suite per file, named by its path, in the order given.
+		const tinyxml2::XMLElement* const Suite = FindChild(Root, "testsuite", Case.File);
+		ASSERT_NE(Suite, nullptr);
+		const int32_t SuiteTests = Case.bUnusable ? 1 : Case.Checks + Case.FailedSteps;
+		EXPECT_EQ(Suite->IntAttribute("tests"), SuiteTests);
+		EXPECT_EQ(Suite->IntAttribute("failures"), Case.Failed);
+		EXPECT_EQ(Suite->IntAttribute("skipped"), Case.FollowOnKeys);
+		EXPECT_EQ(Suite->IntAttribute("errors"), Case.bUnusable ? 1 : 0);
+		// The counts are those of the testcases the suite holds.
+		EXPECT_EQ(CountChildren(Suite, "testcase"), SuiteTests);
+		EXPECT_EQ(CountCasesWith(Suite, "failure"), Case.Failed);
+		EXPECT_EQ(CountCasesWith(Suite, "skipped"), Case.FollowOnKeys);
+		EXPECT_EQ(CountCasesWith(Suite, "error"), Case.bUnusable ? 1 : 0);
+		EXPECT_TRUE(HasTime(Suite));
+		for (const tinyxml2::XMLElement* Test = Suite->FirstChildElement("testcase"); Test != nullptr; Test = Test->NextSiblingElement("testcase"))
+		{
+			EXPECT_TRUE(HasTime(Test));
+		}
+		Tests += SuiteTests;
+		Failures += Case.Failed;
+		Errors += Case.bUnusable ? 1 : 0;
+	}
+	EXPECT_EQ(Root->IntAttribute("tests"), Tests);
+	EXPECT_EQ(Root->IntAttribute("failures"), Failures);
+	EXPECT_EQ(Root->IntAttribute("errors"), Errors);
+
+	// A follow-on step is no testcase: its line is kept in the suite's output.
+	const tinyxml2::XMLElement* const FollowOn = FindChild(Root, "testsuite", "follow-on.yaml");
+	ASSERT_NE(FollowOn, nullptr);
+	EXPECT_EQ(TextOf(FollowOn->FirstChildElement("system-out")), "follow-on.yaml:5: end: no play session: add `start` before this step (see line 4)");
+	const tinyxml2::XMLElement* const Skipped = FindChild(FollowOn, "testcase", "line 3: tiles");
+	ASSERT_NE(Skipped, nullptr);
+	ASSERT_NE(Skipped->FirstChildElement("skipped"), nullptr);
+	EXPECT_STREQ(Skipped->FirstChildElement("skipped")->Attribute("message"), "follow-on.yaml:3: rows, tiles: no panel (see line 2)");
+}
+
+/**
+ * The JUnit report, read back with an XML parser: a suite per file in the order played, names with markup
+ * characters, a failure's text as the transcript prints it (the line and the account under it), and an
+ * unusable file's error as stderr says it.
+ */
+TEST_F(FPlayCommandTest, JUnitReportReadsBack)
+{
+	const std::string OddName = "a&b <\"c\">.yaml";
+	WriteFile(OddName, Failing);
+	WriteFile("panel.yaml", PanelScreen() + "steps:\n  - start\n  - add: catalogue\n  - tick\n  - expect: {hint: collapsed}\n");
+	WriteFile("bad.yaml", NotYaml);
+	WriteFile("tick.yaml", NoExpect);
+	const FRun Run = Play({"--quiet", "--junit", "report.xml", OddName, "panel.yaml", "bad.yaml", "tick.yaml"});
+	ASSERT_EQ(Run.Status, 2) << Run.Out << Run.Err;
+
+	tinyxml2::XMLDocument Document(true, tinyxml2::PRESERVE_WHITESPACE);
+	ASSERT_EQ(Document.LoadFile((Folder / "work" / "report.xml").c_str()), tinyxml2::XML_SUCCESS) << Document.ErrorStr();
+	const tinyxml2::XMLElement* const Root = Document.FirstChildElement("testsuites");
+	ASSERT_NE(Root, nullptr);
 	std::vector<std::string> SuiteNames;
 	for (const tinyxml2::XMLElement* Suite = Root->FirstChildElement("testsuite"); Suite != nullptr; Suite = Suite->NextSiblingElement("testsuite"))
 	{
 		SuiteNames.push_back(Suite->Attribute("name"));
 	}
-	EXPECT_EQ(SuiteNames, (std::vector<std::string>{OddName, "mixed.yaml", "bad.yaml", "tick.yaml"}));
+	EXPECT_EQ(SuiteNames, (std::vector<std::string>{OddName, "panel.yaml", "bad.yaml", "tick.yaml"}));
 
+	// The failure line as the transcript prints it.
+	const std::vector<std::string> Transcript = SplitLines(Run.Out);
+	ASSERT_FALSE(Transcript.empty());
 	const tinyxml2::XMLElement* const Odd = FindChild(Root, "testsuite", OddName);
 	ASSERT_NE(Odd, nullptr);
 	const tinyxml2::XMLElement* const OddCase = FindChild(Odd, "testcase", "line 3: ticker");
 	ASSERT_NE(OddCase, nullptr);
 	const tinyxml2::XMLElement* const OddFailure = OddCase->FirstChildElement("failure");
 	ASSERT_NE(OddFailure, nullptr);
-	// The same message as the transcript's failure line.
-	const std::vector<std::string> Transcript = SplitLines(Run.Out);
-	ASSERT_FALSE(Transcript.empty());
 	EXPECT_EQ(OddFailure->Attribute("message"), Transcript.front());
 	EXPECT_EQ(TextOf(OddFailure), Transcript.front());
 
-	const tinyxml2::XMLElement* const Mixed = FindChild(Root, "testsuite", "mixed.yaml");
-	ASSERT_NE(Mixed, nullptr);
-	EXPECT_EQ(Mixed->IntAttribute("tests"), 3);
-	EXPECT_EQ(Mixed->IntAttribute("failures"), 2);
-	const tinyxml2::XMLElement* const Held = FindChild(Mixed, "testcase", "line 2: ticker");
-	ASSERT_NE(Held, nullptr);
-	EXPECT_EQ(Held->FirstChildElement(), nullptr);
-	const tinyxml2::XMLElement* const Step = FindChild(Mixed, "testcase", "line 3: end");
-	ASSERT_NE(Step, nullptr);
-	EXPECT_NE(Step->FirstChildElement("failure"), nullptr);
-	const tinyxml2::XMLElement* const TwoKeys = FindChild(Mixed, "testcase", "line 4: ticker, attached");
-	ASSERT_NE(TwoKeys, nullptr);
-	EXPECT_EQ(TextOf(TwoKeys->FirstChildElement("failure")).rfind("mixed.yaml:4: ticker: ", 0), 0u);
+	// Under the failure line, the account that says why, as printed: the message is the line alone.
+	const std::string Screen = PanelScreen();
+	const std::string ExpectLine = std::to_string(std::count(Screen.begin(), Screen.end(), '\n') + 5);
+	std::string Printed;
+	for (const std::string& Line : Transcript)
+	{
+		const bool bAccount = !Printed.empty() && Line.rfind("    ", 0) == 0;
+		if (Line.rfind("panel.yaml:" + ExpectLine + ": ", 0) == 0 || bAccount)
+		{
+			Printed += (Printed.empty() ? "" : "\n") + Line;
+		}
+	}
+	ASSERT_NE(Printed.find("\n    "), std::string::npos) << "no account printed:\n"
+														 << Run.Out;
+	const tinyxml2::XMLElement* const Panel = FindChild(Root, "testsuite", "panel.yaml");
+	ASSERT_NE(Panel, nullptr);
+	const tinyxml2::XMLElement* const Hint = FindChild(Panel, "testcase", "line " + ExpectLine + ": hint");
+	ASSERT_NE(Hint, nullptr);
+	const tinyxml2::XMLElement* const HintFailure = Hint->FirstChildElement("failure");
+	ASSERT_NE(HintFailure, nullptr);
+	EXPECT_EQ(TextOf(HintFailure), Printed);
+	EXPECT_EQ(HintFailure->Attribute("message"), Printed.substr(0, Printed.find('\n')));
 
+	// An unusable file's error holds the message stderr gives.
 	const tinyxml2::XMLElement* const Bad = FindChild(Root, "testsuite", "bad.yaml");
 	ASSERT_NE(Bad, nullptr);
-	EXPECT_EQ(Bad->IntAttribute("errors"), 1);
 	const tinyxml2::XMLElement* const Error = Bad->FirstChildElement("testcase")->FirstChildElement("error");
 	ASSERT_NE(Error, nullptr);
 	EXPECT_EQ(std::string(Error->Attribute("message")) + "\n", Run.Err);
+	EXPECT_EQ(TextOf(Error) + "\n", Run.Err);
 
+	// A file that checks nothing is an empty suite.
 	const tinyxml2::XMLElement* const Tick = FindChild(Root, "testsuite", "tick.yaml");
 	ASSERT_NE(Tick, nullptr);
 	EXPECT_EQ(Tick->IntAttribute("tests"), 0);

@@ -73,6 +73,10 @@ screens:
     class: WBP_Catalogue_C
     tree:
       - {name: CatalogTiles, class: TileView}
+  banner:
+    class: WBP_Catalogue_C
+    tree:
+      - {name: CatalogTile, class: TileView}
 steps:
 )";
 	}
@@ -183,7 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
 		{{6, "tiles: expected 8 tiles, found 8; missing: [SK_Glove_Number_09]; extra: [SK_Glove_Number_01]"}}, 1, 1},
 	FFailureCase{"OpenedArguments", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - doubleclick: 1\n"
 		"  - expect: {opened: [{asset: SK_Glove_Number_02, mode: WorldCentric}]}\n",
-		{{7, "opened: expected SK_Glove_Number_02 (WorldCentric) at 0, found SK_Glove_Number_02 (Standalone, no host, progress, Edit)"}}, 1, 1}
+		{{7, "opened: expected SK_Glove_Number_02 (WorldCentric) at 0, found SK_Glove_Number_02 (Standalone)"}}, 1, 1},
+	// The requests made show what the expectation checks: the assets, and the arguments it names.
+	FFailureCase{"OpenedAssets", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - doubleclick: 1\n  - expect: {opened: [SK_Glove_Number_01]}\n"
+		"  - expect: {opened: [{asset: SK_Glove_Number_01, host: none, method: View}]}\n",
+		{{7, "opened: expected [SK_Glove_Number_01], found [SK_Glove_Number_02]"},
+			{8, "opened: expected [SK_Glove_Number_01 (no host, View)], found [SK_Glove_Number_02 (no host, Edit)]"}}, 2, 2}
 ), [](const ::testing::TestParamInfo<FFailureCase>& Info)
 {
 	return std::string(Info.param.Name);
@@ -207,6 +216,16 @@ INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
 		{{1, "rows: no panel"}, {2, "rows: no panel (see line @1)"}, {8, "rows: no panel"}}, 4, 2},
 	FFailureCase{"SelectWithTwoScreens", "  - start\n  - add: catalogue\n  - add: other\n  - select: [many]\n",
 		{{4, "select: 2 screens have an instance [catalogue, other]: name one, as in select: {screen: catalogue, items: [...]}"}}, 0, 1},
+	// The example names a screen that has the list, though another comes first.
+	FFailureCase{"SelectSuggestsTheScreenWithTheList", "  - start\n  - add: banner\n  - add: catalogue\n  - select: [many]\n",
+		{{4, "select: 2 screens have an instance [banner, catalogue]: name one, as in select: {screen: catalogue, items: [...]}"}}, 0, 1},
+	FFailureCase{"SelectWhereNoScreenHasTheList", "  - start\n  - add: banner\n  - add: catalogue\n  - destroy: {screen: catalogue, widget: CatalogTiles}\n  - select: [many]\n",
+		{{5, "select: 2 screens have an instance [banner, catalogue] and none of them has the list 'CatalogTiles'"}}, 0, 1},
+	// A widget that was destroyed is gone; one that the screen never had is named as missing, with a suggestion.
+	FFailureCase{"DestroyedWidget", "  - start\n  - add: catalogue\n  - destroy: {screen: catalogue, widget: CatalogTiles}\n  - select: [many]\n",
+		{{4, "select: widget 'CatalogTiles' of screen 'catalogue' is gone"}}, 0, 1},
+	FFailureCase{"MisspeltWidget", "  - start\n  - add: banner\n  - select: [many]\n",
+		{{3, "select: screen 'banner' has no widget 'CatalogTiles' (did you mean 'CatalogTile'?)"}}, 0, 1},
 	FFailureCase{"EndWithoutSession", "  - end\n  - end\n", {{1, "end: no play session: add `start` before this step"}, {2, "end: no play session: add `start` before this step (see line @1)"}}, 0, 1},
 	FFailureCase{"RemovedScreen", "  - start\n  - add: catalogue\n  - remove: catalogue\n  - hide: catalogue\n  - expect: {host: {screen: catalogue, content: empty, visibility: Visible}}\n",
 		{{4, "hide: screen 'catalogue' has no instance: `add` it first"}, {5, "host: screen 'catalogue' has no instance: `add` it first (see line @4)"}}, 1, 1}

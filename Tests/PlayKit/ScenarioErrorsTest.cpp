@@ -402,6 +402,11 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 	FPlaceCase{"PropertyOfValues", "classes:\n  BP_A_C: {properties: [{name: Option, kind: string}]}\nobjects:\n  entry: {class: BP_A_C, values: {Options: x}}\n", 4, 35,
 		"object 'entry': class 'BP_A_C' has no property 'Options' (did you mean 'Option'?)"},
 	FPlaceCase{"ObjectId", std::string(Demo) + "  - select: [Entri]\n", FirstStepLine, 14, "step 'select': no object has the id 'Entri' (did you mean 'entry'?)"},
+	// A name cut short is likelier than a wrong character: a name that begins with what was typed comes first.
+	FPlaceCase{"IdCutShort", "classes:\n  BP_A_C: {}\nobjects:\n  shirt1: {class: BP_A_C}\n  shirt4b: {class: BP_A_C}\nsteps:\n  - select: [shirt4]\n", 7, 14,
+		"step 'select': no object has the id 'shirt4' (did you mean 'shirt4b'?)"},
+	FPlaceCase{"IdCutShorterThanAWrongCharacter", "classes:\n  BP_A_C: {}\nobjects:\n  shirt1: {class: BP_A_C}\n  shirt4bb: {class: BP_A_C}\nsteps:\n  - select: [shirt4]\n", 7, 14,
+		"step 'select': no object has the id 'shirt4' (did you mean 'shirt4bb'?)"},
 	FPlaceCase{"ObjectOrScreenId", std::string(Demo) + "  - set: {object: catalog, property: Slot, value: x}\n", FirstStepLine, 19, "step 'set': no object or screen has the id 'catalog' (did you mean 'catalogue'?)"},
 	FPlaceCase{"ScreenId", std::string(Demo) + "  - add: katalogue\n", FirstStepLine, 10, "step 'add': no screen has the id 'katalogue' (did you mean 'catalogue'?)"},
 	FPlaceCase{"WidgetName", std::string(Demo) + "  - destroy: {screen: catalogue, widget: Placeholdr}\n", FirstStepLine, 42,

@@ -431,7 +431,7 @@ TEST_F(FScenarioReaderTest, FilesAreReadAndNamedAsGiven)
 	EXPECT_EQ(GoodResult.Scenario->File, Good);
 
 	EXPECT_EQ(ReadScenarioFile(Bad).Error.ToString(), Bad + ":2:9: error: unknown step 'tock' (did you mean 'tick'?)");
-	EXPECT_EQ(ReadScenarioFile((Folder / "missing.yaml").string()).Error.ToString(), (Folder / "missing.yaml").string() + ": error: cannot open the file");
+	EXPECT_EQ(ReadScenarioFile((Folder / "missing.yaml").string()).Error.ToString(), (Folder / "missing.yaml").string() + ": error: cannot open the file: No such file or directory");
 	EXPECT_EQ(ReadScenarioFile(Folder.string()).Error.ToString(), Folder.string() + ": error: cannot read the file: it is a folder");
 	std::filesystem::remove_all(Folder);
 }

@@ -5,9 +5,12 @@
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,23 +32,24 @@ namespace
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
 
-	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE...]";
+	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE|FOLDER...]";
 
 	void PrintUsage()
 	{
 		std::printf("usage: %s\n", Usage);
 		std::fputs(
-			"Plays each scenario file in turn, every one that can be used; with no file, plays the built-in\n"
-			"sample demo. Each file ends with a closing line \"FILE: N checks, M failed\"; with more than one\n"
-			"file, the files that cannot be used are named (\"unusable: FILE\") and a last line counts the files:\n"
-			"\"N passed, M failed\".\n"
+			"Plays each scenario file in turn, every one that can be used; a folder stands for every .yaml file\n"
+			"below it, in the order of their paths. With no file, plays the built-in sample demo. Each file ends\n"
+			"with a closing line \"FILE: N checks, M failed\"; with more than one file, the files that cannot be\n"
+			"used are named (\"unusable: FILE\") and a last line counts the files: \"N passed, M failed\".\n"
 			"  --quiet            print only failures and the closing lines, not one line per step\n"
 			"  --snapshots DIR    write an SVG picture of the panel after every expect step and at the end, into\n"
 			"                     DIR/PATH/ (PATH: the file's path below the current folder; line0042.svg,\n"
 			"                     end.svg), only when the panel looks different from the file's last picture;\n"
 			"                     snapshot steps write their pictures into DIR\n"
 			"  --module LIBRARY   the module's shared library (default: the one built with this runner)\n"
-			"  --junit FILE       also write the results as JUnit XML to FILE\n"
+			"  --junit FILE       also write the results as JUnit XML to FILE: a testcase per checked key and per\n"
+			"                     step that could not be carried out, so that it counts as the closing lines do\n"
 			"  --check-model      after every tick, the panel must show what the resolution model gives\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
 			"  --help, -h         print this and exit\n"
@@ -54,6 +58,53 @@ namespace
 			"Exit status: 0 every expectation held; 1 an expectation failed or a step could not be carried out;\n"
 			"2 a file cannot be used or the runner cannot run (the worst status of all files counts).\n",
 			stdout);
+	}
+
+	/** A file to play, or a fault that keeps an argument from standing for any (an unreadable folder). */
+	struct FInput
+	{
+		std::string File;
+		std::string Error;
+	};
+
+	/**
+	 * Adds the files an argument stands for: a folder stands for every .yaml file below it, in the order of
+	 * their paths (folder by folder, byte by byte), as if each were named; anything else for itself.
+	 */
+	void AddInputs(const std::string& Argument, std::vector<FInput>& OutInputs)
+	{
+		namespace fs = std::filesystem;
+		std::error_code Error;
+		if (!fs::is_directory(Argument, Error))
+		{
+			OutInputs.push_back(FInput{Argument, ""});
+			return;
+		}
+		std::vector<fs::path> Found;
+		fs::recursive_directory_iterator Entry(Argument, Error);
+		for (; !Error && Entry != fs::recursive_directory_iterator(); Entry.increment(Error))
+		{
+			std::error_code TypeError;
+			if (Entry->path().extension() == ".yaml" && Entry->is_regular_file(TypeError))
+			{
+				Found.push_back(Entry->path());
+			}
+		}
+		if (Error)
+		{
+			OutInputs.push_back(FInput{Argument, Argument + ": error: cannot read the folder: " + Error.message()});
+			return;
+		}
+		if (Found.empty())
+		{
+			OutInputs.push_back(FInput{Argument, Argument + ": error: the folder holds no .yaml file"});
+			return;
+		}
+		std::sort(Found.begin(), Found.end());
+		for (const fs::path& File : Found)
+		{
+			OutInputs.push_back(FInput{File.string(), ""});
+		}
 	}
 
 	/** Exits with a usage error. */
@@ -66,7 +117,7 @@ namespace
 
 int main(const int ArgumentCount, char** const Arguments)
 {
-	std::vector<std::string> Files;
+	std::vector<FInput> Inputs;
 	std::optional<std::string> JUnitPath;
 	PlayKit::FPlayOptions PlayOptions;
 	PlayOptions.ModuleLibrary = TARNEL_MODULE_LIBRARY;
@@ -81,7 +132,7 @@ int main(const int ArgumentCount, char** const Arguments)
 		const bool bHasValue = Index + 1 < ArgumentCount;
 		if (!bOption)
 		{
-			Files.push_back(Argument);
+			AddInputs(Argument, Inputs);
 		}
 		else if (Argument == "--")
 		{
@@ -147,26 +198,38 @@ int main(const int ArgumentCount, char** const Arguments)
 
 	// Every file that can be used is played, one after the other; one that cannot is reported and skipped.
 	std::vector<PlayKit::FFileReport> Reports;
-	const bool bBuiltIn = Files.empty();
-	const size_t FileCount = bBuiltIn ? 1 : Files.size();
+	const bool bBuiltIn = Inputs.empty();
+	const size_t FileCount = bBuiltIn ? 1 : Inputs.size();
 	for (size_t Index = 0; Index < FileCount; ++Index)
 	{
-		const PlayKit::FReadResult Read = bBuiltIn ? PlayKit::ReadScenarioText(PlayKit::GetSampleDemoText(), PlayKit::SampleDemoName)
-												   : PlayKit::ReadScenarioFile(Files[Index]);
+		const auto Start = std::chrono::steady_clock::now();
 		PlayKit::FFileReport& Report = Reports.emplace_back();
-		Report.File = bBuiltIn ? std::string(PlayKit::SampleDemoName) : Files[Index];
-		if (!Read.IsValid())
+		Report.File = bBuiltIn ? std::string(PlayKit::SampleDemoName) : Inputs[Index].File;
+		Report.Error = bBuiltIn ? std::string() : Inputs[Index].Error;
+		if (Report.Error.empty())
 		{
-			Report.Error = Read.Error.ToString();
+			const PlayKit::FReadResult Read = bBuiltIn ? PlayKit::ReadScenarioText(PlayKit::GetSampleDemoText(), PlayKit::SampleDemoName)
+													   : PlayKit::ReadScenarioFile(Report.File);
+			if (!Read.IsValid())
+			{
+				Report.Error = Read.Error.ToString();
+			}
+			else
+			{
+				Report.Result = PlayKit::PlayScenario(*Read.Scenario, PlayOptions);
+				if (Report.Result.bUnusable)
+				{
+					Report.Error = Report.Result.Error.empty() ? Report.File + ": error: the file cannot be used" : Report.Result.Error;
+				}
+			}
+		}
+		// The player reports what it finds unusable itself; the rest is reported here.
+		if (!Report.Error.empty() && !Report.Result.bUnusable)
+		{
 			std::cout.flush();
 			std::cerr << Report.Error << "\n";
-			continue;
 		}
-		Report.Result = PlayKit::PlayScenario(*Read.Scenario, PlayOptions);
-		if (Report.Result.bUnusable)
-		{
-			Report.Error = Report.Result.Error.empty() ? Report.File + ": error: the file cannot be used" : Report.Result.Error;
-		}
+		Report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 	}
 
 	int Status = ExitPassed;

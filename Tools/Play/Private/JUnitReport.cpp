@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace PlayKit
 {
@@ -57,44 +58,110 @@ namespace PlayKit
 			return bOverlong || bNotXml ? 0 : Length;
 		}
 
-		struct FCaseOutcome
+		/** A testcase: a checked key, a step that could not be carried out, or a file that could not be used. */
+		struct FCase
 		{
 			std::string Name;
-			/** "failure" or "error"; empty when the case passed. */
+			/** "failure", "error" or "skipped"; empty when it passed. */
 			const char* Kind = "";
-			std::vector<std::string> Messages;
+			std::vector<FFailureLine> Lines;
+			double Seconds = 0.0;
 		};
 
-		std::string JoinLines(const std::vector<std::string>& Lines)
+		/** A testsuite: a file, its testcases, and the lines that belong to none (follow-on failures of steps). */
+		struct FSuite
+		{
+			const FFileReport* File = nullptr;
+			std::vector<FCase> Cases;
+			std::vector<FFailureLine> Other;
+			int64_t Failures = 0;
+			int64_t Errors = 0;
+			int64_t Skipped = 0;
+		};
+
+		/** A key or a step as a testcase: failed when it counted a failure, skipped when its failures point back. */
+		FCase MakeCase(std::string Name, const FUnitResult& Unit)
+		{
+			FCase Case{std::move(Name), "", Unit.Failures, Unit.Seconds};
+			Case.Kind = Unit.bFailed ? "failure" : (Unit.Failures.empty() ? "" : "skipped");
+			return Case;
+		}
+
+		std::string LineName(const int32_t Line, const std::string& What)
+		{
+			return Line > 0 ? "line " + std::to_string(Line) + ": " + What : What;
+		}
+
+		/**
+		 * One testcase per checked key and per step that counted a failure, so that a suite counts as the
+		 * runner's closing line does: its tests are the checks and the failed steps, its failures the failed.
+		 */
+		FSuite MakeSuite(const FFileReport& File)
+		{
+			FSuite Suite;
+			Suite.File = &File;
+			if (!File.Error.empty())
+			{
+				Suite.Cases.push_back(FCase{"file", "error", {FFailureLine{File.Error, ""}}, File.Seconds});
+				Suite.Errors = 1;
+				return Suite;
+			}
+			for (const FStepResult& Step : File.Result.Steps)
+			{
+				for (const FCheckResult& Check : Step.Checks)
+				{
+					Suite.Cases.push_back(MakeCase(LineName(Check.Line, Check.Key), Check));
+				}
+				if (Step.bFailed)
+				{
+					Suite.Cases.push_back(MakeCase(LineName(Step.Line, Step.Text), Step));
+				}
+				else
+				{
+					Suite.Other.insert(Suite.Other.end(), Step.Failures.begin(), Step.Failures.end());
+				}
+			}
+			for (const FCase& Case : Suite.Cases)
+			{
+				const std::string_view Kind = Case.Kind;
+				Suite.Failures += Kind == "failure" ? 1 : 0;
+				Suite.Skipped += Kind == "skipped" ? 1 : 0;
+			}
+			return Suite;
+		}
+
+		/** The failure lines alone, one a line. */
+		std::string JoinLines(const std::vector<FFailureLine>& Lines)
 		{
 			std::string Text;
-			for (const std::string& Line : Lines)
+			for (const FFailureLine& Line : Lines)
 			{
-				Text += (Text.empty() ? "" : "\n") + Line;
+				Text += (Text.empty() ? "" : "\n") + Line.Text;
 			}
 			return Text;
 		}
 
-		std::vector<FCaseOutcome> CollectCases(const FFileReport& File)
+		/** The failure lines, each with the account printed under it, as the transcript shows them. */
+		std::string JoinWithAccounts(const std::vector<FFailureLine>& Lines)
 		{
-			std::vector<FCaseOutcome> Cases;
-			if (!File.Error.empty())
+			std::string Text;
+			for (const FFailureLine& Line : Lines)
 			{
-				Cases.push_back(FCaseOutcome{"file", "error", {File.Error}});
-				return Cases;
+				Text += Line.Text + "\n" + Line.Account;
 			}
-			for (const FStepResult& Step : File.Result.Steps)
+			while (!Text.empty() && Text.back() == '\n')
 			{
-				if (!Step.bExpect && Step.Failures.empty())
-				{
-					continue;
-				}
-				FCaseOutcome& Case = Cases.emplace_back();
-				Case.Name = Step.Line > 0 ? "line " + std::to_string(Step.Line) + ": " + (Step.bExpect ? Step.Keys : Step.Text) : Step.Text;
-				Case.Kind = Step.Failures.empty() ? "" : "failure";
-				Case.Messages = Step.Failures;
+				Text.pop_back();
 			}
-			return Cases;
+			return Text;
+		}
+
+		/** Seconds as the time attributes give them ("0.012345"). */
+		std::string FormatSeconds(const double Seconds)
+		{
+			char Text[32];
+			std::snprintf(Text, sizeof(Text), "%.6f", Seconds);
+			return Text;
 		}
 	}
 
@@ -165,47 +232,52 @@ namespace PlayKit
 
 	void WriteJUnitReport(std::ostream& Stream, const std::vector<FFileReport>& Files)
 	{
-		struct FSuite
-		{
-			const FFileReport* File;
-			std::vector<FCaseOutcome> Cases;
-			int32_t Failures = 0;
-			int32_t Errors = 0;
-		};
 		std::vector<FSuite> Suites;
 		int64_t Tests = 0;
 		int64_t Failures = 0;
 		int64_t Errors = 0;
+		double Seconds = 0.0;
 		for (const FFileReport& File : Files)
 		{
-			FSuite& Suite = Suites.emplace_back(FSuite{&File, CollectCases(File)});
-			for (const FCaseOutcome& Case : Suite.Cases)
-			{
-				Suite.Failures += std::string_view(Case.Kind) == "failure" ? 1 : 0;
-				Suite.Errors += std::string_view(Case.Kind) == "error" ? 1 : 0;
-			}
+			const FSuite& Suite = Suites.emplace_back(MakeSuite(File));
 			Tests += static_cast<int64_t>(Suite.Cases.size());
 			Failures += Suite.Failures;
 			Errors += Suite.Errors;
+			Seconds += File.Seconds;
 		}
 
 		Stream << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-		Stream << "<testsuites name=\"tarnel-play\" tests=\"" << Tests << "\" failures=\"" << Failures << "\" errors=\"" << Errors << "\">\n";
+		Stream << "<testsuites name=\"tarnel-play\" tests=\"" << Tests << "\" failures=\"" << Failures << "\" errors=\"" << Errors << "\" time=\""
+			   << FormatSeconds(Seconds) << "\">\n";
 		for (const FSuite& Suite : Suites)
 		{
 			const std::string Name = EscapeXml(Suite.File->File);
-			Stream << "  <testsuite name=\"" << Name << "\" tests=\"" << Suite.Cases.size() << "\" failures=\"" << Suite.Failures
-				   << "\" errors=\"" << Suite.Errors << "\">\n";
-			for (const FCaseOutcome& Case : Suite.Cases)
+			Stream << "  <testsuite name=\"" << Name << "\" tests=\"" << Suite.Cases.size() << "\" failures=\"" << Suite.Failures << "\" errors=\""
+				   << Suite.Errors << "\" skipped=\"" << Suite.Skipped << "\" time=\"" << FormatSeconds(Suite.File->Seconds) << "\">\n";
+			for (const FCase& Case : Suite.Cases)
 			{
-				Stream << "    <testcase name=\"" << EscapeXml(Case.Name) << "\" classname=\"" << Name << "\"";
-				if (Case.Messages.empty())
+				Stream << "    <testcase name=\"" << EscapeXml(Case.Name) << "\" classname=\"" << Name << "\" time=\"" << FormatSeconds(Case.Seconds) << "\"";
+				const std::string_view Kind = Case.Kind;
+				if (Kind.empty())
 				{
 					Stream << "/>\n";
 					continue;
 				}
-				const std::string Message = EscapeXml(JoinLines(Case.Messages));
-				Stream << ">\n      <" << Case.Kind << " message=\"" << Message << "\">" << Message << "</" << Case.Kind << ">\n    </testcase>\n";
+				const std::string Message = EscapeXml(JoinLines(Case.Lines));
+				Stream << ">\n      <" << Kind << " message=\"" << Message << "\"";
+				if (Kind == "skipped")
+				{
+					Stream << "/>\n";
+				}
+				else
+				{
+					Stream << ">" << EscapeXml(JoinWithAccounts(Case.Lines)) << "</" << Kind << ">\n";
+				}
+				Stream << "    </testcase>\n";
+			}
+			if (!Suite.Other.empty())
+			{
+				Stream << "    <system-out>" << EscapeXml(JoinWithAccounts(Suite.Other)) << "</system-out>\n";
 			}
 			Stream << "  </testsuite>\n";
 		}

@@ -42,7 +42,7 @@ namespace PlayKit::Player
 		if (Disagreement.has_value())
 		{
 			State.Fail("model: " + Disagreement->Summary);
-			State.Errors << Disagreement->Account;
+			State.KeepAccount(Disagreement->Account, true);
 			State.ModelDisagreements.push_back(Disagreement->Summary + "\n" + Disagreement->Account);
 		}
 	}
@@ -104,12 +104,9 @@ namespace PlayKit::Player
 		{
 			return;
 		}
-		// Several keys of one step failing for one cause get the account once.
+		// Several keys of one step failing for one cause print the account once; each keeps it.
 		const std::string Account = ExplainState(State, FailureIndent);
-		if (Account != State.LastFailureAccount)
-		{
-			State.Errors << Account;
-			State.LastFailureAccount = Account;
-		}
+		State.KeepAccount(Account, Account != State.LastFailureAccount);
+		State.LastFailureAccount = Account;
 	}
 }

@@ -113,16 +113,6 @@ namespace PlayKit::Player
 			return Text.str();
 		}
 
-		std::string DescribeRequest(const StandIn::FOpenEditorRequest& Request)
-		{
-			std::string Text = ToStd(Request.AssetName);
-			Text += Request.ToolkitMode == ::EToolkitMode::Standalone ? " (Standalone" : " (WorldCentric";
-			Text += Request.bHasToolkitHost ? ", a host" : ", no host";
-			Text += Request.bShowProgressWindow ? ", progress" : ", no progress";
-			Text += Request.OpenedMethod == EAssetTypeActivationOpenedMethod::Edit ? ", Edit)" : ", View)";
-			return Text;
-		}
-
 		/** A wanted request as the scenario gives it: the asset and the arguments it names. */
 		std::string DescribeWanted(const FOpenedRequest& Wanted)
 		{
@@ -137,7 +127,7 @@ namespace PlayKit::Player
 			}
 			if (Wanted.Host.has_value())
 			{
-				Add("no host");
+				Add(*Wanted.Host == "none" ? "no host" : "a host");
 			}
 			if (Wanted.bProgress.has_value())
 			{
@@ -148,6 +138,30 @@ namespace PlayKit::Player
 				Add(*Wanted.Method == EOpenedMethod::Edit ? "Edit" : "View");
 			}
 			return Arguments.empty() ? Wanted.Asset : Wanted.Asset + " (" + Arguments + ")";
+		}
+
+		/** A request made, with only the arguments that Shape names: what the expectation checks of it. */
+		std::string DescribeRequest(const StandIn::FOpenEditorRequest& Request, const FOpenedRequest& Shape)
+		{
+			FOpenedRequest Made;
+			Made.Asset = ToStd(Request.AssetName);
+			if (Shape.Mode.has_value())
+			{
+				Made.Mode = Request.ToolkitMode == ::EToolkitMode::Standalone ? PlayKit::EToolkitMode::Standalone : PlayKit::EToolkitMode::WorldCentric;
+			}
+			if (Shape.Host.has_value())
+			{
+				Made.Host = Request.bHasToolkitHost ? "a host" : "none";
+			}
+			if (Shape.bProgress.has_value())
+			{
+				Made.bProgress = Request.bShowProgressWindow;
+			}
+			if (Shape.Method.has_value())
+			{
+				Made.Method = Request.OpenedMethod == EAssetTypeActivationOpenedMethod::Edit ? EOpenedMethod::Edit : EOpenedMethod::View;
+			}
+			return DescribeWanted(Made);
 		}
 
 		bool Matches(const FOpenedRequest& Wanted, const StandIn::FOpenEditorRequest& Request)
@@ -420,23 +434,31 @@ namespace PlayKit::Player
 
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests)
 	{
+		// What the requests made show of themselves: the arguments that any wanted request names.
 		std::vector<std::string> Wanted;
+		std::vector<std::string> WantedShown;
+		FOpenedRequest Shape;
 		for (const FOpenedRequest& Request : Check.Requests)
 		{
 			Wanted.push_back(Request.Asset);
+			WantedShown.push_back(DescribeWanted(Request));
+			Shape.Mode = Request.Mode.has_value() ? Request.Mode : Shape.Mode;
+			Shape.Host = Request.Host.has_value() ? Request.Host : Shape.Host;
+			Shape.bProgress = Request.bProgress.has_value() ? Request.bProgress : Shape.bProgress;
+			Shape.Method = Request.Method.has_value() ? Request.Method : Shape.Method;
 		}
 		std::vector<std::string> Assets;
 		std::vector<std::string> Found;
 		for (const StandIn::FOpenEditorRequest& Request : Requests)
 		{
 			Assets.push_back(ToStd(Request.AssetName));
-			Found.push_back(DescribeRequest(Request));
+			Found.push_back(DescribeRequest(Request, Shape));
 		}
 		if (Assets != Wanted)
 		{
-			// Short lists show each request in full; long ones compare the assets.
+			// Short lists show each request with the arguments checked; long ones compare the assets.
 			const bool bShort = JoinNames(Wanted).size() + JoinNames(Assets).size() <= ShortListsLength;
-			return bShort ? "expected " + JoinNames(Wanted) + ", found " + JoinNames(Found) : DescribeListDifference(Wanted, Assets, "requests");
+			return bShort ? "expected " + JoinNames(WantedShown) + ", found " + JoinNames(Found) : DescribeListDifference(Wanted, Assets, "requests");
 		}
 		// The same assets in the same order: a request whose other arguments differ.
 		size_t Index = 0;
@@ -444,7 +466,8 @@ namespace PlayKit::Player
 		{
 			++Index;
 		}
-		return "expected " + DescribeWanted(Check.Requests[Index]) + " at " + std::to_string(Index) + ", found " + Found[Index];
+		return "expected " + DescribeWanted(Check.Requests[Index]) + " at " + std::to_string(Index) + ", found "
+			+ DescribeRequest(Requests[static_cast<int32>(Index)], Check.Requests[Index]);
 	}
 
 	void RunCheck(FSessionState& State, const FExpectation& Expectation)

@@ -150,13 +150,20 @@ namespace PlayKit::Player
 				}
 				if (State.ScreenInstances.size() > 1)
 				{
+					// The example names a screen that has the list.
 					std::vector<std::string> Screens;
+					std::string WithList;
 					for (const auto& [Id, Instance] : State.ScreenInstances)
 					{
 						Screens.push_back(Id);
+						if (WithList.empty() && Cast<UListView>(Instance.FindWidget(FName(DemoContract::CatalogList))) != nullptr)
+						{
+							WithList = Id;
+						}
 					}
-					State.Fail("select: " + std::to_string(Screens.size()) + " screens have an instance " + JoinNames(Screens)
-						+ ": name one, as in select: {screen: " + Screens.front() + ", items: [...]}");
+					const std::string Have = "select: " + std::to_string(Screens.size()) + " screens have an instance " + JoinNames(Screens);
+					State.Fail(WithList.empty() ? Have + " and none of them has the list '" + DemoContract::CatalogList + "'"
+												: Have + ": name one, as in select: {screen: " + WithList + ", items: [...]}");
 					return;
 				}
 				Screen = State.ScreenInstances.begin()->first;
@@ -315,8 +322,9 @@ namespace PlayKit::Player
 			{
 				State.CurrentLine = Expectation.Line > 0 ? Expectation.Line : State.CurrentLine;
 				++State.Result.Checks;
-				State.BeginUnit();
+				State.BeginCheck(Expectation.Key);
 				RunCheck(State, Expectation);
+				State.EndCheck();
 			}
 			State.EndGroup();
 		}

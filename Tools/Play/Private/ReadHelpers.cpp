@@ -256,8 +256,16 @@ namespace PlayKit::ReadHelpers
 	std::string DidYouMean(const std::string_view Typed, const std::vector<std::string_view>& Known)
 	{
 		const std::string Word = Fold(Typed);
+		const auto IsClose = [&Word](const std::size_t Distance)
+		{
+			return Distance > 0 && Distance < Word.size() && (Distance <= 2 || Distance * 3 <= Word.size());
+		};
+		// The closest name of all, and the closest of those that begin with what was typed: a name cut short
+		// ('shirt4' for 'shirt4b') is a likelier slip than a wrong character ('shirt1').
 		std::size_t Best = std::string::npos;
 		std::string_view BestName;
+		std::size_t BestStart = std::string::npos;
+		std::string_view BestStartName;
 		std::vector<std::size_t> Row;
 		for (const std::string_view Name : Known)
 		{
@@ -284,9 +292,22 @@ namespace PlayKit::ReadHelpers
 				Best = Row.back();
 				BestName = Name;
 			}
+			if (Row.back() < BestStart && Candidate.starts_with(Word) && IsClose(Row.back()))
+			{
+				BestStart = Row.back();
+				BestStartName = Name;
+			}
 		}
-		const bool bClose = Best != std::string::npos && Best > 0 && Best < Word.size() && (Best <= 2 || Best * 3 <= Word.size());
-		return bClose ? " (did you mean " + Quote(BestName) + "?)" : std::string();
+		// A name that matches but for letter case gets no suggestion.
+		if (Best == 0)
+		{
+			return std::string();
+		}
+		if (BestStart != std::string::npos)
+		{
+			return " (did you mean " + Quote(BestStartName) + "?)";
+		}
+		return IsClose(Best) ? " (did you mean " + Quote(BestName) + "?)" : std::string();
 	}
 
 	void ExpectMap(const FNode& Node, const std::string& Context, const std::initializer_list<std::string_view> Known)

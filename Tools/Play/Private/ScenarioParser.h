@@ -40,7 +40,8 @@ namespace PlayKit
 
 		/**
 		 * " (did you mean 'X'?)" for the known name closest to Typed, ignoring letter case, when it is close
-		 * (an edit distance of at most 2, or of at most a third of Typed's length); empty otherwise.
+		 * (an edit distance of at most 2, or of at most a third of Typed's length); empty otherwise. A close
+		 * name that begins with Typed comes before any other ('shirt4' suggests 'shirt4b' over 'shirt1').
 		 */
 		std::string DidYouMean(std::string_view Typed, const std::vector<std::string_view>& Known);
 

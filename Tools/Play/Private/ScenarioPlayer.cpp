@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace PlayKit
@@ -42,6 +43,7 @@ namespace PlayKit
 				State.Out << "== " << State.Scenario.File << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
 			bBegun = true;
+			Started = std::chrono::steady_clock::now();
 			StandIn::Fixtures::ResetAll();
 			State.Editor.emplace();
 			if (!MakeContent(State) || !LoadModule())
@@ -60,23 +62,17 @@ namespace PlayKit
 			{
 				State.Out << DescribeStepLine(Step);
 			}
+			const auto Start = std::chrono::steady_clock::now();
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
 			Played.Text = DescribeStepText(Step);
-			if (const FExpectStep* const Expect = std::get_if<FExpectStep>(&Step.Action))
-			{
-				Played.bExpect = true;
-				for (const FExpectation& Check : Expect->Checks)
-				{
-					Played.Keys += (Played.Keys.empty() ? "" : ", ") + Check.Key;
-				}
-			}
 			RunAction(State, Step.Action);
 			FollowPanel();
-			if (Played.bExpect)
+			if (std::holds_alternative<FExpectStep>(Step.Action))
 			{
 				WriteAutomaticSnapshot(State, Step.Line);
 			}
+			Played.Seconds = SecondsSince(Start);
 		}
 
 		const FPlayResult& Finish()
@@ -89,14 +85,18 @@ namespace PlayKit
 			if (!State.Result.bUnusable)
 			{
 				// What fails after the last step is a step of its own, kept only when something failed.
-				State.Result.Steps.push_back(FStepResult{0, "end", false, "", {}});
+				const auto Start = std::chrono::steady_clock::now();
+				FStepResult& End = State.Result.Steps.emplace_back();
+				End.Text = "end";
 				WriteAutomaticSnapshot(State, 0);
-				if (State.Result.Steps.back().Failures.empty())
+				End.Seconds = SecondsSince(Start);
+				if (End.Failures.empty())
 				{
 					State.Result.Steps.pop_back();
 				}
 			}
 			TearDown();
+			State.Result.Seconds = SecondsSince(Started);
 			if (!State.Result.bUnusable)
 			{
 				const bool bHasExpectStep = std::any_of(State.Scenario.Steps.begin(), State.Scenario.Steps.end(), [](const FStep& Step)
@@ -112,6 +112,7 @@ namespace PlayKit
 
 	private:
 		bool bBegun = false;
+		std::chrono::steady_clock::time_point Started;
 
 		bool LoadModule()
 		{

@@ -7,6 +7,8 @@
 #include "YamlTree.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -145,6 +147,15 @@ namespace PlayKit
 		return Result;
 	}
 
+	namespace
+	{
+		/** "WHAT: REASON" in the system's own words (strerror), or WHAT alone when the system gave none. */
+		std::string WithReason(const std::string& What, const int Error)
+		{
+			return Error != 0 ? What + ": " + std::strerror(Error) : What;
+		}
+	}
+
 	FReadResult ReadScenarioFile(const std::string& Path, const FReadOptions& Options)
 	{
 		FReadResult Failed;
@@ -155,10 +166,11 @@ namespace PlayKit
 			Failed.Error.Message = "cannot read the file: it is a folder";
 			return Failed;
 		}
+		errno = 0;
 		std::ifstream Stream(Path, std::ios::binary);
 		if (!Stream)
 		{
-			Failed.Error.Message = "cannot open the file";
+			Failed.Error.Message = WithReason("cannot open the file", errno);
 			return Failed;
 		}
 		// Read one byte past the limit, so that a larger file is told apart without reading all of it.
@@ -166,7 +178,7 @@ namespace PlayKit
 		Stream.read(Text.data(), static_cast<std::streamsize>(Text.size()));
 		if (Stream.bad())
 		{
-			Failed.Error.Message = "cannot read the file";
+			Failed.Error.Message = WithReason("cannot read the file", errno);
 			return Failed;
 		}
 		Text.resize(static_cast<std::size_t>(Stream.gcount()));

@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
 
+#include "ScenarioParser.h"
+
 #include "PlayKit/DemoContract.h"
 
 #include "Blueprint/UserWidget.h"
@@ -25,6 +27,15 @@ namespace PlayKit::Player
 		{
 			return Host != nullptr && FPanelView::IsPanel(Host->GetContent());
 		}
+
+		void CollectWidgetNames(const std::vector<FWidgetDef>& Widgets, std::vector<std::string_view>& OutNames)
+		{
+			for (const FWidgetDef& Widget : Widgets)
+			{
+				OutNames.push_back(Widget.Name);
+				CollectWidgetNames(Widget.Children, OutNames);
+			}
+		}
 	}
 
 	FSessionState::FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions)
@@ -44,22 +55,70 @@ namespace PlayKit::Player
 
 	void FSessionState::Fail(const std::string& Message)
 	{
-		if (!bUnitFailed)
-		{
-			++Result.Failures;
-			bUnitFailed = true;
-		}
+		CountFailure();
 		Report(CurrentLine, Message);
+	}
+
+	void FSessionState::CountFailure()
+	{
+		if (bUnitFailed)
+		{
+			return;
+		}
+		++Result.Failures;
+		bUnitFailed = true;
+		if (FUnitResult* const Unit = GetCurrentUnit())
+		{
+			Unit->bFailed = true;
+		}
+	}
+
+	FUnitResult* FSessionState::GetCurrentUnit()
+	{
+		if (Result.Steps.empty())
+		{
+			return nullptr;
+		}
+		FStepResult& Step = Result.Steps.back();
+		return CurrentCheck != INDEX_NONE ? static_cast<FUnitResult*>(&Step.Checks[static_cast<size_t>(CurrentCheck)]) : &Step;
 	}
 
 	void FSessionState::Report(const int32 Line, const std::string& Message)
 	{
-		const std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
+		KeepFailure(PrintFailure(Line, Message));
+	}
+
+	std::string FSessionState::PrintFailure(const int32 Line, const std::string& Message)
+	{
+		std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
 		Errors << Text << "\n";
-		if (!Result.Steps.empty())
+		return Text;
+	}
+
+	void FSessionState::KeepFailure(const std::string& Text)
+	{
+		if (FUnitResult* const Unit = GetCurrentUnit())
 		{
-			Result.Steps.back().Failures.push_back(Text);
+			Unit->Failures.push_back(FFailureLine{Text, ""});
 		}
+	}
+
+	void FSessionState::KeepAccount(const std::string& Account, const bool bPrint)
+	{
+		if (bPrint)
+		{
+			Errors << Account;
+		}
+		FUnitResult* const Unit = GetCurrentUnit();
+		if (Unit == nullptr)
+		{
+			return;
+		}
+		if (Unit->Failures.empty())
+		{
+			Unit->Failures.emplace_back();
+		}
+		Unit->Failures.back().Account += Account;
 	}
 
 	void FSessionState::FailFor(const std::string& Key, const std::string& Cause, const std::string& Message)
@@ -73,14 +132,14 @@ namespace PlayKit::Player
 				if (Group.Cause == Cause)
 				{
 					Group.Keys += ", " + Key;
+					Group.Checks.push_back(CurrentCheck);
 					return;
 				}
 			}
-			GroupedFailures.push_back(FGroupedFailure{Cause, Key, Message, CurrentLine, EarlierLine});
-			if (EarlierLine == 0 && !bUnitFailed)
+			GroupedFailures.push_back(FGroupedFailure{Cause, Key, Message, CurrentLine, EarlierLine, {CurrentCheck}});
+			if (EarlierLine == 0)
 			{
-				++Result.Failures;
-				bUnitFailed = true;
+				CountFailure();
 			}
 			return;
 		}
@@ -102,6 +161,26 @@ namespace PlayKit::Player
 		bUnitFailed = false;
 	}
 
+	void FSessionState::BeginCheck(const std::string& Key)
+	{
+		BeginUnit();
+		FCheckResult Check;
+		Check.Key = Key;
+		Check.Line = CurrentLine;
+		std::vector<FCheckResult>& Checks = Result.Steps.back().Checks;
+		Checks.push_back(Check);
+		CurrentCheck = static_cast<int32>(Checks.size()) - 1;
+		CheckStart = std::chrono::steady_clock::now();
+	}
+
+	void FSessionState::EndCheck()
+	{
+		if (FUnitResult* const Unit = GetCurrentUnit())
+		{
+			Unit->Seconds = SecondsSince(CheckStart);
+		}
+	}
+
 	void FSessionState::BeginGroup()
 	{
 		GroupedFailures.clear();
@@ -111,11 +190,19 @@ namespace PlayKit::Player
 	void FSessionState::EndGroup()
 	{
 		bGrouping = false;
+		// One line for the keys that share a cause, kept with each of them.
 		for (const FGroupedFailure& Group : GroupedFailures)
 		{
-			Report(Group.Line, Group.Keys + ": " + Group.Message + (Group.EarlierLine > 0 ? " (see line " + std::to_string(Group.EarlierLine) + ")" : ""));
+			const std::string Text
+				= PrintFailure(Group.Line, Group.Keys + ": " + Group.Message + (Group.EarlierLine > 0 ? " (see line " + std::to_string(Group.EarlierLine) + ")" : ""));
+			for (const int32 Check : Group.Checks)
+			{
+				CurrentCheck = Check;
+				KeepFailure(Text);
+			}
 		}
 		GroupedFailures.clear();
+		CurrentCheck = INDEX_NONE;
 	}
 
 	void FSessionState::ForgetResolvedCauses()
@@ -172,12 +259,26 @@ namespace PlayKit::Player
 		{
 			return nullptr;
 		}
-		UWidget* Found = Instance->FindWidget(FName(*ToFString(Widget)));
-		if (Found == nullptr)
+		const FName Name(*ToFString(Widget));
+		UWidget* Found = Instance->FindWidget(Name);
+		if (Found != nullptr)
 		{
-			Fail(Key + ": widget '" + Widget + "' of screen '" + Screen + "' is gone");
+			return Found;
 		}
-		return Found;
+		// Gone when the screen's tree has it (it was destroyed); otherwise the name is wrong.
+		std::vector<std::string_view> Names;
+		if (const FScreenDef* const Definition = Scenario.FindScreen(Screen))
+		{
+			CollectWidgetNames(Definition->Tree, Names);
+		}
+		const bool bExisted = std::any_of(Names.begin(), Names.end(), [&Name](const std::string_view Known)
+			{
+				return FName(*ToFString(std::string(Known))) == Name;
+			});
+		Fail(Key + ": "
+			+ (bExisted ? "widget '" + Widget + "' of screen '" + Screen + "' is gone"
+						: "screen '" + Screen + "' has no widget '" + Widget + "'" + ReadHelpers::DidYouMean(Widget, Names)));
+		return nullptr;
 	}
 
 	std::unique_ptr<FPanelView> FSessionState::ReadPanel(const std::string& Key)
@@ -232,6 +333,11 @@ namespace PlayKit::Player
 			return "none";
 		}
 		return Screens.empty() ? "a host outside the screens" : Screens;
+	}
+
+	double SecondsSince(const std::chrono::steady_clock::time_point Start)
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 	}
 
 	FString ToFString(const std::string& Text)

@@ -14,6 +14,7 @@
 #include "StandIn/Reflection.h"
 #include "StandIn/UMG.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ namespace PlayKit::Player
 		std::map<std::string, int32> ReportedCauses;
 		/** Whether the current unit has counted its failure. */
 		bool bUnitFailed = false;
+		/** The key of the expect step being checked (an index into its step's checks), or INDEX_NONE for the step itself. */
+		int32 CurrentCheck = INDEX_NONE;
+		std::chrono::steady_clock::time_point CheckStart;
 
 		/** The cause failures of the expect step being played: keys sharing a cause, in order of their causes. */
 		struct FGroupedFailure
@@ -75,6 +79,8 @@ namespace PlayKit::Player
 			int32 Line = 0;
 			/** Where the cause was reported before this step; 0 when it counts here. */
 			int32 EarlierLine = 0;
+			/** The keys' indices in the step's checks. */
+			std::vector<int32> Checks;
 		};
 		std::vector<FGroupedFailure> GroupedFailures;
 		bool bGrouping = false;
@@ -93,14 +99,30 @@ namespace PlayKit::Player
 		 */
 		void FailFor(const std::string& Key, const std::string& Cause, const std::string& Message);
 
-		/** Prints a failure line, and keeps it with the step being played. */
+		/** Prints a failure line, and keeps it with the key being checked, or else the step being played. */
 		void Report(int32 Line, const std::string& Message);
+
+		/** Prints a failure line ("FILE:LINE: MESSAGE") and returns it. */
+		std::string PrintFailure(int32 Line, const std::string& Message);
+
+		/** Keeps a failure line printed with the key being checked, or else the step being played. */
+		void KeepFailure(const std::string& Text);
+
+		/**
+		 * Keeps an account (indented lines that say why) under the last failure line of the key being
+		 * checked, or else the step; prints it too when bPrint is set.
+		 */
+		void KeepAccount(const std::string& Account, bool bPrint);
 
 		/** Records that a failure already reported (at the current line) is also the cause Cause. */
 		void NoteCause(const std::string& Cause);
 
 		/** Starts a step or a key of an expect step: the unit whose failures count once. */
 		void BeginUnit();
+
+		/** Starts and ends checking a key of the expect step being played (a unit of its own, timed). */
+		void BeginCheck(const std::string& Key);
+		void EndCheck();
 
 		/** Groups the cause failures of an expect step's keys, and prints the groups when it ends. */
 		void BeginGroup();
@@ -111,6 +133,12 @@ namespace PlayKit::Player
 
 		/** Reports a fault that makes the file unusable. */
 		void Unusable(int32 Line, const std::string& Message);
+
+		/** The result of the key being checked, or else of the step being played; null before the first step. */
+		FUnitResult* GetCurrentUnit();
+
+		/** Counts the current unit's failure, once. */
+		void CountFailure();
 
 		/** The live instance of a screen, or null with Key's failure. */
 		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Key, const std::string& Screen);
@@ -145,6 +173,9 @@ namespace PlayKit::Player
 		/** The screen has no instance. */
 		std::string NoInstance(const std::string& Screen);
 	}
+
+	/** The seconds from Start to now, on the steady clock. */
+	double SecondsSince(std::chrono::steady_clock::time_point Start);
 
 	FString ToFString(const std::string& Text);
 	std::string ToStd(const FString& Text);

@@ -19,13 +19,18 @@ namespace PlayKit
 		std::string Error;
 		/** What playing it came to, when it was played. */
 		FPlayResult Result;
+		/** How long reading and playing it took, in seconds. */
+		double Seconds = 0.0;
 	};
 
 	/**
-	 * Writes a JUnit XML report: one testsuite per file (named by its path), one testcase per expect step
-	 * ("line 42: tiles, hint") with a failure carrying the step's failure messages when one did not hold,
-	 * one testcase with a failure per other step that could not be carried out, and, for a file that could
-	 * not be used, one testcase "file" with an error carrying the message.
+	 * Writes a JUnit XML report that counts as the runner does: one testsuite per file (named by its path),
+	 * one testcase per checked key ("line 42: tiles") and one per step that could not be carried out
+	 * ("line 40: select: [gloves]"). A testcase that counted a failure has a failure carrying its failure
+	 * lines, each with the account printed under it; a key whose failure the runner points back to an
+	 * earlier one ("(see line N)") counts nothing and is skipped, as it was not judged; the lines of such
+	 * steps go to the suite's system-out. A file that could not be used is one testcase "file" with an error
+	 * carrying the message. Every testcase, suite and the whole have a time in seconds.
 	 */
 	void WriteJUnitReport(std::ostream& Stream, const std::vector<FFileReport>& Files);
 

@@ -42,18 +42,45 @@ namespace PlayKit
 		bool bCheckModel = false;
 	};
 
+	/** A failure line as the transcript prints it, and the account printed under it (empty when none). */
+	struct FFailureLine
+	{
+		/** "FILE:LINE: KEY: expected ..., found ..." */
+		std::string Text;
+		/** Indented lines that say why, each ending in a line break. */
+		std::string Account;
+	};
+
+	/**
+	 * One thing the runner counts once: a key of an expect step, or a step. It failed when it counted a
+	 * failure; it may also print lines that count nothing, because their cause counted where it first
+	 * showed ("(see line N)") or in another key of the same step.
+	 */
+	struct FUnitResult
+	{
+		bool bFailed = false;
+		std::vector<FFailureLine> Failures;
+		/** How long it took, in seconds. */
+		double Seconds = 0.0;
+	};
+
+	/** One key of an expect step, as checked. */
+	struct FCheckResult : FUnitResult
+	{
+		/** The key as the file writes it ("tiles"), and its line. */
+		std::string Key;
+		int32_t Line = 0;
+	};
+
 	/** One step as played, and what failed in it. */
-	struct FStepResult
+	struct FStepResult : FUnitResult
 	{
 		/** The step's line; 0 for what is done after the last step (the picture at the end). */
 		int32_t Line = 0;
 		/** The step as the transcript shows it ("expect: tiles, hint", "select: [gloves]"). */
 		std::string Text;
-		/** Whether it is an expect step, and then the keys it checks ("tiles, hint"). */
-		bool bExpect = false;
-		std::string Keys;
-		/** Its failures, each as the transcript prints it ("FILE:LINE: KEY: expected ..., found ..."). */
-		std::vector<std::string> Failures;
+		/** With an expect step, its keys, in order; their failures are theirs, not the step's. */
+		std::vector<FCheckResult> Checks;
 	};
 
 	/** What playing a scenario came to. */
@@ -69,6 +96,8 @@ namespace PlayKit
 		std::string Error;
 		/** The steps played, in order, then the work after the last step when something failed in it. */
 		std::vector<FStepResult> Steps;
+		/** How long making the content, playing the steps and clearing up took, in seconds. */
+		double Seconds = 0.0;
 	};
 
 	/**
