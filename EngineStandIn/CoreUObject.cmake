@@ -4,7 +4,6 @@ standin_library(StandInCoreUObject
 	Private/CoreUObject/Class.cpp
 	Private/CoreUObject/Content.cpp
 	Private/CoreUObject/Field.cpp
-	Private/CoreUObject/Inspect.cpp
 	Private/CoreUObject/Object.cpp
 	Private/CoreUObject/ObjectArray.cpp
 	Private/CoreUObject/ObjectLifetime.cpp

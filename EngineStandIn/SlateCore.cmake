@@ -1,8 +1,6 @@
 # SlateCore and Slate: widgets, declarative syntax, tile views, styles.
 standin_library(StandInSlate
 	Private/Slate/AppStyle.cpp
-	Private/Slate/Layout.cpp
-	Private/Slate/LayoutText.cpp
 	Private/Slate/SBorder.cpp
 	Private/Slate/SBox.cpp
 	Private/Slate/SBoxPanel.cpp
@@ -10,7 +8,6 @@ standin_library(StandInSlate
 	Private/Slate/SOverlay.cpp
 	Private/Slate/STableViewBase.cpp
 	Private/Slate/STextBlock.cpp
-	Private/Slate/Svg.cpp
 	Private/Slate/SWidget.cpp
 	Private/Slate/Slate.cpp
 	Private/Slate/SlateRegistry.cpp

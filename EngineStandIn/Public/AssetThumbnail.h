@@ -129,10 +129,6 @@ public:
 	/** The data of the asset shown. */
 	const FAssetData& GetAssetData() const;
 
-	/** Shows another asset. */
-	void SetAsset(const UObject* InAsset);
-	void SetAsset(const FAssetData& InAssetData);
-
 	/**
 	 * Makes a widget that shows the thumbnail as InConfig says. The widget holds the thumbnail when
 	 * the thumbnail is held by a shared pointer.

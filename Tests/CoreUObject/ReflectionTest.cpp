@@ -310,9 +310,9 @@ TEST_F(ReflectionTest, BadDescriptionsAreRefusedWithAMessageAndLeaveNothingDefin
 		{"contains itself", {Type(TEXT("S1"), TEXT(""), {Prop(TEXT("Me"), EPropertyKind::Struct, TEXT("S1"))})}, {}, "contains itself"},
 		{"bitfield int", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {BitfieldInt})}, "only a single bool can be a bitfield"},
 		{"dim zero", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int, TEXT(""), 0)})}, "dim 0 is out of range"},
-		{"class on a string", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::String, TEXT("Object"))})}, "takes no class"},
-		{"class on a map", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Map, TEXT("SkeletalMesh"))})}, "a map property takes no class"},
-		{"class on an interface", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Interface, TEXT("SkeletalMesh"))})}, "takes no class"},
+		{"class on a string", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::String, TEXT("Object"))})}, "take a class"},
+		{"class on a map", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Map, TEXT("SkeletalMesh"))})}, "only object references, arrays and sets take a class"},
+		{"class on an interface", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Interface, TEXT("SkeletalMesh"))})}, "take a class"},
 		{"hides a super property", {}, {Type(TEXT("BP_A_C"), TEXT("Object"), {Prop(TEXT("X"), EPropertyKind::Int)}), Type(TEXT("BP_B_C"), TEXT("BP_A_C"), {Prop(TEXT("X"), EPropertyKind::Int)})}, "its super already has a property of that name"},
 	};
 	// The transient package is made on first use and lives on; make it now so it is not counted below.

@@ -140,34 +140,3 @@ int32 FCString::Atoi(const TCHAR* String)
 {
 	return static_cast<int32>(ParseLeadingInteger(String, INT_MIN, INT_MAX));
 }
-
-int64 FCString::Atoi64(const TCHAR* String)
-{
-	return ParseLeadingInteger(String, LLONG_MIN, LLONG_MAX);
-}
-
-float FCString::Atof(const TCHAR* String)
-{
-	return String != nullptr ? std::wcstof(String, nullptr) : 0.0f;
-}
-
-const TCHAR* FCString::Stristr(const TCHAR* String, const TCHAR* Find)
-{
-	if (String == nullptr || Find == nullptr)
-	{
-		return nullptr;
-	}
-	const int32 FindLength = Strlen(Find);
-	for (const TCHAR* Start = String; *Start != 0 || FindLength == 0; ++Start)
-	{
-		if (Strnicmp(Start, Find, static_cast<SIZE_T>(FindLength)) == 0)
-		{
-			return Start;
-		}
-		if (*Start == 0)
-		{
-			break;
-		}
-	}
-	return nullptr;
-}

@@ -133,8 +133,3 @@ FColor FColor::FromHex(const FString& HexString)
 		return FColor(Pair(0), Pair(2), Pair(4), Pair(6));
 	}
 }
-
-FString FColor::ToHex() const
-{
-	return FString::Printf(TEXT("%02X%02X%02X%02X"), R, G, B, A);
-}

@@ -195,19 +195,6 @@ void FName::ToString(FString& Out) const
 	}
 }
 
-bool FName::LexicalLess(const FName& Other) const
-{
-	const int32 Compared = GetPlainNameString().Compare(Other.GetPlainNameString(), ESearchCase::IgnoreCase);
-	return Compared != 0 ? Compared < 0 : Number < Other.Number;
-}
-
-bool FName::IsEqual(const TCHAR* Other) const
-{
-	const FName OtherName(Other, FNAME_Find);
-	const bool bOtherUnknown = OtherName.IsNone() && Other != nullptr && Other[0] != 0 && FCString::Stricmp(Other, TEXT("None")) != 0;
-	return !bOtherUnknown && *this == OtherName;
-}
-
 namespace StandIn
 {
 	int32 GetOverlongNameCount()

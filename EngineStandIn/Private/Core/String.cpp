@@ -86,21 +86,9 @@ int32 FString::Find(const TCHAR* Text, ESearchCase::Type SearchCase, ESearchDir:
 	return INDEX_NONE;
 }
 
-bool FString::FindChar(TCHAR Character, int32& OutIndex) const
-{
-	const size_t Position = Data.find(Character);
-	OutIndex = Position == std::wstring::npos ? INDEX_NONE : static_cast<int32>(Position);
-	return OutIndex != INDEX_NONE;
-}
-
 bool FString::StartsWith(const FString& Prefix, ESearchCase::Type SearchCase) const
 {
 	return Prefix.Len() <= Len() && Left(Prefix.Len()).Equals(Prefix, SearchCase);
-}
-
-bool FString::EndsWith(const FString& Suffix, ESearchCase::Type SearchCase) const
-{
-	return Suffix.Len() <= Len() && Right(Suffix.Len()).Equals(Suffix, SearchCase);
 }
 
 bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir) const

@@ -49,11 +49,6 @@ FText FText::FromName(const FName& Name)
 	return FromString(Name.ToString());
 }
 
-FText FText::AsCultureInvariant(const FString& String)
-{
-	return FromString(String);
-}
-
 FText FText::AsLocalizable_Advanced(const TCHAR* Namespace, const TCHAR* Key, const TCHAR* Literal)
 {
 	auto NewData = std::make_shared<FData>();
@@ -117,19 +112,9 @@ bool FText::IsEmpty() const
 	return Data->Display.IsEmpty();
 }
 
-bool FText::IsEmptyOrWhitespace() const
-{
-	return Data->Display.TrimStartAndEnd().IsEmpty();
-}
-
 bool FText::EqualTo(const FText& Other) const
 {
 	return Data->Display.Equals(Other.Data->Display, ESearchCase::CaseSensitive);
-}
-
-bool FText::IdenticalTo(const FText& Other) const
-{
-	return Data == Other.Data;
 }
 
 FFormatArgumentValue::FFormatArgumentValue(const FText& InText)

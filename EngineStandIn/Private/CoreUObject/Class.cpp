@@ -203,12 +203,6 @@ void UScriptStruct::CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim
 	}
 }
 
-void UScriptStruct::ClearScriptStruct(void* Dest, int32 ArrayDim) const
-{
-	DestroyStruct(Dest, ArrayDim);
-	InitializeStruct(Dest, ArrayDim);
-}
-
 UScriptStruct* UScriptStruct::GetSuperStruct() const
 {
 	return static_cast<UScriptStruct*>(UStruct::GetSuperStruct());

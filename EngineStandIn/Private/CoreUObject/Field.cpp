@@ -3,17 +3,8 @@
 
 #include "UObject/Class.h"
 
-namespace
-{
-	uint64 NextFieldClassId()
-	{
-		static uint64 NextId = 1;
-		return NextId++;
-	}
-}
-
 FFieldClass::FFieldClass(const TCHAR* InName, uint64 InCastFlags, FFieldClass* InSuperClass)
-	: Name(InName), Id(NextFieldClassId()), CastFlags(InCastFlags), SuperClass(InSuperClass)
+	: Name(InName), CastFlags(InCastFlags), SuperClass(InSuperClass)
 {
 }
 
@@ -50,12 +41,6 @@ UStruct* FField::GetOwnerStruct() const
 		Current = Current.ToField()->GetOwnerVariant();
 	}
 	return nullptr;
-}
-
-UClass* FField::GetOwnerClass() const
-{
-	UStruct* Struct = GetOwnerStruct();
-	return Struct != nullptr && Struct->IsA(UClass::StaticClass()) ? static_cast<UClass*>(Struct) : nullptr;
 }
 
 FString FField::GetPathName() const

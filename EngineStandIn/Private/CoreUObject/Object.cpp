@@ -72,14 +72,6 @@ bool UObjectBaseUtility::IsGarbage() const
 	return Item == nullptr || Item->bGarbage;
 }
 
-void UObjectBaseUtility::MarkAsGarbage()
-{
-	if (StandIn::Private::FObjectItem* Item = StandIn::Private::GetObjectArray().GetItem(GetUniqueID()))
-	{
-		Item->bGarbage = true;
-	}
-}
-
 UObject* UObjectBaseUtility::GetTypedOuter(const UClass* Target) const
 {
 	for (UObject* Outer = GetOuter(); Outer != nullptr; Outer = Outer->GetOuter())

@@ -168,78 +168,65 @@ namespace StandIn
 				}
 				return ApplyReference(ObjectProperty, ValuePtr, Value, Kind, Mode, OutError);
 			}
-			if (const FStrProperty* StrProperty = CastField<FStrProperty>(Property))
+			// A single value: one of the wrong shape fails, naming what the property takes; one that fits is
+			// set when applying.
+			const auto ApplyScalar = [&](const bool bFits, const TCHAR* Takes, const auto& SetValue)
 			{
-				if (Value.Type != EType::Text)
+				if (!bFits)
 				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a text, not %s"), *Name, *Value.Describe()));
+					return Fail(OutError, FString::Printf(TEXT("property '%s' takes %s, not %s"), *Name, Takes, *Value.Describe()));
 				}
 				if (bApply)
 				{
-					StrProperty->SetPropertyValue(ValuePtr, Value.Text);
+					SetValue();
 				}
 				return true;
+			};
+			const bool bIsText = Value.Type == EType::Text;
+			const bool bIsFinite = Value.Type == EType::Number && std::isfinite(Value.Number);
+			if (const FStrProperty* StrProperty = CastField<FStrProperty>(Property))
+			{
+				return ApplyScalar(bIsText, TEXT("a text"), [&]()
+					{
+						StrProperty->SetPropertyValue(ValuePtr, Value.Text);
+					});
 			}
 			if (const FNameProperty* NameProperty = CastField<FNameProperty>(Property))
 			{
-				if (Value.Type != EType::Text)
-				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a text, not %s"), *Name, *Value.Describe()));
-				}
-				if (bApply)
-				{
-					NameProperty->SetPropertyValue(ValuePtr, FName(*Value.Text));
-				}
-				return true;
+				return ApplyScalar(bIsText, TEXT("a text"), [&]()
+					{
+						NameProperty->SetPropertyValue(ValuePtr, FName(*Value.Text));
+					});
 			}
 			if (const FTextProperty* TextProperty = CastField<FTextProperty>(Property))
 			{
-				if (Value.Type != EType::Text)
-				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a text, not %s"), *Name, *Value.Describe()));
-				}
-				if (bApply)
-				{
-					TextProperty->SetPropertyValue(ValuePtr, FText::FromString(Value.Text));
-				}
-				return true;
+				return ApplyScalar(bIsText, TEXT("a text"), [&]()
+					{
+						TextProperty->SetPropertyValue(ValuePtr, FText::FromString(Value.Text));
+					});
 			}
 			if (const FBoolProperty* BoolProperty = CastField<FBoolProperty>(Property))
 			{
-				if (Value.Type != EType::Bool)
-				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes true or false, not %s"), *Name, *Value.Describe()));
-				}
-				if (bApply)
-				{
-					BoolProperty->SetPropertyValue(ValuePtr, Value.bBool);
-				}
-				return true;
+				return ApplyScalar(Value.Type == EType::Bool, TEXT("true or false"), [&]()
+					{
+						BoolProperty->SetPropertyValue(ValuePtr, Value.bBool);
+					});
 			}
 			if (const FIntProperty* IntProperty = CastField<FIntProperty>(Property))
 			{
-				if (Value.Type != EType::Number || !std::isfinite(Value.Number) || std::floor(Value.Number) != Value.Number
-					|| Value.Number < static_cast<double>(MIN_int32) || Value.Number > static_cast<double>(MAX_int32))
-				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a whole number that fits 32 bits, not %s"), *Name, *Value.Describe()));
-				}
-				if (bApply)
-				{
-					IntProperty->SetPropertyValue(ValuePtr, static_cast<int32>(Value.Number));
-				}
-				return true;
+				const bool bFits = bIsFinite && std::floor(Value.Number) == Value.Number && Value.Number >= static_cast<double>(MIN_int32)
+					&& Value.Number <= static_cast<double>(MAX_int32);
+				return ApplyScalar(bFits, TEXT("a whole number that fits 32 bits"), [&]()
+					{
+						IntProperty->SetPropertyValue(ValuePtr, static_cast<int32>(Value.Number));
+					});
 			}
 			if (const FFloatProperty* FloatProperty = CastField<FFloatProperty>(Property))
 			{
-				if (Value.Type != EType::Number || !std::isfinite(Value.Number) || std::fabs(Value.Number) > static_cast<double>(FLT_MAX))
-				{
-					return Fail(OutError, FString::Printf(TEXT("property '%s' takes a number that fits a float, not %s"), *Name, *Value.Describe()));
-				}
-				if (bApply)
-				{
-					FloatProperty->SetPropertyValue(ValuePtr, static_cast<float>(Value.Number));
-				}
-				return true;
+				return ApplyScalar(bIsFinite && std::fabs(Value.Number) <= static_cast<double>(FLT_MAX), TEXT("a number that fits a float"), [&]()
+					{
+						FloatProperty->SetPropertyValue(ValuePtr, static_cast<float>(Value.Number));
+					});
 			}
 			if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
 			{

@@ -13,32 +13,6 @@ namespace StandIn
 {
 	namespace
 	{
-		struct FKindWord
-		{
-			EPropertyKind Kind;
-			const TCHAR* Word;
-		};
-
-		const FKindWord KindWords[] = {
-			{EPropertyKind::Object, TEXT("object")},
-			{EPropertyKind::Weak, TEXT("weak")},
-			{EPropertyKind::Lazy, TEXT("lazy")},
-			{EPropertyKind::Soft, TEXT("soft")},
-			{EPropertyKind::Class, TEXT("class")},
-			{EPropertyKind::SoftClass, TEXT("softclass")},
-			{EPropertyKind::String, TEXT("string")},
-			{EPropertyKind::Name, TEXT("name")},
-			{EPropertyKind::Text, TEXT("text")},
-			{EPropertyKind::Bool, TEXT("bool")},
-			{EPropertyKind::Int, TEXT("int")},
-			{EPropertyKind::Float, TEXT("float")},
-			{EPropertyKind::Struct, TEXT("struct")},
-			{EPropertyKind::Array, TEXT("array")},
-			{EPropertyKind::Set, TEXT("set")},
-			{EPropertyKind::Map, TEXT("map")},
-			{EPropertyKind::Interface, TEXT("interface")},
-		};
-
 		/** A type of the batch being defined, with what its description names resolved. */
 		struct FPendingType
 		{
@@ -265,11 +239,11 @@ namespace StandIn
 				}
 				if (!Description.ClassName.IsEmpty() && !TakesClass(Description.Kind))
 				{
-					return Fail(FString::Printf(TEXT("%s: a %s property takes no class"), *Where, LexToString(Description.Kind)));
+					return Fail(Where + TEXT(": only object references, arrays and sets take a class"));
 				}
 				if (!Description.StructName.IsEmpty() && Description.Kind != EPropertyKind::Struct)
 				{
-					return Fail(FString::Printf(TEXT("%s: a %s property takes no structure"), *Where, LexToString(Description.Kind)));
+					return Fail(Where + TEXT(": only a structure property takes a structure"));
 				}
 
 				// A map's values and an interface property hold any object.
@@ -476,7 +450,7 @@ namespace StandIn
 		};
 	}
 
-	bool TakesClass(EPropertyKind Kind)
+	bool IsObjectTyped(EPropertyKind Kind)
 	{
 		switch (Kind)
 		{
@@ -486,24 +460,15 @@ namespace StandIn
 		case EPropertyKind::Soft:
 		case EPropertyKind::Class:
 		case EPropertyKind::SoftClass:
-		case EPropertyKind::Array:
-		case EPropertyKind::Set:
 			return true;
 		default:
 			return false;
 		}
 	}
 
-	const TCHAR* LexToString(EPropertyKind Kind)
+	bool TakesClass(EPropertyKind Kind)
 	{
-		for (const FKindWord& Entry : KindWords)
-		{
-			if (Entry.Kind == Kind)
-			{
-				return Entry.Word;
-			}
-		}
-		return TEXT("unknown");
+		return IsObjectTyped(Kind) || Kind == EPropertyKind::Array || Kind == EPropertyKind::Set;
 	}
 
 	bool DefineTypes(const TArray<FTypeDescription>& Structs, const TArray<FTypeDescription>& Classes, FString& OutError)

@@ -57,11 +57,6 @@ UClass* FAssetData::GetClass() const
 	return Asset != nullptr ? Asset->GetClass() : nullptr;
 }
 
-bool FAssetData::IsAssetLoaded() const
-{
-	return IsValid() && StaticFindObject(nullptr, nullptr, *GetObjectPathString()) != nullptr;
-}
-
 UObject* FAssetData::GetAsset(const TSet<FName>& LoadTags) const
 {
 	return IsValid() ? StaticLoadObject(nullptr, nullptr, *GetObjectPathString()) : nullptr;

@@ -67,11 +67,6 @@ const FSlateBrush* FAppStyle::GetBrush(const FName PropertyName, const ANSICHAR*
 	return GetStandInAppStyle().GetBrush(PropertyName, Specifier);
 }
 
-const FName FAppStyle::GetAppStyleSetName()
-{
-	return GetStandInAppStyle().GetStyleSetName();
-}
-
 FName StandIn::GetBrushName(const FSlateBrush* Brush)
 {
 	return GetStandInAppStyle().FindBrushName(Brush);

@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "Widgets/Layout/SBox.h"
 
+#include "SingleChildSlot.h"
+
 SBox::SBox()
 	: ChildSlot(this)
 {
@@ -10,13 +12,5 @@ void SBox::Construct(const FArguments& InArgs)
 {
 	WidthOverride = InArgs._WidthOverride;
 	HeightOverride = InArgs._HeightOverride;
-	// clang-format off
-	ChildSlot
-		.HAlign(InArgs._HAlign)
-		.VAlign(InArgs._VAlign)
-		.Padding(InArgs._Padding)
-	[
-		InArgs._Content.Widget
-	];
-	// clang-format on
+	StandIn::Private::AssignChildSlot(ChildSlot, InArgs);
 }

@@ -11,19 +11,6 @@ void SBoxPanel::ClearChildren()
 	Children.Empty();
 }
 
-int32 SBoxPanel::RemoveSlot(const TSharedRef<SWidget>& SlotWidget)
-{
-	for (int32 SlotIndex = 0; SlotIndex < Children.Num(); ++SlotIndex)
-	{
-		if (Children[SlotIndex].GetWidget() == SlotWidget)
-		{
-			Children.RemoveAt(SlotIndex);
-			return SlotIndex;
-		}
-	}
-	return INDEX_NONE;
-}
-
 SVerticalBox::SVerticalBox()
 	: SBoxPanel(Orient_Vertical)
 {

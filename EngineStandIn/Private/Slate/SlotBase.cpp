@@ -17,17 +17,6 @@ void FSlotBase::AttachWidget(const TSharedRef<SWidget>& InWidget)
 	Widget = InWidget;
 }
 
-const TSharedPtr<SWidget> FSlotBase::DetachWidget()
-{
-	if (Widget == SNullWidget::NullWidget)
-	{
-		return TSharedPtr<SWidget>();
-	}
-	const TSharedPtr<SWidget> Detached = Widget;
-	Widget = SNullWidget::NullWidget;
-	return Detached;
-}
-
 TSharedRef<SWidget> FNoChildren::GetChildAt(int32 Index)
 {
 	checkNoEntry();

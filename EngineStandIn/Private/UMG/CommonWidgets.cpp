@@ -63,12 +63,6 @@ FString UComboBoxString::GetOptionAtIndex(int32 Index) const
 	return Options.IsValidIndex(Index) ? Options[Index] : FString();
 }
 
-void UComboBoxString::ClearOptions()
-{
-	Options.Empty();
-	SelectedIndex = INDEX_NONE;
-}
-
 void UComboBoxString::ClearSelection()
 {
 	SelectedIndex = INDEX_NONE;

@@ -83,11 +83,6 @@ UObject* UListView::GetItemAt(int32 Index) const
 	return Live.IsValidIndex(Index) ? Live[Index] : nullptr;
 }
 
-int32 UListView::GetIndexForItem(const UObject* Item) const
-{
-	return Item != nullptr ? GetLive(ListItems).Find(const_cast<UObject*>(Item)) : INDEX_NONE;
-}
-
 void UListView::SetSelectionMode(ESelectionMode::Type InSelectionMode)
 {
 	SelectionMode = InSelectionMode;

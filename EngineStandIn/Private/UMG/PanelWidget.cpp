@@ -33,16 +33,6 @@ UWidget* UPanelWidget::GetChildAt(int32 Index) const
 	return Slots.IsValidIndex(Index) && Slots[Index] != nullptr ? Slots[Index]->Content.Get() : nullptr;
 }
 
-TArray<UWidget*> UPanelWidget::GetAllChildren() const
-{
-	TArray<UWidget*> Children;
-	for (const TObjectPtr<UPanelSlot>& ChildSlot : Slots)
-	{
-		Children.Add(ChildSlot->Content.Get());
-	}
-	return Children;
-}
-
 int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
 {
 	if (Content == nullptr)

@@ -69,14 +69,6 @@ UWidget* UWidgetTree::FindWidget(const FName& Name) const
 	return Found;
 }
 
-void UWidgetTree::GetAllWidgets(TArray<UWidget*>& Widgets) const
-{
-	ForEachWidget([&Widgets](UWidget* Widget)
-		{
-			Widgets.Add(Widget);
-		});
-}
-
 void UWidgetTree::ForEachWidget(TFunction<void(UWidget*)> Predicate) const
 {
 	VisitTree(*this, [&Predicate](UWidget* Widget)
@@ -84,30 +76,6 @@ void UWidgetTree::ForEachWidget(TFunction<void(UWidget*)> Predicate) const
 			Predicate(Widget);
 			return false;
 		});
-}
-
-void UWidgetTree::ForWidgetAndChildren(UWidget* Widget, TFunction<void(UWidget*)> Predicate)
-{
-	VisitChildren(Widget, [&Predicate](UWidget* Child)
-		{
-			Predicate(Child);
-			return false;
-		});
-}
-
-bool UWidgetTree::RemoveWidget(UWidget* Widget)
-{
-	if (Widget == nullptr)
-	{
-		return false;
-	}
-	if (RootWidget.Get() == Widget)
-	{
-		RootWidget = nullptr;
-		return true;
-	}
-	UPanelWidget* Parent = Widget->GetParent();
-	return Parent != nullptr && Parent->RemoveChild(Widget);
 }
 
 void UWidgetTree::BeginDestroy()

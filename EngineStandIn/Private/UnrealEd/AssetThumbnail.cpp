@@ -48,16 +48,6 @@ const FAssetData& FAssetThumbnail::GetAssetData() const
 	return AssetData;
 }
 
-void FAssetThumbnail::SetAsset(const UObject* InAsset)
-{
-	AssetData = FAssetData(InAsset);
-}
-
-void FAssetThumbnail::SetAsset(const FAssetData& InAssetData)
-{
-	AssetData = InAssetData;
-}
-
 TSharedRef<SWidget> FAssetThumbnail::MakeThumbnailWidget(const FAssetThumbnailConfig& InConfig)
 {
 	// Only a thumbnail owned by a shared pointer can be shared with its widget.

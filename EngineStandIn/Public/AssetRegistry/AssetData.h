@@ -56,9 +56,6 @@ public:
 	/** The asset's class when it is in memory. */
 	UClass* GetClass() const;
 
-	/** Whether the asset is in memory. */
-	bool IsAssetLoaded() const;
-
 	/** The asset: found in memory or loaded from disk; null when it no longer exists. */
 	UObject* GetAsset(const TSet<FName>& LoadTags = {}) const;
 

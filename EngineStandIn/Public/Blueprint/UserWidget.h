@@ -66,18 +66,3 @@ private:
 
 	bool bIsInViewport = false;
 };
-
-/**
- * Makes a user widget of UserWidgetClass (WidgetT when not given) owned by OwningObject, a world or a
- * widget tree, named WidgetName (a unique name when None). Null when the class is null, abstract or
- * not a WidgetT.
- */
-template<typename WidgetT = UUserWidget, typename OwnerT = UObject>
-WidgetT* CreateWidget(OwnerT* OwningObject, TSubclassOf<UUserWidget> UserWidgetClass = WidgetT::StaticClass(), FName WidgetName = NAME_None)
-{
-	if (OwningObject == nullptr || UserWidgetClass.Get() == nullptr || !UserWidgetClass.Get()->IsChildOf(WidgetT::StaticClass()))
-	{
-		return nullptr;
-	}
-	return static_cast<WidgetT*>(UUserWidget::CreateWidgetInstance(*OwningObject, UserWidgetClass, WidgetName));
-}

@@ -36,14 +36,8 @@ public:
 		return Cast<WidgetT>(FindWidget(Name));
 	}
 
-	/** Every widget of the tree, in the order FindWidget searches them. */
-	void GetAllWidgets(TArray<UWidget*>& Widgets) const;
-
 	/** Calls Predicate for every widget of the tree, in the order FindWidget searches them. */
 	void ForEachWidget(TFunction<void(UWidget*)> Predicate) const;
-
-	/** Calls Predicate for every widget below Widget (not for Widget itself), depth first. */
-	static void ForWidgetAndChildren(UWidget* Widget, TFunction<void(UWidget*)> Predicate);
 
 	/**
 	 * Makes a widget of WidgetClass inside this tree, named WidgetName (a unique name when None). A
@@ -60,9 +54,6 @@ public:
 		}
 		return static_cast<WidgetT*>(ConstructWidgetOfClass(Class, WidgetName));
 	}
-
-	/** Takes Widget out of its panel, or out of the root when it is the root; false when it is neither. */
-	bool RemoveWidget(UWidget* Widget);
 
 	/** Leaves the user widgets that own it before it goes; its widgets stay alive. */
 	virtual void BeginDestroy() override;

@@ -33,9 +33,6 @@ public:
 		return Options.Num();
 	}
 
-	/** Removes every option and the selection. */
-	void ClearOptions();
-
 	/** Deselects the selected option. */
 	void ClearSelection();
 

@@ -60,9 +60,6 @@ public:
 	/** The live item at Index, or null. */
 	UObject* GetItemAt(int32 Index) const;
 
-	/** The index of Item among the live items, or INDEX_NONE. */
-	int32 GetIndexForItem(const UObject* Item) const;
-
 	/** How items can be selected; Single by default. */
 	ESelectionMode::Type GetSelectionMode() const
 	{

@@ -28,23 +28,8 @@ public:
 	/** The child at Index, or null when there is none. */
 	UWidget* GetChildAt(int32 Index) const;
 
-	/** All children, in order. */
-	TArray<UWidget*> GetAllChildren() const;
-
 	/** The index of Content among the children, or INDEX_NONE. */
 	int32 GetChildIndex(const UWidget* Content) const;
-
-	/** Whether Content is a child of this panel. */
-	bool HasChild(UWidget* Content) const
-	{
-		return GetChildIndex(Content) != INDEX_NONE;
-	}
-
-	/** Whether the panel takes more than one child. */
-	bool CanHaveMultipleChildren() const
-	{
-		return bCanHaveMultipleChildren;
-	}
 
 	/** Whether another child fits. */
 	bool CanAddMoreChildren() const

@@ -36,12 +36,6 @@ public:
 	/** Shows Widget; a widget that is not a child shows the first child. */
 	virtual void SetActiveWidget(UWidget* Widget);
 
-	/** The child at Index, or null. */
-	UWidget* GetWidgetAtIndex(int32 Index) const
-	{
-		return GetChildAt(Index);
-	}
-
 protected:
 	virtual void OnSlotRemoved(UPanelSlot* InSlot, int32 Index) override;
 

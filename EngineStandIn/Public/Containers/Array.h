@@ -98,22 +98,9 @@ public:
 	}
 
 	template<typename... ArgsType>
-	int32 Emplace(ArgsType&&... Args)
-	{
-		Data.emplace_back(Forward<ArgsType>(Args)...);
-		return Num() - 1;
-	}
-
-	template<typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
 		return Data.emplace_back(Forward<ArgsType>(Args)...);
-	}
-
-	ElementType& Add_GetRef(const ElementType& Item)
-	{
-		Data.push_back(Item);
-		return Data.back();
 	}
 
 	int32 AddDefaulted(int32 Count = 1)
@@ -169,12 +156,6 @@ public:
 	{
 		OutIndex = Find(Item);
 		return OutIndex != INDEX_NONE;
-	}
-
-	template<typename KeyType>
-	int32 IndexOfByKey(const KeyType& Key) const
-	{
-		return Find(Key);
 	}
 
 	template<typename Predicate>
@@ -295,25 +276,9 @@ public:
 		Data.resize(static_cast<size_t>(NewNum));
 	}
 
-	void SetNumZeroed(int32 NewNum)
-	{
-		Data.resize(static_cast<size_t>(NewNum), ElementType());
-	}
-
 	void Init(const ElementType& Element, int32 Number)
 	{
 		Data.assign(static_cast<size_t>(Number), Element);
-	}
-
-	void Sort()
-	{
-		std::sort(Data.begin(), Data.end());
-	}
-
-	template<typename Predicate>
-	void Sort(Predicate Pred)
-	{
-		std::sort(Data.begin(), Data.end(), Pred);
 	}
 
 	template<typename Predicate>

@@ -72,11 +72,6 @@ public:
 		return Add(Key, ValueType());
 	}
 
-	ValueType& Emplace(const KeyType& Key, const ValueType& Value)
-	{
-		return Add(Key, Value);
-	}
-
 	ValueType& FindOrAdd(const KeyType& Key)
 	{
 		if (ValueType* Existing = Find(Key))
@@ -171,15 +166,6 @@ public:
 	void GenerateKeyArray(TArray<KeyType>& OutKeys) const
 	{
 		GetKeys(OutKeys);
-	}
-
-	void GenerateValueArray(TArray<ValueType>& OutValues) const
-	{
-		OutValues.Reset();
-		for (const ElementType& Pair : Pairs)
-		{
-			OutValues.Add(Pair.Value);
-		}
 	}
 
 	auto begin()

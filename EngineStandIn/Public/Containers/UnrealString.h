@@ -206,8 +206,6 @@ public:
 		return Find(*Text, SearchCase, SearchDir, StartPosition);
 	}
 
-	bool FindChar(TCHAR Character, int32& OutIndex) const;
-
 	bool Contains(const FString& Text, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
 		ESearchDir::Type SearchDir = ESearchDir::FromStart) const
 	{
@@ -215,8 +213,6 @@ public:
 	}
 
 	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
-
-	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 
 	/**
 	 * Splits the string at an occurrence of InS: the text before it goes to LeftS and the text after it to
@@ -240,13 +236,6 @@ public:
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
 
 	static FString FromInt(int32 Number);
-
-	static FString Chr(TCHAR Character)
-	{
-		FString Result;
-		Result.AppendChar(Character);
-		return Result;
-	}
 
 	/** Formats with the engine's printf rules: %s takes a const TCHAR*, %d an int32, %f a double, ... */
 	template<typename... ArgTypes>

@@ -150,39 +150,6 @@ public:
 		return Result;
 	}
 
-	/** A lambda that runs only while Owner lives. */
-	template<typename UserClass, ESPMode Mode, typename FunctorType>
-	static TDelegate CreateSPLambda(const TSharedRef<UserClass, Mode>& InOwner, FunctorType&& InFunctor)
-	{
-		TDelegate Result;
-		Result.Object = &InOwner.Get();
-		Result.Owner = std::weak_ptr<const void>(InOwner.StandInGetStdPtr());
-		Result.bHasOwner = true;
-		Result.Function = Forward<FunctorType>(InFunctor);
-		return Result;
-	}
-
-	template<typename... VarTypes>
-	static TDelegate CreateStatic(RetValType (*InFunc)(ParamTypes..., std::decay_t<VarTypes>...), VarTypes&&... Vars)
-	{
-		TDelegate Result;
-		Result.Function = [InFunc, Payload = std::make_tuple(Forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
-		{
-			return std::apply([&](const auto&... Extra) -> RetValType
-				{
-					return InFunc(Params..., Extra...);
-				},
-				Payload);
-		};
-		return Result;
-	}
-
-	template<typename UserClass, typename... VarTypes>
-	void BindRaw(UserClass* InUserObject, TMethodPtr<UserClass, std::decay_t<VarTypes>...> InFunc, VarTypes&&... Vars)
-	{
-		*this = CreateRaw(InUserObject, InFunc, Forward<VarTypes>(Vars)...);
-	}
-
 	template<typename UserClass, ESPMode Mode, typename... VarTypes>
 	void BindSP(const TSharedRef<UserClass, Mode>& InUserObjectRef, TMethodPtr<UserClass, std::decay_t<VarTypes>...> InFunc, VarTypes&&... Vars)
 	{
@@ -193,18 +160,6 @@ public:
 	void BindSP(UserClass* InUserObject, TMethodPtr<UserClass, std::decay_t<VarTypes>...> InFunc, VarTypes&&... Vars)
 	{
 		*this = CreateSP(InUserObject, InFunc, Forward<VarTypes>(Vars)...);
-	}
-
-	template<typename FunctorType>
-	void BindLambda(FunctorType&& InFunctor)
-	{
-		*this = CreateLambda(Forward<FunctorType>(InFunctor));
-	}
-
-	template<typename... VarTypes>
-	void BindStatic(RetValType (*InFunc)(ParamTypes..., std::decay_t<VarTypes>...), VarTypes&&... Vars)
-	{
-		*this = CreateStatic(InFunc, Forward<VarTypes>(Vars)...);
 	}
 
 	void Unbind()
@@ -308,28 +263,10 @@ public:
 		return Add(FDelegate::CreateRaw(InUserObject, InFunc, Forward<VarTypes>(Vars)...));
 	}
 
-	template<typename UserClass, ESPMode Mode, typename... VarTypes>
-	FDelegateHandle AddSP(const TSharedRef<UserClass, Mode>& InUserObjectRef, typename FDelegate::template TMethodPtr<UserClass, std::decay_t<VarTypes>...> InFunc, VarTypes&&... Vars)
-	{
-		return Add(FDelegate::CreateSP(InUserObjectRef, InFunc, Forward<VarTypes>(Vars)...));
-	}
-
-	template<typename UserClass, typename... VarTypes>
-	FDelegateHandle AddSP(UserClass* InUserObject, typename FDelegate::template TMethodPtr<UserClass, std::decay_t<VarTypes>...> InFunc, VarTypes&&... Vars)
-	{
-		return Add(FDelegate::CreateSP(InUserObject, InFunc, Forward<VarTypes>(Vars)...));
-	}
-
 	template<typename FunctorType>
 	FDelegateHandle AddLambda(FunctorType&& InFunctor)
 	{
 		return Add(FDelegate::CreateLambda(Forward<FunctorType>(InFunctor)));
-	}
-
-	template<typename... VarTypes>
-	FDelegateHandle AddStatic(void (*InFunc)(ParamTypes..., std::decay_t<VarTypes>...), VarTypes&&... Vars)
-	{
-		return Add(FDelegate::CreateStatic(InFunc, Forward<VarTypes>(Vars)...));
 	}
 
 	/** Removes the binding with that handle; returns whether there was one. */
@@ -415,16 +352,9 @@ private:
 
 #define DECLARE_DELEGATE(DelegateName) FUNC_DECLARE_DELEGATE(DelegateName, void)
 #define DECLARE_DELEGATE_OneParam(DelegateName, Param1Type) FUNC_DECLARE_DELEGATE(DelegateName, void, Param1Type)
-#define DECLARE_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) FUNC_DECLARE_DELEGATE(DelegateName, void, Param1Type, Param2Type)
-#define DECLARE_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type) FUNC_DECLARE_DELEGATE(DelegateName, void, Param1Type, Param2Type, Param3Type)
-#define DECLARE_DELEGATE_RetVal(ReturnValueType, DelegateName) FUNC_DECLARE_DELEGATE(DelegateName, ReturnValueType)
 #define DECLARE_DELEGATE_RetVal_OneParam(ReturnValueType, DelegateName, Param1Type) FUNC_DECLARE_DELEGATE(DelegateName, ReturnValueType, Param1Type)
-#define DECLARE_DELEGATE_RetVal_TwoParams(ReturnValueType, DelegateName, Param1Type, Param2Type) FUNC_DECLARE_DELEGATE(DelegateName, ReturnValueType, Param1Type, Param2Type)
-#define DECLARE_DELEGATE_RetVal_ThreeParams(ReturnValueType, DelegateName, Param1Type, Param2Type, Param3Type) FUNC_DECLARE_DELEGATE(DelegateName, ReturnValueType, Param1Type, Param2Type, Param3Type)
 #define DECLARE_MULTICAST_DELEGATE(DelegateName) FUNC_DECLARE_MULTICAST_DELEGATE(DelegateName, void)
 #define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type) FUNC_DECLARE_MULTICAST_DELEGATE(DelegateName, void, Param1Type)
-#define DECLARE_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) FUNC_DECLARE_MULTICAST_DELEGATE(DelegateName, void, Param1Type, Param2Type)
-#define DECLARE_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type) FUNC_DECLARE_MULTICAST_DELEGATE(DelegateName, void, Param1Type, Param2Type, Param3Type)
 
 /** Common delegate types. */
 DECLARE_DELEGATE(FSimpleDelegate);

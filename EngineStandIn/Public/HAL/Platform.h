@@ -26,10 +26,8 @@ typedef wchar_t TCHAR;
 /** A wide text literal; the argument is expanded first, so TEXT(LOCTEXT_NAMESPACE) works. */
 #define TEXT(x) TEXT_PASTE(x)
 
-#define FORCEINLINE inline
 #define FORCENOINLINE __attribute__((noinline))
 #define DLLEXPORT __attribute__((visibility("default")))
-#define DLLIMPORT __attribute__((visibility("default")))
 
 // Module API macros: every stand-in library is built with default visibility.
 #define CORE_API
@@ -37,13 +35,8 @@ typedef wchar_t TCHAR;
 #define ENGINE_API
 #define SLATECORE_API
 #define SLATE_API
-#define INPUTCORE_API
 #define UMG_API
 #define UNREALED_API
-#define ASSETREGISTRY_API
-
-#define PLATFORM_LINUX 1
-#define PLATFORM_WINDOWS 0
 
 enum
 {
@@ -52,7 +45,5 @@ enum
 
 #define MAX_int32 ((int32)0x7fffffff)
 #define MIN_int32 ((int32)0x80000000)
-#define MAX_uint32 ((uint32)0xffffffff)
-#define MAX_uint8 ((uint8)0xff)
 
 #define UE_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))

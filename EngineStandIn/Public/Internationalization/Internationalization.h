@@ -12,5 +12,3 @@ class FText;
 /** A localized text literal in the namespace LOCTEXT_NAMESPACE, defined by the including source. */
 #define LOCTEXT(InKey, InTextLiteral) \
 	FText::AsLocalizable_Advanced(TEXT(LOCTEXT_NAMESPACE), TEXT(InKey), TEXT(InTextLiteral))
-
-#define INVTEXT(InTextLiteral) FText::AsCultureInvariant(TEXT(InTextLiteral))

@@ -57,7 +57,6 @@ public:
 	static FText FromString(const FString& String);
 	static FText FromString(FString&& String);
 	static FText FromName(const FName& Name);
-	static FText AsCultureInvariant(const FString& String);
 
 	/** A localized literal; what NSLOCTEXT and LOCTEXT make. */
 	static FText AsLocalizable_Advanced(const TCHAR* Namespace, const TCHAR* Key, const TCHAR* Literal);
@@ -78,13 +77,8 @@ public:
 
 	bool IsEmpty() const;
 
-	bool IsEmptyOrWhitespace() const;
-
 	/** Same display string. */
 	bool EqualTo(const FText& Other) const;
-
-	/** Same text object (copies of one text are identical). */
-	bool IdenticalTo(const FText& Other) const;
 
 private:
 	friend class FTextInspector;

@@ -14,7 +14,6 @@ class FChildren
 {
 public:
 	explicit FChildren(SWidget* InOwner)
-		: Owner(InOwner)
 	{
 	}
 
@@ -30,15 +29,6 @@ public:
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) = 0;
 
 	virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const = 0;
-
-	/** The widget these children belong to. */
-	SWidget& GetOwner() const
-	{
-		return *Owner;
-	}
-
-private:
-	SWidget* Owner;
 };
 
 /** No children at all. */

@@ -26,9 +26,6 @@ public:
 	/** Puts InWidget into the slot in place of what it held. */
 	SLATECORE_API void AttachWidget(const TSharedRef<SWidget>& InWidget);
 
-	/** Empties the slot; returns what it held, or null when it was empty. */
-	SLATECORE_API const TSharedPtr<SWidget> DetachWidget();
-
 private:
 	TSharedRef<SWidget> Widget;
 };

@@ -62,9 +62,6 @@ struct FColor
 	/** Reads "RGB", "RGBA", "RRGGBB" or "RRGGBBAA", with or without a leading "#"; anything else gives zero. */
 	static FColor FromHex(const FString& HexString);
 
-	/** "RRGGBBAA". */
-	FString ToHex() const;
-
 	bool operator==(const FColor& Other) const
 	{
 		return R == Other.R && G == Other.G && B == Other.B && A == Other.A;

@@ -50,19 +50,4 @@ struct FMath
 	{
 		return static_cast<int32>(std::ceil(F));
 	}
-
-	static bool IsNearlyEqual(double A, double B, double Tolerance = 1.e-8)
-	{
-		return std::fabs(A - B) <= Tolerance;
-	}
-
-	static double Pow(double A, double B)
-	{
-		return std::pow(A, B);
-	}
-
-	static double Sqrt(double A)
-	{
-		return std::sqrt(A);
-	}
 };

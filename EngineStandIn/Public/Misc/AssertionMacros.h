@@ -21,18 +21,6 @@ namespace StandIn
 		} \
 	} \
 	while (false)
-#define checkf(expr, ...) \
-	do \
-	{ \
-		if (!(expr)) \
-		{ \
-			::StandIn::CheckFailed(#expr, __FILE__, __LINE__); \
-		} \
-	} \
-	while (false)
-#define checkSlow(expr) check(expr)
 #define checkNoEntry() ::StandIn::CheckFailed("unreachable code", __FILE__, __LINE__)
-#define unimplemented() ::StandIn::CheckFailed("not implemented", __FILE__, __LINE__)
 #define verify(expr) check(expr)
 #define ensure(expr) ((expr) || ::StandIn::EnsureFailed(#expr, __FILE__, __LINE__))
-#define ensureMsgf(expr, ...) ensure(expr)

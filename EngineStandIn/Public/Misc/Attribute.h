@@ -82,12 +82,6 @@ public:
 		bIsSet = true;
 	}
 
-	void Bind(const FGetter& InGetter)
-	{
-		Getter = InGetter;
-		bIsSet = true;
-	}
-
 	bool IsSet() const
 	{
 		return bIsSet;
@@ -96,11 +90,6 @@ public:
 	bool IsBound() const
 	{
 		return Getter.IsBound();
-	}
-
-	const FGetter& GetBinding() const
-	{
-		return Getter;
 	}
 
 private:

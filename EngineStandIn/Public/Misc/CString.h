@@ -45,13 +45,4 @@ struct FCString
 	 * not begin with a number gives 0; a value beyond the int32 range gives MAX_int32 or MIN_int32.
 	 */
 	static int32 Atoi(const TCHAR* String);
-
-	/** As Atoi, for 64-bit values. */
-	static int64 Atoi64(const TCHAR* String);
-
-	/** The leading floating-point number of a text, or 0. */
-	static float Atof(const TCHAR* String);
-
-	/** First occurrence of Find in String ignoring letter case, or null. */
-	static const TCHAR* Stristr(const TCHAR* String, const TCHAR* Find);
 };

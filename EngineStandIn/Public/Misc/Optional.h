@@ -59,12 +59,6 @@ public:
 		return GetValue();
 	}
 
-	template<typename... ArgTypes>
-	OptionalType& Emplace(ArgTypes&&... Args)
-	{
-		return Value.emplace(Forward<ArgTypes>(Args)...);
-	}
-
 	void Reset()
 	{
 		Value.reset();

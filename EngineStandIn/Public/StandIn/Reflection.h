@@ -41,8 +41,11 @@ namespace StandIn
 		Interface,
 	};
 
-	/** The word of a kind in messages ("object", "softclass", "string", ...). */
-	COREUOBJECT_API const TCHAR* LexToString(EPropertyKind Kind);
+	/**
+	 * Whether a property of this kind is an object or class reference (hard, weak, lazy or soft): one of
+	 * the engine's object property family.
+	 */
+	COREUOBJECT_API bool IsObjectTyped(EPropertyKind Kind);
 
 	/**
 	 * Whether a property of this kind is declared with a class: the object-typed kinds (the declared

@@ -21,7 +21,4 @@ public:
 
 	/** Get().GetBrush(PropertyName, Specifier). */
 	static SLATECORE_API const FSlateBrush* GetBrush(const FName PropertyName, const ANSICHAR* Specifier = nullptr);
-
-	/** The name of the application style set. */
-	static SLATECORE_API const FName GetAppStyleSetName();
 };

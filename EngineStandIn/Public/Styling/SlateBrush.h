@@ -34,17 +34,6 @@ struct FSlateBrush
 
 	FSlateBrush() = default;
 
-	/** The image resource the brush draws; None for a brush without an image. */
-	FName GetResourceName() const
-	{
-		return ResourceName;
-	}
-
-	void SetResourceName(const FName InResourceName)
-	{
-		ResourceName = InResourceName;
-	}
-
 private:
 	FName ResourceName;
 };

@@ -25,15 +25,6 @@ TCopyQualifiersFromTo_T<From, To>* Cast(const TObjectPtr<From>& Src)
 	return Cast<To>(Src.Get());
 }
 
-/** The object as class To when it is exactly of that class, else null. */
-template<class To, class From>
-TCopyQualifiersFromTo_T<From, To>* ExactCast(From* Src)
-{
-	return Src != nullptr && Src->GetClass() == std::remove_cv_t<To>::StaticClass()
-		? static_cast<TCopyQualifiersFromTo_T<From, To>*>(Src)
-		: nullptr;
-}
-
 /** Whether to check that a cast succeeds (only null passes unchecked when NullAllowed). */
 namespace ECastCheckedType
 {

@@ -96,19 +96,9 @@ public:
 		return TSharedPtr<ObjectType, Mode>(*this);
 	}
 
-	TWeakPtr<ObjectType, Mode> ToWeakPtr() const
-	{
-		return TWeakPtr<ObjectType, Mode>(*this);
-	}
-
 	int32 GetSharedReferenceCount() const
 	{
 		return static_cast<int32>(Pointer.use_count());
-	}
-
-	bool IsUnique() const
-	{
-		return Pointer.use_count() == 1;
 	}
 
 	/** The stand-in's underlying pointer; not engine API. */
@@ -241,19 +231,9 @@ public:
 		return TSharedRef<ObjectType, Mode>::StandInFromStdPtr(Pointer);
 	}
 
-	TWeakPtr<ObjectType, Mode> ToWeakPtr() const
-	{
-		return TWeakPtr<ObjectType, Mode>(*this);
-	}
-
 	int32 GetSharedReferenceCount() const
 	{
 		return static_cast<int32>(Pointer.use_count());
-	}
-
-	bool IsUnique() const
-	{
-		return Pointer.use_count() == 1;
 	}
 
 	/** The stand-in's underlying pointer; not engine API. */
@@ -358,11 +338,6 @@ public:
 		Pointer.reset();
 	}
 
-	bool HasSameObject(const void* Other) const
-	{
-		return Pin().Get() == Other;
-	}
-
 	bool operator==(const TWeakPtr& Other) const
 	{
 		return !Pointer.owner_before(Other.Pointer) && !Other.Pointer.owner_before(Pointer);
@@ -391,11 +366,6 @@ public:
 	TSharedRef<const ObjectType, Mode> AsShared() const
 	{
 		return TSharedRef<const ObjectType, Mode>::StandInFromStdPtr(this->shared_from_this());
-	}
-
-	TWeakPtr<ObjectType, Mode> AsWeak()
-	{
-		return TWeakPtr<ObjectType, Mode>(AsShared());
 	}
 
 	bool DoesSharedInstanceExist() const
@@ -444,16 +414,4 @@ template<class CastToType, class CastFromType, ESPMode Mode>
 TSharedPtr<CastToType, Mode> StaticCastSharedPtr(const TSharedPtr<CastFromType, Mode>& InPtr)
 {
 	return TSharedPtr<CastToType, Mode>::StandInFromStdPtr(std::static_pointer_cast<CastToType>(InPtr.StandInGetStdPtr()));
-}
-
-template<class CastToType, class CastFromType, ESPMode Mode>
-TSharedRef<CastToType, Mode> ConstCastSharedRef(const TSharedRef<CastFromType, Mode>& InRef)
-{
-	return TSharedRef<CastToType, Mode>::StandInFromStdPtr(std::const_pointer_cast<CastToType>(InRef.StandInGetStdPtr()));
-}
-
-template<class CastToType, class CastFromType, ESPMode Mode>
-TSharedPtr<CastToType, Mode> ConstCastSharedPtr(const TSharedPtr<CastFromType, Mode>& InPtr)
-{
-	return TSharedPtr<CastToType, Mode>::StandInFromStdPtr(std::const_pointer_cast<CastToType>(InPtr.StandInGetStdPtr()));
 }

@@ -24,12 +24,6 @@ constexpr T&& Forward(std::remove_reference_t<T>&& Obj) noexcept
 	return static_cast<T&&>(Obj);
 }
 
-template<typename T>
-inline void Swap(T& A, T& B)
-{
-	std::swap(A, B);
-}
-
 /** Marker for constructors that zero their object. */
 enum EForceInit
 {

@@ -20,10 +20,4 @@ class IToolkit
 {
 public:
 	virtual ~IToolkit() = default;
-
-	/** The toolkit's internal name. */
-	virtual FName GetToolkitFName() const = 0;
-
-	/** Whether the toolkit is hosted in the level editor. */
-	virtual bool IsWorldCentricAssetEditor() const = 0;
 };

@@ -134,9 +134,6 @@ public:
 	/** Copies ArrayDim instances from Src to Dest, property by property. */
 	void CopyScriptStruct(void* Dest, const void* Src, int32 ArrayDim = 1) const;
 
-	/** Resets ArrayDim instances at Dest to their initial values. */
-	void ClearScriptStruct(void* Dest, int32 ArrayDim = 1) const;
-
 	/** The struct this one derives from, as a script struct. */
 	UScriptStruct* GetSuperStruct() const;
 
@@ -164,11 +161,6 @@ public:
 	bool HasAnyClassFlags(EClassFlags FlagsToCheck) const
 	{
 		return (ClassFlags & FlagsToCheck) != 0;
-	}
-
-	bool HasAllClassFlags(EClassFlags FlagsToCheck) const
-	{
-		return (ClassFlags & FlagsToCheck) == FlagsToCheck;
 	}
 
 	/** Whether this is a native (C++) class. */

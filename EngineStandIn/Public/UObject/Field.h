@@ -28,12 +28,6 @@ public:
 		return Name;
 	}
 
-	/** A unique id of the class. */
-	uint64 GetId() const
-	{
-		return Id;
-	}
-
 	/** The cast flags of this class and its supers. */
 	uint64 GetCastFlags() const
 	{
@@ -63,7 +57,6 @@ public:
 
 private:
 	FName Name;
-	uint64 Id;
 	uint64 CastFlags;
 	FFieldClass* SuperClass;
 };
@@ -192,9 +185,6 @@ public:
 	/** The struct or class that owns the field, through owning fields if needed. */
 	UStruct* GetOwnerStruct() const;
 
-	/** The class that owns the field, or null. */
-	UClass* GetOwnerClass() const;
-
 	/** Whether the field is of the given kind or one derived from it. */
 	bool IsA(const FFieldClass* FieldType) const
 	{
@@ -240,21 +230,4 @@ const FieldType* CastField(const FField* Src)
 	return Src != nullptr && Src->GetClass()->HasAnyCastFlags(FieldType::StaticClassCastFlagsPrivate())
 		? static_cast<const FieldType*>(Src)
 		: nullptr;
-}
-
-/** As CastField, but a field of another kind fails a check. */
-template<typename FieldType>
-FieldType* CastFieldChecked(FField* Src)
-{
-	FieldType* Result = CastField<FieldType>(Src);
-	check(Src == nullptr || Result != nullptr);
-	return Result;
-}
-
-template<typename FieldType>
-const FieldType* CastFieldChecked(const FField* Src)
-{
-	const FieldType* Result = CastField<FieldType>(Src);
-	check(Src == nullptr || Result != nullptr);
-	return Result;
 }

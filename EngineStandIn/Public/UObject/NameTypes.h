@@ -70,11 +70,6 @@ public:
 		return Number;
 	}
 
-	uint32 GetComparisonIndex() const
-	{
-		return ComparisonIndex;
-	}
-
 	bool operator==(const FName& Other) const
 	{
 		return ComparisonIndex == Other.ComparisonIndex && Number == Other.Number;
@@ -89,12 +84,6 @@ public:
 	{
 		return *this == FName(Other);
 	}
-
-	/** Compares the texts without regard to letter case, then the numbers. */
-	bool LexicalLess(const FName& Other) const;
-
-	/** Compares with a text the way two names compare. */
-	bool IsEqual(const TCHAR* Other) const;
 
 	friend uint32 GetTypeHash(const FName& Name)
 	{

@@ -162,4 +162,3 @@ enum ELoadFlags : uint32
 
 /** The separator between an object and its subobjects in a path. */
 #define SUBOBJECT_DELIMITER TEXT(":")
-#define SUBOBJECT_DELIMITER_CHAR TEXT(':')

@@ -93,16 +93,3 @@ public:
 private:
 	T* Object = nullptr;
 };
-
-/** The plain pointer of an object reference. */
-template<typename T>
-T* ToRawPtr(const TObjectPtr<T>& Ptr)
-{
-	return Ptr.Get();
-}
-
-template<typename T>
-T* ToRawPtr(T* Ptr)
-{
-	return Ptr;
-}

@@ -16,20 +16,10 @@ public:
 	{
 	}
 
-	UObject* GetObject() const
-	{
-		return ObjectPointer;
-	}
-
 	/** The object slot itself, for reference reporting. */
 	UObject*& GetObjectRef()
 	{
 		return ObjectPointer;
-	}
-
-	void* GetInterface() const
-	{
-		return InterfacePointer;
 	}
 
 	void SetObject(UObject* InObject)
@@ -39,11 +29,6 @@ public:
 		{
 			InterfacePointer = nullptr;
 		}
-	}
-
-	void SetInterface(void* InInterface)
-	{
-		InterfacePointer = InInterface;
 	}
 
 	explicit operator bool() const

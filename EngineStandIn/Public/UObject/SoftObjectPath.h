@@ -44,21 +44,10 @@ public:
 	/** The whole path as text; "" when null. */
 	FString ToString() const;
 
-	/** The package and asset part. */
-	const FTopLevelAssetPath& GetAssetPath() const
-	{
-		return AssetPath;
-	}
-
 	/** "/Package.Asset" without the subobject path. */
 	FString GetAssetPathString() const
 	{
 		return AssetPath.ToString();
-	}
-
-	const FString& GetSubPathString() const
-	{
-		return SubPathString;
 	}
 
 	/** "/Package". */
@@ -67,20 +56,10 @@ public:
 		return AssetPath.GetPackageName().ToString();
 	}
 
-	FName GetLongPackageFName() const
-	{
-		return AssetPath.GetPackageName();
-	}
-
 	/** The asset's own name. */
 	FString GetAssetName() const
 	{
 		return AssetPath.GetAssetName().ToString();
-	}
-
-	FName GetAssetFName() const
-	{
-		return AssetPath.GetAssetName();
 	}
 
 	bool IsNull() const

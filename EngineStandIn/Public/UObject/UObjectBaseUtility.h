@@ -40,16 +40,8 @@ public:
 		return (GetFlags() & FlagsToCheck) != 0;
 	}
 
-	bool HasAllFlags(EObjectFlags FlagsToCheck) const
-	{
-		return (GetFlags() & FlagsToCheck) == FlagsToCheck;
-	}
-
 	/** Whether the object is being destroyed or marked as garbage. */
 	bool IsGarbage() const;
-
-	/** Marks the object as garbage: weak pointers to it go null from now on. */
-	void MarkAsGarbage();
 
 	/** The first outer of the given class, or null. */
 	UObject* GetTypedOuter(const UClass* Target) const;
@@ -62,11 +54,6 @@ public:
 
 	/** The package at the top of the outer chain. */
 	UPackage* GetPackage() const;
-
-	UPackage* GetOutermost() const
-	{
-		return GetPackage();
-	}
 
 	/** Whether Outer is somewhere in this object's outer chain. */
 	bool IsIn(const UObject* SomeOuter) const;

@@ -39,11 +39,6 @@ public:
 		return Offset_Internal;
 	}
 
-	int32 GetOffset_ForDebug() const
-	{
-		return Offset_Internal;
-	}
-
 	/** Bytes of the whole value: ArrayDim elements. */
 	int32 GetSize() const
 	{
@@ -56,29 +51,14 @@ public:
 		return 1;
 	}
 
-	EPropertyFlags GetPropertyFlags() const
-	{
-		return PropertyFlags;
-	}
-
 	bool HasAnyPropertyFlags(EPropertyFlags FlagsToCheck) const
 	{
 		return (PropertyFlags & FlagsToCheck) != 0;
 	}
 
-	bool HasAllPropertyFlags(EPropertyFlags FlagsToCheck) const
-	{
-		return (PropertyFlags & FlagsToCheck) == FlagsToCheck;
-	}
-
 	void SetPropertyFlags(EPropertyFlags NewFlags)
 	{
 		PropertyFlags |= NewFlags;
-	}
-
-	void ClearPropertyFlags(EPropertyFlags FlagsToClear)
-	{
-		PropertyFlags &= ~FlagsToClear;
 	}
 
 	/** The address of element ArrayIndex of this property's value inside Container. */
@@ -130,15 +110,6 @@ public:
 	void CopyCompleteValue_InContainer(void* Dest, const void* Src) const
 	{
 		CopyCompleteValue(ContainerPtrToValuePtr<uint8>(Dest), ContainerPtrToValuePtr<uint8>(Src));
-	}
-
-	/** Copies one element. */
-	void CopySingleValue(void* Dest, const void* Src) const
-	{
-		if (Dest != Src)
-		{
-			CopyValuesInternal(Dest, Src, 1);
-		}
 	}
 
 	/** Sets the offset of the value; done by the owner's Link. */
@@ -195,11 +166,6 @@ public:
 		this->ElementSize = static_cast<int32>(sizeof(TCppType));
 	}
 
-	static TCppType GetDefaultPropertyValue()
-	{
-		return TCppType();
-	}
-
 	static const TCppType* GetPropertyValuePtr(const void* A)
 	{
 		return static_cast<const TCppType*>(A);
@@ -225,21 +191,6 @@ public:
 	TCppType GetPropertyValue_InContainer(const void* A, int32 ArrayIndex = 0) const
 	{
 		return GetPropertyValue(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex));
-	}
-
-	void SetPropertyValue_InContainer(void* A, const TCppType& Value, int32 ArrayIndex = 0) const
-	{
-		SetPropertyValue(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex), Value);
-	}
-
-	const TCppType* GetPropertyValuePtr_InContainer(const void* A, int32 ArrayIndex = 0) const
-	{
-		return GetPropertyValuePtr(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex));
-	}
-
-	TCppType* GetPropertyValuePtr_InContainer(void* A, int32 ArrayIndex = 0) const
-	{
-		return GetPropertyValuePtr(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex));
 	}
 
 	virtual int32 GetMinAlignment() const override
@@ -296,16 +247,6 @@ public:
 
 	/** Makes the value at PropertyValueAddress refer to Value. */
 	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const = 0;
-
-	void SetObjectPropertyValue_InContainer(void* ContainerAddress, UObject* Value, int32 ArrayIndex = 0) const
-	{
-		SetObjectPropertyValue(ContainerPtrToValuePtr<void>(ContainerAddress, ArrayIndex), Value);
-	}
-
-	void SetPropertyClass(UClass* NewPropertyClass)
-	{
-		PropertyClass = NewPropertyClass;
-	}
 
 protected:
 	FObjectPropertyBase(FFieldClass* InClass, FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InPropertyClass)
@@ -428,11 +369,6 @@ public:
 	TObjectPtr<UClass> MetaClass;
 
 	FClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InMetaClass = nullptr);
-
-	void SetMetaClass(UClass* NewMetaClass)
-	{
-		MetaClass = NewMetaClass;
-	}
 };
 
 typedef FSoftObjectProperty FSoftClassProperty_Super;
@@ -446,11 +382,6 @@ public:
 	TObjectPtr<UClass> MetaClass;
 
 	FSoftClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UClass* InMetaClass = nullptr);
-
-	void SetMetaClass(UClass* NewMetaClass)
-	{
-		MetaClass = NewMetaClass;
-	}
 };
 
 typedef TProperty<FScriptInterface, FProperty> FInterfaceProperty_Super;
@@ -477,60 +408,36 @@ public:
 	}
 };
 
-typedef TProperty<FString, FProperty> FStrProperty_Super;
+/**
+ * Declares a property class that adds nothing to TProperty but its own field class: its value is a
+ * TCppType, and it is made for an owner, a name and object flags. The engine spells each of these
+ * out; the stand-in writes the shape once.
+ */
+#define STANDIN_DECLARE_VALUE_PROPERTY(TClass, TCppType, TPropertyBase) \
+	typedef TProperty<TCppType, TPropertyBase> TClass##_Super; \
+	class COREUOBJECT_API TClass : public TClass##_Super \
+	{ \
+		DECLARE_FIELD(TClass, TClass##_Super, CASTCLASS_##TClass) \
+	public: \
+		TClass(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags) \
+			: TClass##_Super(StaticClass(), InOwner, InName, InObjectFlags) \
+		{ \
+		} \
+	};
 
 /** A text string; its value is an FString. */
-class COREUOBJECT_API FStrProperty : public FStrProperty_Super
-{
-	DECLARE_FIELD(FStrProperty, FStrProperty_Super, CASTCLASS_FStrProperty)
-
-public:
-	FStrProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-		: FStrProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
-	{
-	}
-};
-
-typedef TProperty<FName, FProperty> FNameProperty_Super;
+STANDIN_DECLARE_VALUE_PROPERTY(FStrProperty, FString, FProperty)
 
 /** A name; its value is an FName. */
-class COREUOBJECT_API FNameProperty : public FNameProperty_Super
-{
-	DECLARE_FIELD(FNameProperty, FNameProperty_Super, CASTCLASS_FNameProperty)
-
-public:
-	FNameProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-		: FNameProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
-	{
-	}
-};
-
-typedef TProperty<FText, FProperty> FTextProperty_Super;
+STANDIN_DECLARE_VALUE_PROPERTY(FNameProperty, FName, FProperty)
 
 /** A localizable text; its value is an FText. */
-class COREUOBJECT_API FTextProperty : public FTextProperty_Super
-{
-	DECLARE_FIELD(FTextProperty, FTextProperty_Super, CASTCLASS_FTextProperty)
-
-public:
-	FTextProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-		: FTextProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
-	{
-	}
-};
+STANDIN_DECLARE_VALUE_PROPERTY(FTextProperty, FText, FProperty)
 
 /** Base of the numeric properties. */
 class COREUOBJECT_API FNumericProperty : public FProperty
 {
 	DECLARE_FIELD(FNumericProperty, FProperty, CASTCLASS_FNumericProperty)
-
-public:
-	virtual bool IsInteger() const = 0;
-	virtual bool IsFloatingPoint() const = 0;
-	virtual int64 GetSignedIntPropertyValue(const void* Data) const = 0;
-	virtual double GetFloatingPointPropertyValue(const void* Data) const = 0;
-	virtual void SetIntPropertyValue(void* Data, int64 Value) const = 0;
-	virtual void SetFloatingPointPropertyValue(void* Data, double Value) const = 0;
 
 protected:
 	FNumericProperty(FFieldClass* InClass, FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
@@ -539,93 +446,11 @@ protected:
 	}
 };
 
-typedef TProperty<int32, FNumericProperty> FIntProperty_Super;
-
 /** A 32-bit integer. */
-class COREUOBJECT_API FIntProperty : public FIntProperty_Super
-{
-	DECLARE_FIELD(FIntProperty, FIntProperty_Super, CASTCLASS_FIntProperty)
-
-public:
-	FIntProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-		: FIntProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
-	{
-	}
-
-	virtual bool IsInteger() const override
-	{
-		return true;
-	}
-
-	virtual bool IsFloatingPoint() const override
-	{
-		return false;
-	}
-
-	virtual int64 GetSignedIntPropertyValue(const void* Data) const override
-	{
-		return GetPropertyValue(Data);
-	}
-
-	virtual double GetFloatingPointPropertyValue(const void* Data) const override
-	{
-		return static_cast<double>(GetPropertyValue(Data));
-	}
-
-	virtual void SetIntPropertyValue(void* Data, int64 Value) const override
-	{
-		SetPropertyValue(Data, static_cast<int32>(Value));
-	}
-
-	virtual void SetFloatingPointPropertyValue(void* Data, double Value) const override
-	{
-		SetPropertyValue(Data, static_cast<int32>(Value));
-	}
-};
-
-typedef TProperty<float, FNumericProperty> FFloatProperty_Super;
+STANDIN_DECLARE_VALUE_PROPERTY(FIntProperty, int32, FNumericProperty)
 
 /** A 32-bit floating-point number. */
-class COREUOBJECT_API FFloatProperty : public FFloatProperty_Super
-{
-	DECLARE_FIELD(FFloatProperty, FFloatProperty_Super, CASTCLASS_FFloatProperty)
-
-public:
-	FFloatProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
-		: FFloatProperty_Super(StaticClass(), InOwner, InName, InObjectFlags)
-	{
-	}
-
-	virtual bool IsInteger() const override
-	{
-		return false;
-	}
-
-	virtual bool IsFloatingPoint() const override
-	{
-		return true;
-	}
-
-	virtual int64 GetSignedIntPropertyValue(const void* Data) const override
-	{
-		return static_cast<int64>(GetPropertyValue(Data));
-	}
-
-	virtual double GetFloatingPointPropertyValue(const void* Data) const override
-	{
-		return GetPropertyValue(Data);
-	}
-
-	virtual void SetIntPropertyValue(void* Data, int64 Value) const override
-	{
-		SetPropertyValue(Data, static_cast<float>(Value));
-	}
-
-	virtual void SetFloatingPointPropertyValue(void* Data, double Value) const override
-	{
-		SetPropertyValue(Data, static_cast<float>(Value));
-	}
-};
+STANDIN_DECLARE_VALUE_PROPERTY(FFloatProperty, float, FNumericProperty)
 
 /**
  * A boolean: a native bool (a whole byte) or one bit of a bitfield. The value lives in the byte at
@@ -650,17 +475,6 @@ public:
 		return FieldMask == 0xff;
 	}
 
-	/** The mask of the value's bit inside its byte (0xff for a native bool). */
-	uint8 GetFieldMask() const
-	{
-		return FieldMask;
-	}
-
-	uint8 GetByteOffset() const
-	{
-		return ByteOffset;
-	}
-
 	/** The value at A (the value's address). */
 	bool GetPropertyValue(const void* A) const
 	{
@@ -672,11 +486,6 @@ public:
 	bool GetPropertyValue_InContainer(const void* A, int32 ArrayIndex = 0) const
 	{
 		return GetPropertyValue(ContainerPtrToValuePtr<void>(A, ArrayIndex));
-	}
-
-	void SetPropertyValue_InContainer(void* A, bool Value, int32 ArrayIndex = 0) const
-	{
-		SetPropertyValue(ContainerPtrToValuePtr<void>(A, ArrayIndex), Value);
 	}
 
 	virtual int32 GetMinAlignment() const override
@@ -930,12 +739,6 @@ public:
 	FieldType* operator->() const
 	{
 		return static_cast<FieldType*>(Field);
-	}
-
-	/** The struct whose fields are being visited now. */
-	const UStruct* GetStruct() const
-	{
-		return Struct;
 	}
 
 private:

@@ -148,10 +148,3 @@ public:
 private:
 	FWeakObjectPtr WeakPtr;
 };
-
-/** A weak reference to the object. */
-template<typename T>
-TWeakObjectPtr<T> MakeWeakObjectPtr(T* Object)
-{
-	return TWeakObjectPtr<T>(Object);
-}

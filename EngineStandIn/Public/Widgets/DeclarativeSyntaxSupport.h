@@ -32,8 +32,8 @@ struct FSlateBaseNamedArgs
 
 /**
  * Setters for the attribute AttrName of type AttrType: a value or attribute, a lambda
- * (AttrName_Lambda), or a const getter of an object: held weakly for a shared pointer or for
- * `this` of a widget (AttrName(this, &S::Get)), not tracked for AttrName_Raw.
+ * (AttrName_Lambda), or a const getter of an object, held weakly for a shared pointer or for
+ * `this` of a widget (AttrName(this, &S::Get)).
  */
 #define SLATE_PRIVATE_ATTRIBUTE_FUNCTION(AttrType, AttrName) \
 	WidgetArgsType& AttrName(TAttribute<AttrType> InAttribute) \
@@ -45,12 +45,6 @@ struct FSlateBaseNamedArgs
 	WidgetArgsType& AttrName##_Lambda(FunctorType&& InFunctor) \
 	{ \
 		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateLambda(Forward<FunctorType>(InFunctor))); \
-		return this->Me(); \
-	} \
-	template<class UserClass, typename... VarTypes> \
-	WidgetArgsType& AttrName##_Raw(const UserClass* InUserObject, typename TAttribute<AttrType>::FGetter::template TConstMethodPtr<UserClass, VarTypes...> InFunc, VarTypes... Vars) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateRaw(InUserObject, InFunc, Vars...)); \
 		return this->Me(); \
 	} \
 	template<class UserClass, typename... VarTypes> \
@@ -116,10 +110,10 @@ public: \
 	ArgType _##ArgName;
 
 /**
- * An event argument of delegate type DelegateName: a delegate, a lambda (EventName_Lambda), a
- * static function (EventName_Static), a method of an object held weakly through a shared pointer
- * or through `this` of a widget (EventName(this, &S::OnFoo), the usual form, which never keeps the
- * widget alive and calls nothing once it is gone), or a method bound raw (EventName_Raw).
+ * An event argument of delegate type DelegateName: a delegate, a lambda (EventName_Lambda), or a
+ * method of an object held weakly through a shared pointer or through `this` of a widget
+ * (EventName(this, &S::OnFoo), the usual form, which never keeps the widget alive and calls
+ * nothing once it is gone).
  */
 #define SLATE_EVENT(DelegateName, EventName) \
 	WidgetArgsType& EventName(const DelegateName& InDelegate) \
@@ -131,24 +125,6 @@ public: \
 	WidgetArgsType& EventName##_Lambda(FunctorType&& InFunctor) \
 	{ \
 		_##EventName = DelegateName::CreateLambda(Forward<FunctorType>(InFunctor)); \
-		return this->Me(); \
-	} \
-	template<typename FunctionType, typename... VarTypes> \
-	WidgetArgsType& EventName##_Static(FunctionType InFunc, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateStatic(InFunc, Vars...); \
-		return this->Me(); \
-	} \
-	template<class UserClass, typename... VarTypes> \
-	WidgetArgsType& EventName##_Raw(UserClass* InUserObject, typename DelegateName::template TMethodPtr<UserClass, VarTypes...> InFunc, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateRaw(InUserObject, InFunc, Vars...); \
-		return this->Me(); \
-	} \
-	template<class UserClass, typename... VarTypes> \
-	WidgetArgsType& EventName##_Raw(const UserClass* InUserObject, typename DelegateName::template TConstMethodPtr<UserClass, VarTypes...> InFunc, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateRaw(InUserObject, InFunc, Vars...); \
 		return this->Me(); \
 	} \
 	template<class UserClass, typename... VarTypes> \

@@ -49,12 +49,6 @@ public:
 			SizeValue = StretchCoefficient;
 		}
 
-		void SetSizeParam(const FSizeParam& InSizeParam)
-		{
-			SizeRule = InSizeParam.SizeRule;
-			SizeValue = InSizeParam.Value;
-		}
-
 		void SetMaxSize(const TAttribute<float>& InMaxSize)
 		{
 			MaxSize = InMaxSize;
@@ -79,9 +73,6 @@ public:
 
 	/** Removes every slot. */
 	SLATECORE_API void ClearChildren();
-
-	/** Removes the slot that holds SlotWidget; returns its index, or INDEX_NONE when no slot holds it. */
-	SLATECORE_API int32 RemoveSlot(const TSharedRef<SWidget>& SlotWidget);
 
 	/** The direction in which the slots follow each other. */
 	EOrientation GetOrientation() const
@@ -112,40 +103,70 @@ protected:
 	const EOrientation Orientation;
 };
 
+/**
+ * The slot of a box panel that runs in one direction, with the declarative arguments named after
+ * that direction: .AutoHeight() and .FillHeight(1.0f) in a column; .AutoWidth(), .FillWidth(1.0f)
+ * and .MaxWidth(...) in a row; .Padding(...), .HAlign(...), .VAlign(...) and [ ] in both.
+ */
+template<EOrientation Orientation>
+class TBoxPanelSlot : public SBoxPanel::FSlot
+{
+public:
+	class FSlotArguments : public TBasicLayoutSlotArguments<TBoxPanelSlot, FSlotArguments>
+	{
+	public:
+		using TBasicLayoutSlotArguments<TBoxPanelSlot, FSlotArguments>::TBasicLayoutSlotArguments;
+
+		/** As tall as the content wants. */
+		FSlotArguments& AutoHeight() requires(Orientation == Orient_Vertical)
+		{
+			return AutoSize();
+		}
+
+		/** A share of the room left, weighted by StretchCoefficient. */
+		FSlotArguments& FillHeight(const TAttribute<float>& StretchCoefficient) requires(Orientation == Orient_Vertical)
+		{
+			return FillSize(StretchCoefficient);
+		}
+
+		/** As wide as the content wants. */
+		FSlotArguments& AutoWidth() requires(Orientation == Orient_Horizontal)
+		{
+			return AutoSize();
+		}
+
+		/** A share of the room left, weighted by StretchCoefficient. */
+		FSlotArguments& FillWidth(const TAttribute<float>& StretchCoefficient) requires(Orientation == Orient_Horizontal)
+		{
+			return FillSize(StretchCoefficient);
+		}
+
+		FSlotArguments& MaxWidth(const TAttribute<float>& InMaxWidth) requires(Orientation == Orient_Horizontal)
+		{
+			this->Slot->SetMaxSize(InMaxWidth);
+			return *this;
+		}
+
+	private:
+		FSlotArguments& AutoSize()
+		{
+			this->Slot->SetSizeToAuto();
+			return *this;
+		}
+
+		FSlotArguments& FillSize(const TAttribute<float>& StretchCoefficient)
+		{
+			this->Slot->SetSizeToStretch(StretchCoefficient);
+			return *this;
+		}
+	};
+};
+
 /** Children in a column, top to bottom. */
 class SVerticalBox : public SBoxPanel
 {
 public:
-	class FSlot : public SBoxPanel::FSlot
-	{
-	public:
-		/** The declarative arguments: .AutoHeight(), .FillHeight(1.0f), .MaxHeight(...), .Padding(...), .HAlign(...), .VAlign(...), [ ]. */
-		class FSlotArguments : public TBasicLayoutSlotArguments<FSlot, FSlotArguments>
-		{
-		public:
-			using TBasicLayoutSlotArguments<FSlot, FSlotArguments>::TBasicLayoutSlotArguments;
-
-			/** As tall as the content wants. */
-			FSlotArguments& AutoHeight()
-			{
-				Slot->SetSizeToAuto();
-				return *this;
-			}
-
-			/** A share of the room left, weighted by StretchCoefficient. */
-			FSlotArguments& FillHeight(const TAttribute<float>& StretchCoefficient)
-			{
-				Slot->SetSizeToStretch(StretchCoefficient);
-				return *this;
-			}
-
-			FSlotArguments& MaxHeight(const TAttribute<float>& InMaxHeight)
-			{
-				Slot->SetMaxSize(InMaxHeight);
-				return *this;
-			}
-		};
-	};
+	using FSlot = TBoxPanelSlot<Orient_Vertical>;
 
 	SLATE_BEGIN_ARGS(SVerticalBox)
 		{
@@ -168,36 +189,7 @@ public:
 class SHorizontalBox : public SBoxPanel
 {
 public:
-	class FSlot : public SBoxPanel::FSlot
-	{
-	public:
-		/** The declarative arguments: .AutoWidth(), .FillWidth(1.0f), .MaxWidth(...), .Padding(...), .HAlign(...), .VAlign(...), [ ]. */
-		class FSlotArguments : public TBasicLayoutSlotArguments<FSlot, FSlotArguments>
-		{
-		public:
-			using TBasicLayoutSlotArguments<FSlot, FSlotArguments>::TBasicLayoutSlotArguments;
-
-			/** As wide as the content wants. */
-			FSlotArguments& AutoWidth()
-			{
-				Slot->SetSizeToAuto();
-				return *this;
-			}
-
-			/** A share of the room left, weighted by StretchCoefficient. */
-			FSlotArguments& FillWidth(const TAttribute<float>& StretchCoefficient)
-			{
-				Slot->SetSizeToStretch(StretchCoefficient);
-				return *this;
-			}
-
-			FSlotArguments& MaxWidth(const TAttribute<float>& InMaxWidth)
-			{
-				Slot->SetMaxSize(InMaxWidth);
-				return *this;
-			}
-		};
-	};
+	using FSlot = TBoxPanelSlot<Orient_Horizontal>;
 
 	SLATE_BEGIN_ARGS(SHorizontalBox)
 		{

@@ -2,6 +2,7 @@
 #include "PlayKit/ResolutionModel.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/Scenario.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/ComboBoxString.h"
@@ -707,7 +708,7 @@ namespace PlayKit
 					if (Property.Kind == EPropertyKind::Array || Property.Kind == EPropertyKind::Set || Property.Kind == EPropertyKind::Map)
 					{
 						const std::string Count = Property.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
-						Note(EResolutionTopic::Skipped, Column + " (" + ToStd(StandIn::LexToString(Property.Kind)) + Count + ": containers are never looked into)");
+						Note(EResolutionTopic::Skipped, Column + " (" + GetKindWord(Property.Kind) + Count + ": containers are never looked into)");
 						continue;
 					}
 					if (!IsObjectKind(Property.Kind))

@@ -144,22 +144,6 @@ namespace PlayKit
 		return Kinds;
 	}
 
-	bool IsObjectTyped(const EPropertyKind Kind)
-	{
-		switch (Kind)
-		{
-		case EPropertyKind::Object:
-		case EPropertyKind::Weak:
-		case EPropertyKind::Lazy:
-		case EPropertyKind::Soft:
-		case EPropertyKind::Class:
-		case EPropertyKind::SoftClass:
-			return true;
-		default:
-			return false;
-		}
-	}
-
 	bool IsTextKind(const EPropertyKind Kind)
 	{
 		return Kind == EPropertyKind::String || Kind == EPropertyKind::Name || Kind == EPropertyKind::Text;

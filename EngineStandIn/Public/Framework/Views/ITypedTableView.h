@@ -33,7 +33,5 @@ public:
 	/** The item that Row shows, or null when it shows none of this view's items. */
 	virtual const ItemType* Private_ItemFromWidget(const ITableRow* Row) const = 0;
 
-	virtual ESelectionMode::Type Private_GetSelectionMode() const = 0;
-
 	virtual int32 Private_GetNumSelectedItems() const = 0;
 };

@@ -58,18 +58,6 @@ public:
 		return ChildSlot.GetPadding();
 	}
 
-	/** Stand-in read-back. */
-	EHorizontalAlignment GetHAlign() const
-	{
-		return ChildSlot.GetHorizontalAlignment();
-	}
-
-	/** Stand-in read-back. */
-	EVerticalAlignment GetVAlign() const
-	{
-		return ChildSlot.GetVerticalAlignment();
-	}
-
 private:
 	TAttribute<const FSlateBrush*> BorderImage;
 	TAttribute<FSlateColor> BorderBackgroundColor;

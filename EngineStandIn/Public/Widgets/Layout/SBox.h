@@ -63,18 +63,6 @@ public:
 		return ChildSlot.GetPadding();
 	}
 
-	/** Stand-in read-back. */
-	EHorizontalAlignment GetHAlign() const
-	{
-		return ChildSlot.GetHorizontalAlignment();
-	}
-
-	/** Stand-in read-back. */
-	EVerticalAlignment GetVAlign() const
-	{
-		return ChildSlot.GetVerticalAlignment();
-	}
-
 protected:
 	FSingleWidgetChildrenWithBasicLayoutSlot ChildSlot;
 

@@ -64,16 +64,6 @@ public:
 		this->RequestListRefresh();
 	}
 
-	void ClearItemsSource()
-	{
-		SetItemsSource(nullptr);
-	}
-
-	bool HasValidItemsSource() const
-	{
-		return ItemsSource != nullptr;
-	}
-
 	/** Stand-in read-back: the address of the item source, as given. */
 	const TArray<ItemType>* GetItemsSource() const
 	{
@@ -89,14 +79,6 @@ public:
 	ESelectionMode::Type GetSelectionMode() const
 	{
 		return SelectionMode.Get();
-	}
-
-	/** Drops the rows and makes them all anew in the next Slate frame. */
-	void RebuildList()
-	{
-		GeneratedRows.Reset();
-		this->RowWidgets.Reset();
-		this->RequestListRefresh();
 	}
 
 	/** Deselects everything; raises OnSelectionChanged with the null item if anything was selected. */
@@ -195,11 +177,6 @@ public:
 	virtual const ItemType* Private_ItemFromWidget(const ITableRow* Row) const override
 	{
 		return ItemFromWidget(Row);
-	}
-
-	virtual ESelectionMode::Type Private_GetSelectionMode() const override
-	{
-		return SelectionMode.Get();
 	}
 
 	virtual int32 Private_GetNumSelectedItems() const override

@@ -87,12 +87,6 @@ public:
 		return ChildSlot.GetPadding();
 	}
 
-	/** Stand-in read-back. */
-	bool GetShowSelection() const
-	{
-		return bShowSelection;
-	}
-
 protected:
 	TWeakPtr<ITypedTableView<ItemType>> OwnerTablePtr;
 

@@ -32,7 +32,7 @@ namespace PlayKit
 	std::span<const EPropertyKind> GetPropertyKinds();
 
 	/** True for the object-typed family: object, weak, lazy, soft, class and softclass. */
-	bool IsObjectTyped(EPropertyKind Kind);
+	using StandIn::IsObjectTyped;
 
 	/** True for the kinds that take a `class`: the engine decides which kinds are declared with one. */
 	using StandIn::TakesClass;

@@ -67,7 +67,7 @@ namespace PlayKit
 		/** Length of a name, as the engine's names allow. */
 		inline constexpr int32_t MaxNameLength = 1023;
 		/** Elements of a fixed-size array property. */
-		inline constexpr int32_t MaxDim = 1024;
+		inline constexpr int32_t MaxDim = StandIn::MaxArrayDim;
 		/** Values in one instance of a class or structure, nested structures and fixed-size arrays counted out. */
 		inline constexpr int64_t MaxInstanceValues = 65536;
 		/** Length of a chain of super classes or super structures, and nesting of structures in structures. */

@@ -250,7 +250,8 @@ namespace TarnelDemo
 	{
 		TArray<UObject*> Result;
 		const int32 Variant = FCString::Atoi(*Option);
-		const UDataTable* CharacterTable = Cast<UDataTable>(StaticLoadObject(UDataTable::StaticClass(), nullptr, CharacterTablePath, nullptr, LOAD_None, nullptr, true, nullptr));
+		const bool bAllowObjectReconciliation = true;
+		const UDataTable* CharacterTable = Cast<UDataTable>(StaticLoadObject(UDataTable::StaticClass(), nullptr, CharacterTablePath, nullptr, LOAD_None, nullptr, bAllowObjectReconciliation, nullptr));
 		if (CharacterTable == nullptr || Variant < FirstShirtVariant || Variant > LastShirtVariant)
 		{
 			return Result;
@@ -276,7 +277,7 @@ namespace TarnelDemo
 		MaterialPath.PathAppend(*MaterialName, MaterialName.Len());
 		MaterialPath += TEXT(".");
 		MaterialPath += MaterialName;
-		if (UObject* Material = StaticLoadObject(UMaterialInterface::StaticClass(), nullptr, *MaterialPath, nullptr, LOAD_None, nullptr, true, nullptr))
+		if (UObject* Material = StaticLoadObject(UMaterialInterface::StaticClass(), nullptr, *MaterialPath, nullptr, LOAD_None, nullptr, bAllowObjectReconciliation, nullptr))
 		{
 			Result.Add(Material);
 		}
@@ -341,10 +342,6 @@ namespace TarnelDemo
 		}
 		return Result;
 	}
-}
-
-SDemoAssetInspector::~SDemoAssetInspector()
-{
 }
 
 void SDemoAssetInspector::Construct(const FArguments& InArgs, UUserWidget* InDemoWidget)
@@ -529,7 +526,8 @@ void SDemoAssetInspector::OnAssetTileDoubleClicked(FAssetTile Item)
 	}
 	if (UAssetEditorSubsystem* AssetEditorSubsystem = GEditor->GetEditorSubsystem<UAssetEditorSubsystem>())
 	{
-		AssetEditorSubsystem->OpenEditorForAsset(Asset, EToolkitMode::Standalone, TSharedPtr<IToolkitHost>(), true, EAssetTypeActivationOpenedMethod::Edit);
+		const bool bShowProgressWindow = true;
+		AssetEditorSubsystem->OpenEditorForAsset(Asset, EToolkitMode::Standalone, TSharedPtr<IToolkitHost>(), bShowProgressWindow, EAssetTypeActivationOpenedMethod::Edit);
 	}
 }
 
@@ -549,7 +547,9 @@ void FTarnelDemoEditorModule::ShutdownModule()
 	{
 		FEditorDelegates::EndPIE.Remove(EndPIEHandle);
 	}
-	OnEndPIE(false);
+	// Shutting down ends any inspection as a play session's end would.
+	const bool bIsSimulating = false;
+	OnEndPIE(bIsSimulating);
 }
 
 void FTarnelDemoEditorModule::OnPostPIEStarted(bool bIsSimulating)

@@ -27,15 +27,13 @@ using FAssetTile = TSharedPtr<FAssetThumbnail>;
  * The asset inspector: a panel on the demo's catalogue screen that shows, as thumbnail tiles, the
  * content assets behind the demo's selected catalogue entry, and opens an asset on double-click.
  */
-class SDemoAssetInspector : public SCompoundWidget
+class SDemoAssetInspector final : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SDemoAssetInspector)
 		{
 		}
 	SLATE_END_ARGS()
-
-	virtual ~SDemoAssetInspector() override;
 
 	/** Builds the panel for the demo's catalogue screen, which it reads from but never keeps alive. */
 	void Construct(const FArguments& InArgs, UUserWidget* InDemoWidget);
@@ -79,7 +77,7 @@ private:
  * 0.2 seconds: it attaches the inspector to the demo's catalogue screen when it appears and keeps the
  * inspector in step with the screen's catalogue selection.
  */
-class FTarnelDemoEditorModule : public IModuleInterface
+class FTarnelDemoEditorModule final : public IModuleInterface
 {
 public:
 	virtual void StartupModule() override;
