@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "SessionState.h"
 
@@ -39,7 +40,7 @@ namespace PlayKit
 		{
 			if (!State.Options.bQuiet)
 			{
-				State.Out << "== " << State.Scenario.File << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
+				State.Out << "== " << State.Scenario.File.Value << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
 			bBegun = true;
 			StandIn::Fixtures::ResetAll();
@@ -62,13 +63,13 @@ namespace PlayKit
 			}
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
-			Played.Text = DescribeStepText(Step);
+			Played.Text = WriteStepText(Step);
 			if (const FExpectStep* const Expect = std::get_if<FExpectStep>(&Step.Action))
 			{
 				Played.bExpect = true;
 				for (const FExpectation& Check : Expect->Checks)
 				{
-					Played.Keys += (Played.Keys.empty() ? "" : ", ") + Check.Key;
+					Played.Keys += (Played.Keys.empty() ? "" : ", ") + GetCheckKey(Check.Check);
 				}
 			}
 			RunAction(State, Step.Action);
@@ -103,7 +104,7 @@ namespace PlayKit
 					{
 						return std::holds_alternative<FExpectStep>(Step.Action);
 					});
-				State.Out << DescribeClosingLine(State.Scenario.File, State.Result, bHasExpectStep) << "\n";
+				State.Out << DescribeClosingLine(State.Scenario.File.Value, State.Result, bHasExpectStep) << "\n";
 			}
 			return State.Result;
 		}

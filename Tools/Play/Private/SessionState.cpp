@@ -54,7 +54,7 @@ namespace PlayKit::Player
 
 	void FSessionState::Report(const int32 Line, const std::string& Message)
 	{
-		const std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
+		const std::string Text = Scenario.File.Value + ":" + std::to_string(Line) + ": " + Message;
 		Errors << Text << "\n";
 		if (!Result.Steps.empty())
 		{
@@ -150,7 +150,7 @@ namespace PlayKit::Player
 	void FSessionState::Unusable(const int32 Line, const std::string& Message)
 	{
 		Result.bUnusable = true;
-		Result.Error = Scenario.File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+		Result.Error = Scenario.File.Value + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
 		FileErrors << Result.Error << "\n";
 	}
 
