@@ -2,9 +2,12 @@
 
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -92,3 +95,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FLoadStepTest, ::testing::Values(
 	return std::string(Info.param.Name);
 });
 // clang-format on
+
+/** The transcript prints every step as a scenario file writes it, after its line: each sample as its text. */
+TEST(FStepTranscriptTest, EveryStepIsPrintedAsAFileWritesIt)
+{
+	const std::string Text = PlayKitTest::GetFullExample();
+	const std::filesystem::path Pictures = std::filesystem::temp_directory_path() / "tarnel-transcript-test";
+	FPlayOptions Options;
+	Options.SnapshotDir = Pictures.string();
+	const PlayKitTest::FPlayed Played = PlayKitTest::PlayText(Text, Options);
+	std::filesystem::remove_all(Pictures);
+	ASSERT_EQ(Played.ReadError, "");
+
+	const std::string StepsKey = "\nsteps:\n";
+	const int32_t FirstLine = static_cast<int32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Text.find(StepsKey) + StepsKey.size()), '\n')) + 1;
+	int32_t Line = FirstLine;
+	for (const PlayKitTest::FStepSample& Sample : PlayKitTest::GetStepSamples())
+	{
+		const std::string Number = std::to_string(Line++);
+		const std::string Printed = "  " + std::string(4 - Number.size(), ' ') + Number + "  " + Sample.Text + "\n";
+		EXPECT_NE(Played.Transcript.find(Printed), std::string::npos) << Printed;
+	}
+}

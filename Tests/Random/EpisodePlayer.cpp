@@ -271,7 +271,7 @@ namespace RandomSessions
 				|| std::holds_alternative<PlayKit::FEndStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FTickStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FWaitStep>(Step.Action)
-				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action) || std::holds_alternative<PlayKit::FDoubleClickStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FShutdownStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FLoadStep>(Step.Action);
 		}
@@ -445,10 +445,42 @@ namespace RandomSessions
 
 	namespace
 	{
+		/**
+		 * How a written scenario reads back as another model: the first step that differs, written as the episode
+		 * made it and as it was read back; the content when every step is the same.
+		 */
+		FInvariantFailure DescribeReadBack(const PlayKit::FScenario& Made, const PlayKit::FScenario& Read)
+		{
+			const std::string What = "the written scenario reads back as another model: ";
+			const size_t Common = std::min(Made.Steps.size(), Read.Steps.size());
+			for (size_t Position = 0; Position < Common; ++Position)
+			{
+				if (Made.Steps[Position] != Read.Steps[Position])
+				{
+					return FInvariantFailure{static_cast<int32_t>(Position), "written-model",
+						What + "step written as `" + PlayKit::WriteStepText(Made.Steps[Position]) + "`, read back as `" + PlayKit::WriteStepText(Read.Steps[Position]) + "`"};
+				}
+			}
+			if (Made.Steps.size() != Read.Steps.size())
+			{
+				return FInvariantFailure{static_cast<int32_t>(Common), "written-model",
+					What + std::to_string(Made.Steps.size()) + " steps written, " + std::to_string(Read.Steps.size()) + " read back"};
+			}
+			PlayKit::FScenario MadeContent = Made;
+			PlayKit::FScenario ReadContent = Read;
+			MadeContent.Steps.clear();
+			ReadContent.Steps.clear();
+			return FInvariantFailure{0, "written-model",
+				What + "the content, written as\n" + PlayKit::WriteScenarioText(MadeContent) + "read back as\n" + PlayKit::WriteScenarioText(ReadContent)};
+		}
+	}
+
+	namespace
+	{
 		template<size_t... Indices>
 		std::vector<std::string> GetStepKindNames(std::index_sequence<Indices...>)
 		{
-			return {PlayKit::GetStepKeyword(PlayKit::FStep{"", std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
+			return {PlayKit::GetStepKeyword(PlayKit::FStep{std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
 		}
 
 		const std::vector<std::string>& GetStepKindNames()
@@ -475,19 +507,10 @@ namespace RandomSessions
 	{
 	}
 
-	int32_t FEpisodePlayer::LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, const int32_t ErrorLine) const
+	int32_t FEpisodePlayer::LocateRejection(const std::vector<int32_t>& StepIndices, const int32_t ErrorLine) const
 	{
-		// A rejected file names a line, each step standing on one; a different model names the step list's index.
-		int32_t Position = -1;
-		if (ErrorLine > 0)
-		{
-			Position = ErrorLine - GetStepLine(Episode, 0);
-		}
-		const std::string Prefix = "steps[";
-		if (ErrorLine <= 0 && Difference.rfind(Prefix, 0) == 0)
-		{
-			Position = std::atoi(Difference.c_str() + Prefix.size());
-		}
+		// A rejected file names a line, each step standing on one.
+		const int32_t Position = ErrorLine > 0 ? ErrorLine - GetStepLine(Episode, 0) : -1;
 		return Position >= 0 && Position < static_cast<int32_t>(StepIndices.size()) ? Position : 0;
 	}
 
@@ -498,13 +521,13 @@ namespace RandomSessions
 		const PlayKit::FReadResult Read = PlayKit::ReadScenarioText(WriteScenario(Episode, StepIndices), "episode.yaml");
 		if (!Read.IsValid())
 		{
-			return FInvariantFailure{LocateDifference(StepIndices, "", Read.Error.Line), "written-model", "the reader rejects the written scenario: " + Read.Error.ToString()};
+			return FInvariantFailure{LocateRejection(StepIndices, Read.Error.Line), "written-model", "the reader rejects the written scenario: " + Read.Error.ToString()};
 		}
 		const PlayKit::FScenario& Scenario = *Read.Scenario;
-		const std::string Difference = PlayKit::FindModelDifference(MakeScenario(Episode, StepIndices), Scenario);
-		if (!Difference.empty())
+		const PlayKit::FScenario Made = MakeScenario(Episode, StepIndices);
+		if (Made != Scenario)
 		{
-			return FInvariantFailure{LocateDifference(StepIndices, Difference, 0), "written-model", "the written scenario reads back as another model: " + Difference};
+			return DescribeReadBack(Made, Scenario);
 		}
 		FQuietBuffer QuietBuffer;
 		std::ostream QuietStream(&QuietBuffer);

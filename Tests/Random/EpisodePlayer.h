@@ -115,8 +115,8 @@ namespace RandomSessions
 		std::optional<FInvariantFailure> Play(const std::vector<int32_t>& StepIndices, const std::function<void(int32_t)>& OnStep, FEpisodeCoverage& OutCoverage) const;
 
 	private:
-		/** The position in StepIndices that the first difference between the written model and the one read back concerns. */
-		int32_t LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, int32_t ErrorLine) const;
+		/** The position in StepIndices of the step on the line at which the reader rejected the written scenario. */
+		int32_t LocateRejection(const std::vector<int32_t>& StepIndices, int32_t ErrorLine) const;
 
 		const FEpisode& Episode;
 		std::string ModuleLibrary;
