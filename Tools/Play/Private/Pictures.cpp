@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
+#include "FormatRows.h"
 
 #include "StandIn/SlateLayout.h"
 
@@ -71,7 +72,7 @@ namespace PlayKit::Player
 			State.Fail("snapshot: '" + File + "' must be a relative path that stays inside the snapshot folder");
 			return;
 		}
-		WriteSnapshot(State, Path, "snapshot");
+		WriteSnapshot(State, Path, std::string(GetStepKeywordOf<FSnapshotStep>()));
 	}
 
 	void WriteAutomaticSnapshot(FSessionState& State, const int32 Line)

@@ -3,6 +3,7 @@
 #include "PlayKit/ScenarioWriter.h"
 
 #include "SessionState.h"
+#include "FormatRows.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Containers/Ticker.h"
@@ -90,7 +91,7 @@ namespace PlayKit
 			if (!State.Result.bUnusable)
 			{
 				// What fails after the last step is a step of its own, kept only when something failed.
-				State.Result.Steps.push_back(FStepResult{0, "end", false, "", {}});
+				State.Result.Steps.push_back(FStepResult{0, std::string(GetStepKeywordOf<FEndStep>()), false, "", {}});
 				WriteAutomaticSnapshot(State, 0);
 				if (State.Result.Steps.back().Failures.empty())
 				{

@@ -229,7 +229,7 @@ namespace PlayKit::Player
 		}
 		if (Shown == 0)
 		{
-			return "none";
+			return std::string(Words::None);
 		}
 		return Screens.empty() ? "a host outside the screens" : Screens;
 	}
