@@ -229,16 +229,6 @@ namespace PlayKit
 			return WriteTileOrNone(Check.Tile);
 		}
 
-		static FRowsCheck ReadRows(P&, const FNode& Value, const std::string& Context)
-		{
-			return FRowsCheck{ReadCount(Value, Context, "a row count")};
-		}
-
-		static std::string Write(const FRowsCheck& Check)
-		{
-			return Number(Check.Count);
-		}
-
 		static FTooltipCheck ReadTooltip(P&, const FNode& Value, const std::string& Context)
 		{
 			ExpectMap(Value, Context, {"tile", "text"});
@@ -325,55 +315,33 @@ namespace PlayKit
 			return FlowList(Requests);
 		}
 
-		static FLoadsCheck ReadLoads(P&, const FNode& Value, const std::string& Context)
-		{
-			return FLoadsCheck{ReadCount(Value, Context, "a load count")};
-		}
-
-		static std::string Write(const FLoadsCheck& Check)
-		{
-			return Number(Check.Count);
-		}
-
-		static FListRefreshesCheck ReadListRefreshes(P&, const FNode& Value, const std::string& Context)
-		{
-			return FListRefreshesCheck{ReadCount(Value, Context, "a refresh count")};
-		}
-
-		static std::string Write(const FListRefreshesCheck& Check)
-		{
-			return Number(Check.Count);
-		}
-
-		static FLivePanelsCheck ReadLivePanels(P&, const FNode& Value, const std::string& Context)
-		{
-			return FLivePanelsCheck{ReadCount(Value, Context, "a panel count")};
-		}
-
-		static std::string Write(const FLivePanelsCheck& Check)
-		{
-			return Number(Check.Count);
-		}
-
-		static FLiveThumbnailsCheck ReadLiveThumbnails(P&, const FNode& Value, const std::string& Context)
-		{
-			return FLiveThumbnailsCheck{ReadCount(Value, Context, "a thumbnail count")};
-		}
-
-		static std::string Write(const FLiveThumbnailsCheck& Check)
-		{
-			return Number(Check.Count);
-		}
-
 		static FTilesPerRowCheck ReadTilesPerRow(P&, const FNode& Value, const std::string& Context)
 		{
 			return FTilesPerRowCheck{ReadInt(Value, Context, "a tile count", 1, INT32_MAX)};
 		}
 
-		static std::string Write(const FTilesPerRowCheck& Check)
+		/** The reader of a key whose value is a count (0 or more) of what What names. */
+		template<typename TCheck, const char* What>
+		static TCheck ReadCountOf(P&, const FNode& Value, const std::string& Context)
+		{
+			return TCheck{ReadCount(Value, Context, What)};
+		}
+
+		/** The writer of a key whose value is a count. */
+		template<typename TCheck>
+		static std::string Write(const TCheck& Check) requires requires
+		{
+			Check.Count;
+		}
 		{
 			return Number(Check.Count);
 		}
+
+		static constexpr char RowCount[] = "a row count";
+		static constexpr char LoadCount[] = "a load count";
+		static constexpr char RefreshCount[] = "a refresh count";
+		static constexpr char PanelCount[] = "a panel count";
+		static constexpr char ThumbnailCount[] = "a thumbnail count";
 
 		static FHintCentredCheck ReadHintCentred(P&, const FNode& Value, const std::string& Context)
 		{
@@ -460,13 +428,13 @@ namespace PlayKit
 			F::Row<FEmptyTextCheck, &F::ReadEmptyText>("empty_text"),
 			F::Row<FTilesCheck, &F::ReadTiles>("tiles"),
 			F::Row<FSelectedTileCheck, &F::ReadSelectedTile>("selected_tile"),
-			F::Row<FRowsCheck, &F::ReadRows>("rows"),
+			F::Row<FRowsCheck, &F::ReadCountOf<FRowsCheck, F::RowCount>>("rows"),
 			F::Row<FTooltipCheck, &F::ReadTooltip>("tooltip"),
 			F::Row<FOpenedCheck, &F::ReadOpened>("opened"),
-			F::Row<FLoadsCheck, &F::ReadLoads>("loads"),
-			F::Row<FListRefreshesCheck, &F::ReadListRefreshes>("list_refreshes"),
-			F::Row<FLivePanelsCheck, &F::ReadLivePanels>("live_panels"),
-			F::Row<FLiveThumbnailsCheck, &F::ReadLiveThumbnails>("live_thumbnails"),
+			F::Row<FLoadsCheck, &F::ReadCountOf<FLoadsCheck, F::LoadCount>>("loads"),
+			F::Row<FListRefreshesCheck, &F::ReadCountOf<FListRefreshesCheck, F::RefreshCount>>("list_refreshes"),
+			F::Row<FLivePanelsCheck, &F::ReadCountOf<FLivePanelsCheck, F::PanelCount>>("live_panels"),
+			F::Row<FLiveThumbnailsCheck, &F::ReadCountOf<FLiveThumbnailsCheck, F::ThumbnailCount>>("live_thumbnails"),
 			F::Row<FTilesPerRowCheck, &F::ReadTilesPerRow>("tiles_per_row"),
 			F::Row<FHintCentredCheck, &F::ReadHintCentred>("hint_centred"),
 			F::Row<FNoticeRoomCheck, &F::ReadNoticeRoom>("notice_room"),
