@@ -13,6 +13,8 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Views/STableViewBase.h"
 
+#include "PlayKit/ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,40 +45,19 @@ namespace
 			+ "screens:\n  catalogue:\n" + Screen + "  other:\n" + Screen + "steps:\n" + Steps;
 	}
 
-	/** A scenario played step by step, its transcript and failures kept. */
-	class FPlayedSession
+	/** A scenario played step by step, the panel checked against the model after every tick when asked. */
+	class FPlayedSession : public PlayKitTest::FTextSession
 	{
 	public:
 		FPlayedSession(const std::string& Text, const bool bCheckModel)
+			: FTextSession(Text, "demo.yaml", [bCheckModel]()
+				{
+					PlayKit::FPlayOptions Checking;
+					Checking.bCheckModel = bCheckModel;
+					return Checking;
+				}())
 		{
-			PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, "demo.yaml");
-			EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
-			if (!Read.IsValid())
-			{
-				return;
-			}
-			Scenario = std::move(*Read.Scenario);
-			Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-			Options.Out = &Transcript;
-			Options.Errors = &Errors;
-			Options.bCheckModel = bCheckModel;
-			Session = std::make_unique<PlayKit::FSession>(Scenario, Options);
-			EXPECT_TRUE(Session->Begin()) << Errors.str();
 		}
-
-		void PlayAll()
-		{
-			for (const PlayKit::FStep& Step : Scenario.Steps)
-			{
-				Session->RunStep(Step);
-			}
-		}
-
-		PlayKit::FScenario Scenario;
-		PlayKit::FPlayOptions Options;
-		std::ostringstream Transcript;
-		std::ostringstream Errors;
-		std::unique_ptr<PlayKit::FSession> Session;
 	};
 
 	/** Everything explain must leave as it was. */

@@ -12,6 +12,8 @@
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 
+#include "PlayKit/ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,29 +99,18 @@ namespace
 	};
 
 	/** A scenario played step by step, with the model run on one of its screens between steps. */
-	class FModelSession
+	class FModelSession : public PlayKitTest::FTextSession
 	{
 	public:
 		FModelSession(const std::string& Text, const std::string& Name, std::string InScreen)
-			: Screen(std::move(InScreen))
+			: FTextSession(Text, Name, []()
+				{
+					PlayKit::FPlayOptions Quiet;
+					Quiet.bQuiet = true;
+					return Quiet;
+				}()),
+			  Screen(std::move(InScreen))
 		{
-			PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, Name);
-			EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
-			if (!Read.IsValid())
-			{
-				return;
-			}
-			Scenario = std::move(*Read.Scenario);
-			Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-			Options.Out = &Transcript;
-			Options.bQuiet = true;
-			Session = std::make_unique<PlayKit::FSession>(Scenario, Options);
-			EXPECT_TRUE(Session->Begin()) << Transcript.str();
-		}
-
-		bool IsValid() const
-		{
-			return Session != nullptr;
 		}
 
 		const PlayKit::FScenario& GetScenario() const
@@ -184,7 +175,7 @@ namespace
 
 		std::string GetTranscript() const
 		{
-			return Transcript.str();
+			return Transcript.str() + Errors.str();
 		}
 
 		int32 GetFailures() const
@@ -194,10 +185,6 @@ namespace
 
 	private:
 		std::string Screen;
-		PlayKit::FScenario Scenario;
-		PlayKit::FPlayOptions Options;
-		std::ostringstream Transcript;
-		std::unique_ptr<PlayKit::FSession> Session;
 	};
 
 	/** Ticks played, those that ended with the panel shown, and those whose panel was compared with the model. */

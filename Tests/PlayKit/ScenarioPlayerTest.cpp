@@ -51,23 +51,12 @@ class FLoadStepTest : public ::testing::TestWithParam<FLoadCase>
 TEST_P(FLoadStepTest, LoadsTheModuleAgainOnlyAfterShutdown)
 {
 	const FLoadCase& Case = GetParam();
-	const FReadResult Read = ReadScenarioText(std::string(Screens) + Case.Steps, "load.yaml");
-	ASSERT_TRUE(Read.IsValid()) << Read.Error.ToString();
-
-	std::ostringstream Transcript;
-	std::ostringstream Errors;
-	FPlayOptions Options;
-	Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-	Options.Out = &Transcript;
-	Options.Errors = &Errors;
-	FSession Session(*Read.Scenario, Options);
-	ASSERT_TRUE(Session.Begin()) << Errors.str();
-	for (const FStep& Step : Read.Scenario->Steps)
-	{
-		Session.RunStep(Step);
-	}
-	EXPECT_EQ(Session.IsModuleLoaded(), Case.bLoadedAtEnd);
-	const FPlayResult Result = Session.Finish();
+	PlayKitTest::FTextSession Played(std::string(Screens) + Case.Steps, "load.yaml");
+	ASSERT_TRUE(Played.IsValid());
+	Played.PlayAll();
+	EXPECT_EQ(Played.Session->IsModuleLoaded(), Case.bLoadedAtEnd);
+	const FPlayResult Result = Played.Session->Finish();
+	const std::ostringstream& Errors = Played.Errors;
 	EXPECT_EQ(Result.Failures, Case.Failures) << Errors.str();
 	if (Case.Message.empty())
 	{

@@ -4,6 +4,8 @@
 
 #include "PlayKit/ScenarioReader.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <sstream>
 #include <variant>
@@ -176,24 +178,48 @@ steps:
 		return Text;
 	}
 
+	FTextSession::FTextSession(const std::string& Text, const std::string& Name, const FPlayOptions& InOptions)
+		: Options(InOptions)
+	{
+		FReadResult Read = ReadScenarioText(Text, Name);
+		EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
+		if (!Read.IsValid())
+		{
+			ReadError = Read.Error.ToString();
+			return;
+		}
+		Scenario = std::move(*Read.Scenario);
+		Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
+		Options.Out = &Transcript;
+		Options.Errors = &Errors;
+		Session = std::make_unique<FSession>(Scenario, Options);
+		if (!Session->Begin())
+		{
+			ADD_FAILURE() << "the session could not begin: " << Errors.str();
+			Session.reset();
+		}
+	}
+
+	void FTextSession::PlayAll()
+	{
+		for (const FStep& Step : Scenario.Steps)
+		{
+			Session->RunStep(Step);
+		}
+	}
+
 	FPlayed PlayText(const std::string& Text, const FPlayOptions& Options)
 	{
 		FPlayed Played;
-		const FReadResult Read = ReadScenarioText(Text, "play.yaml");
-		if (!Read.IsValid())
+		FTextSession Session(Text, "play.yaml", Options);
+		Played.ReadError = Session.ReadError;
+		if (Session.IsValid())
 		{
-			Played.ReadError = Read.Error.ToString();
-			return Played;
+			Session.PlayAll();
+			Played.Result = Session.Session->Finish();
 		}
-		std::ostringstream Transcript;
-		std::ostringstream Errors;
-		FPlayOptions Playing = Options;
-		Playing.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-		Playing.Out = &Transcript;
-		Playing.Errors = &Errors;
-		Played.Result = PlayScenario(*Read.Scenario, Playing);
-		Played.Transcript = Transcript.str();
-		Played.Errors = Errors.str();
+		Played.Transcript = Session.Transcript.str();
+		Played.Errors = Session.Errors.str();
 		return Played;
 	}
 

@@ -5,6 +5,8 @@
 #include "PlayKit/Scenario.h"
 #include "PlayKit/ScenarioPlayer.h"
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,38 @@ namespace PlayKitTest
 
 	/** DemoContent with every sample as a step: a scenario that uses every section and every step. */
 	std::string GetFullExample();
+
+	/**
+	 * A scenario text read and begun in a session with the module tarnel-play loads, its transcript and failure lines
+	 * kept; the steps are run by the test. Failing to read or to begin fails the test.
+	 */
+	class FTextSession
+	{
+	public:
+		/** Options' module and streams are set here; the rest (quiet, model checks, snapshots) is the caller's. */
+		explicit FTextSession(const std::string& Text, const std::string& Name = "play.yaml", const PlayKit::FPlayOptions& InOptions = {});
+
+		FTextSession(const FTextSession&) = delete;
+		FTextSession& operator=(const FTextSession&) = delete;
+
+		/** Read, and begun. */
+		bool IsValid() const
+		{
+			return Session != nullptr;
+		}
+
+		/** Runs every step of the scenario in turn. */
+		void PlayAll();
+
+		/** The reader's message when the text is not a scenario; empty otherwise. */
+		std::string ReadError;
+		PlayKit::FScenario Scenario;
+		PlayKit::FPlayOptions Options;
+		std::ostringstream Transcript;
+		std::ostringstream Errors;
+		/** Null when the text could not be read or the session not begun. */
+		std::unique_ptr<PlayKit::FSession> Session;
+	};
 
 	/** What playing a scenario text came to: the result, the transcript and the failure lines. */
 	struct FPlayed
