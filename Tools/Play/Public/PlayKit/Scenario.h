@@ -2,10 +2,9 @@
 
 #pragma once
 
+#include "PlayKit/FormatWords.h"
 #include "StandIn/Reflection.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -107,7 +106,6 @@ namespace PlayKit
 		bool bBitfield = false;
 		bool bDeprecated = false;
 		FSourceLine Line;
-
 		bool operator==(const FPropertyDef&) const = default;
 	};
 
@@ -120,7 +118,6 @@ namespace PlayKit
 		/** Own fields, in order. */
 		std::vector<FPropertyDef> Fields;
 		FSourceLine Line;
-
 		bool operator==(const FStructDef&) const = default;
 	};
 
@@ -133,7 +130,6 @@ namespace PlayKit
 		/** Own properties, in order. */
 		std::vector<FPropertyDef> Properties;
 		FSourceLine Line;
-
 		bool operator==(const FClassDef&) const = default;
 	};
 
@@ -154,7 +150,6 @@ namespace PlayKit
 		/** The id or the object path, spelled as where it is defined. */
 		std::string Target;
 		ERefTarget TargetKind = ERefTarget::Object;
-
 		bool operator==(const FRefValue&) const = default;
 	};
 
@@ -168,7 +163,6 @@ namespace PlayKit
 	struct FTextValue
 	{
 		std::string Text;
-
 		bool operator==(const FTextValue&) const = default;
 	};
 
@@ -179,7 +173,6 @@ namespace PlayKit
 	struct FStructValue
 	{
 		std::vector<FFieldValue> Fields;
-
 		bool operator==(const FStructValue&) const = default;
 	};
 
@@ -187,7 +180,6 @@ namespace PlayKit
 	struct FListValue
 	{
 		std::vector<FValue> Items;
-
 		bool operator==(const FListValue&) const = default;
 	};
 
@@ -199,7 +191,6 @@ namespace PlayKit
 	{
 		std::variant<FNullValue, FRefValue, FTextValue, bool, int32_t, double, FStructValue, FListValue> Data;
 		FSourceLine Line;
-
 		bool operator==(const FValue&) const = default;
 	};
 
@@ -209,7 +200,6 @@ namespace PlayKit
 		/** The property's or field's name, spelled as where it is defined. */
 		std::string Name;
 		FValue Value;
-
 		bool operator==(const FFieldValue&) const = default;
 	};
 
@@ -220,7 +210,6 @@ namespace PlayKit
 		/** Some of the row structure's fields, in the order the file gives them. */
 		std::vector<FFieldValue> Fields;
 		FSourceLine Line;
-
 		bool operator==(const FRowDef&) const = default;
 	};
 
@@ -244,7 +233,6 @@ namespace PlayKit
 		std::vector<std::string> Options;
 		std::string Selected;
 		FSourceLine Line;
-
 		bool operator==(const FObjectDef&) const = default;
 	};
 
@@ -264,7 +252,6 @@ namespace PlayKit
 		std::vector<std::string> Options;
 		std::string Selected;
 		FSourceLine Line;
-
 		bool operator==(const FWidgetDef&) const = default;
 	};
 
@@ -280,7 +267,6 @@ namespace PlayKit
 		/** The screen in whose instance this one is made; empty for a screen added to the viewport. */
 		std::string Parent;
 		FSourceLine Line;
-
 		bool operator==(const FScreenDef&) const = default;
 	};
 
@@ -305,87 +291,10 @@ namespace PlayKit
 		View,
 	};
 
-	/** A value of the format and the word a scenario writes it with. */
-	template<typename TValue>
-	struct TWord
-	{
-		TValue Value;
-		std::string_view Word;
-	};
-
-	/**
-	 * The words of one enumeration of the format, in the order the format lists them: the reader, the writer, the
-	 * checks' messages, the transcript and the model's account all take their words from one such table.
-	 */
-	template<typename TValue, std::size_t Count>
-	struct TWordTable
-	{
-		std::array<TWord<TValue>, Count> Words;
-
-		/** The word for a value. */
-		constexpr std::string_view Of(const TValue Value) const
-		{
-			for (const TWord<TValue>& Word : Words)
-			{
-				if (Word.Value == Value)
-				{
-					return Word.Word;
-				}
-			}
-			return {};
-		}
-
-		/** The value a word stands for, if it is one of the table's (exact spelling). */
-		constexpr std::optional<TValue> Find(const std::string_view Text) const
-		{
-			for (const TWord<TValue>& Word : Words)
-			{
-				if (Word.Word == Text)
-				{
-					return Word.Value;
-				}
-			}
-			return std::nullopt;
-		}
-
-		/** Every word, joined by the separator: "on or off", "Visible, Collapsed, ...". */
-		std::string Join(const std::string_view Separator) const
-		{
-			std::string Text;
-			for (const TWord<TValue>& Word : Words)
-			{
-				Text += (Text.empty() ? "" : std::string(Separator)) + std::string(Word.Word);
-			}
-			return Text;
-		}
-	};
-
-	/** The format's value words (Scenario.cpp). */
-	namespace Words
-	{
-		/** `ticker`, `play_world`, `editor`. */
-		extern const TWordTable<bool, 2> OnOff;
-		/** `notice`, `hint`. */
-		extern const TWordTable<bool, 2> Shown;
-		/** The `content` of `host`. */
-		extern const TWordTable<EHostContent, 2> HostContent;
-		/** The `mode` of an `opened` request. */
-		extern const TWordTable<EToolkitMode, 2> ToolkitMode;
-		/** The `method` of an `opened` request. */
-		extern const TWordTable<EOpenedMethod, 2> OpenedMethod;
-		/** A widget's visibility. */
-		extern const TWordTable<EWidgetVisibility, 5> Visibility;
-		/** No screen, no tile, no toolkit host. */
-		extern const std::string_view None;
-		/** `start: simulate`. */
-		extern const std::string_view Simulate;
-	}
-
 	/** `ticker`: the module has (or has not) a ticker on the core ticker. */
 	struct FTickerCheck
 	{
 		bool bOn = false;
-
 		bool operator==(const FTickerCheck&) const = default;
 	};
 
@@ -394,7 +303,6 @@ namespace PlayKit
 	{
 		/** Empty for `none`. */
 		std::string Screen;
-
 		bool operator==(const FAttachedCheck&) const = default;
 	};
 
@@ -404,7 +312,6 @@ namespace PlayKit
 		std::string Screen;
 		std::optional<EHostContent> Content;
 		std::optional<EWidgetVisibility> Visibility;
-
 		bool operator==(const FHostCheck&) const = default;
 	};
 
@@ -413,7 +320,6 @@ namespace PlayKit
 	{
 		std::string Screen;
 		int32_t Active = 0;
-
 		bool operator==(const FSwitcherCheck&) const = default;
 	};
 
@@ -424,7 +330,6 @@ namespace PlayKit
 		std::string Widget;
 		std::optional<EWidgetVisibility> Visibility;
 		std::optional<int32_t> Active;
-
 		bool operator==(const FWidgetCheck&) const = default;
 	};
 
@@ -432,7 +337,6 @@ namespace PlayKit
 	struct FNoticeCheck
 	{
 		bool bShown = false;
-
 		bool operator==(const FNoticeCheck&) const = default;
 	};
 
@@ -440,7 +344,6 @@ namespace PlayKit
 	struct FHintCheck
 	{
 		bool bShown = false;
-
 		bool operator==(const FHintCheck&) const = default;
 	};
 
@@ -448,7 +351,6 @@ namespace PlayKit
 	struct FEmptyTextCheck
 	{
 		std::string Text;
-
 		bool operator==(const FEmptyTextCheck&) const = default;
 	};
 
@@ -456,7 +358,6 @@ namespace PlayKit
 	struct FTilesCheck
 	{
 		std::vector<std::string> Names;
-
 		bool operator==(const FTilesCheck&) const = default;
 	};
 
@@ -464,7 +365,6 @@ namespace PlayKit
 	struct FSelectedTileCheck
 	{
 		std::optional<int32_t> Tile;
-
 		bool operator==(const FSelectedTileCheck&) const = default;
 	};
 
@@ -472,7 +372,6 @@ namespace PlayKit
 	struct FRowsCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FRowsCheck&) const = default;
 	};
 
@@ -481,7 +380,6 @@ namespace PlayKit
 	{
 		int32_t Tile = 0;
 		std::string Text;
-
 		bool operator==(const FTooltipCheck&) const = default;
 	};
 
@@ -496,7 +394,6 @@ namespace PlayKit
 		std::optional<bool> bProgress;
 		std::optional<EOpenedMethod> Method;
 		FSourceLine Line;
-
 		bool operator==(const FOpenedRequest&) const = default;
 	};
 
@@ -504,7 +401,6 @@ namespace PlayKit
 	struct FOpenedCheck
 	{
 		std::vector<FOpenedRequest> Requests;
-
 		bool operator==(const FOpenedCheck&) const = default;
 	};
 
@@ -512,7 +408,6 @@ namespace PlayKit
 	struct FLoadsCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FLoadsCheck&) const = default;
 	};
 
@@ -520,7 +415,6 @@ namespace PlayKit
 	struct FListRefreshesCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FListRefreshesCheck&) const = default;
 	};
 
@@ -528,7 +422,6 @@ namespace PlayKit
 	struct FLivePanelsCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FLivePanelsCheck&) const = default;
 	};
 
@@ -536,7 +429,6 @@ namespace PlayKit
 	struct FLiveThumbnailsCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FLiveThumbnailsCheck&) const = default;
 	};
 
@@ -544,7 +436,6 @@ namespace PlayKit
 	struct FTilesPerRowCheck
 	{
 		int32_t Count = 0;
-
 		bool operator==(const FTilesPerRowCheck&) const = default;
 	};
 
@@ -558,7 +449,6 @@ namespace PlayKit
 	struct FNoticeRoomCheck
 	{
 		bool bRoom = false;
-
 		bool operator==(const FNoticeRoomCheck&) const = default;
 	};
 
@@ -567,7 +457,6 @@ namespace PlayKit
 	{
 		int32_t Tile = 0;
 		bool bCut = false;
-
 		bool operator==(const FNameCutCheck&) const = default;
 	};
 
@@ -578,7 +467,6 @@ namespace PlayKit
 		double Y = 0.0;
 		/** Empty for `none`. */
 		std::optional<int32_t> Tile;
-
 		bool operator==(const FHitCheck&) const = default;
 	};
 
@@ -592,7 +480,6 @@ namespace PlayKit
 	{
 		FCheck Check;
 		FSourceLine Line;
-
 		bool operator==(const FExpectation&) const = default;
 	};
 
@@ -600,7 +487,6 @@ namespace PlayKit
 	struct FStartStep
 	{
 		bool bSimulate = false;
-
 		bool operator==(const FStartStep&) const = default;
 	};
 
@@ -614,7 +500,6 @@ namespace PlayKit
 	struct FTickStep
 	{
 		int32_t Count = 1;
-
 		bool operator==(const FTickStep&) const = default;
 	};
 
@@ -622,7 +507,6 @@ namespace PlayKit
 	struct FWaitStep
 	{
 		double Seconds = 0.0;
-
 		bool operator==(const FWaitStep&) const = default;
 	};
 
@@ -630,7 +514,6 @@ namespace PlayKit
 	struct FAddStep
 	{
 		std::string Screen;
-
 		bool operator==(const FAddStep&) const = default;
 	};
 
@@ -638,7 +521,6 @@ namespace PlayKit
 	struct FRemoveStep
 	{
 		std::string Screen;
-
 		bool operator==(const FRemoveStep&) const = default;
 	};
 
@@ -646,7 +528,6 @@ namespace PlayKit
 	struct FHideStep
 	{
 		std::string Screen;
-
 		bool operator==(const FHideStep&) const = default;
 	};
 
@@ -656,7 +537,6 @@ namespace PlayKit
 		std::string Screen;
 		/** Empty: the user widget itself. */
 		std::string Widget;
-
 		bool operator==(const FDestroyStep&) const = default;
 	};
 
@@ -667,7 +547,6 @@ namespace PlayKit
 		std::string Screen;
 		/** Object ids. */
 		std::vector<std::string> Items;
-
 		bool operator==(const FSelectStep&) const = default;
 	};
 
@@ -679,7 +558,6 @@ namespace PlayKit
 		bool bScreen = false;
 		std::string Property;
 		FValue Value;
-
 		bool operator==(const FSetStep&) const = default;
 	};
 
@@ -688,7 +566,6 @@ namespace PlayKit
 	{
 		std::string Object;
 		std::string Option;
-
 		bool operator==(const FPickStep&) const = default;
 	};
 
@@ -698,7 +575,6 @@ namespace PlayKit
 		std::string Screen;
 		std::string Widget;
 		EWidgetVisibility Visibility = EWidgetVisibility::Visible;
-
 		bool operator==(const FVisibilityStep&) const = default;
 	};
 
@@ -706,7 +582,6 @@ namespace PlayKit
 	struct FUnloadStep
 	{
 		std::string Path;
-
 		bool operator==(const FUnloadStep&) const = default;
 	};
 
@@ -714,7 +589,6 @@ namespace PlayKit
 	struct FDeleteStep
 	{
 		std::string Path;
-
 		bool operator==(const FDeleteStep&) const = default;
 	};
 
@@ -722,7 +596,6 @@ namespace PlayKit
 	struct FPlayWorldStep
 	{
 		bool bOn = false;
-
 		bool operator==(const FPlayWorldStep&) const = default;
 	};
 
@@ -730,7 +603,6 @@ namespace PlayKit
 	struct FEditorStep
 	{
 		bool bOn = false;
-
 		bool operator==(const FEditorStep&) const = default;
 	};
 
@@ -738,7 +610,6 @@ namespace PlayKit
 	struct FClickStep
 	{
 		int32_t Tile = 0;
-
 		bool operator==(const FClickStep&) const = default;
 	};
 
@@ -746,7 +617,6 @@ namespace PlayKit
 	struct FDoubleClickStep
 	{
 		int32_t Tile = 0;
-
 		bool operator==(const FDoubleClickStep&) const = default;
 	};
 
@@ -778,7 +648,6 @@ namespace PlayKit
 	struct FExpectStep
 	{
 		std::vector<FExpectation> Checks;
-
 		bool operator==(const FExpectStep&) const = default;
 	};
 
@@ -787,7 +656,6 @@ namespace PlayKit
 	{
 		int32_t Width = 0;
 		int32_t Height = 0;
-
 		bool operator==(const FLayoutStep&) const = default;
 	};
 
@@ -795,7 +663,6 @@ namespace PlayKit
 	struct FSnapshotStep
 	{
 		std::string File;
-
 		bool operator==(const FSnapshotStep&) const = default;
 	};
 
@@ -809,7 +676,6 @@ namespace PlayKit
 	{
 		FStepAction Action;
 		FSourceLine Line;
-
 		bool operator==(const FStep&) const = default;
 	};
 
@@ -891,7 +757,6 @@ namespace PlayKit
 
 		/** Every field of a structure: its own first, then those of each super structure in turn. */
 		std::vector<const FPropertyDef*> GetFields(std::string_view Struct) const;
-
 		bool operator==(const FScenario&) const = default;
 	};
 }
