@@ -22,3 +22,6 @@ foreach(Seed IN ITEMS 1 2 3 4)
 	add_test(NAME random-sessions/seed-${Seed} COMMAND tarnel-random-sessions --seed ${Seed} --steps 25000)
 	set_tests_properties(random-sessions/seed-${Seed} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The README lists the invariants as the player's table has them.
+add_test(NAME random-sessions/readme COMMAND tarnel-random-sessions --check-readme ${CMAKE_SOURCE_DIR}/README.md)

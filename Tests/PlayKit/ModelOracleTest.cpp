@@ -13,6 +13,8 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Views/STableViewBase.h"
 
+#include "PlayKit/ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,40 +45,19 @@ namespace
 			+ "screens:\n  catalogue:\n" + Screen + "  other:\n" + Screen + "steps:\n" + Steps;
 	}
 
-	/** A scenario played step by step, its transcript and failures kept. */
-	class FPlayedSession
+	/** A scenario played step by step, the panel checked against the model after every tick when asked. */
+	class FPlayedSession : public PlayKitTest::FTextSession
 	{
 	public:
 		FPlayedSession(const std::string& Text, const bool bCheckModel)
+			: FTextSession(Text, "demo.yaml", [bCheckModel]()
+				{
+					PlayKit::FPlayOptions Checking;
+					Checking.bCheckModel = bCheckModel;
+					return Checking;
+				}())
 		{
-			PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, "demo.yaml");
-			EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
-			if (!Read.IsValid())
-			{
-				return;
-			}
-			Scenario = std::move(*Read.Scenario);
-			Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-			Options.Out = &Transcript;
-			Options.Errors = &Errors;
-			Options.bCheckModel = bCheckModel;
-			Session = std::make_unique<PlayKit::FSession>(Scenario, Options);
-			EXPECT_TRUE(Session->Begin()) << Errors.str();
 		}
-
-		void PlayAll()
-		{
-			for (const PlayKit::FStep& Step : Scenario.Steps)
-			{
-				Session->RunStep(Step);
-			}
-		}
-
-		PlayKit::FScenario Scenario;
-		PlayKit::FPlayOptions Options;
-		std::ostringstream Transcript;
-		std::ostringstream Errors;
-		std::unique_ptr<PlayKit::FSession> Session;
 	};
 
 	/** Everything explain must leave as it was. */
@@ -153,20 +134,24 @@ TEST(ModelOracleTest, ExplainChangesNothingAtAnyStepOfTheSampleDemo)
 {
 	FPlayedSession Played(std::string(PlayKit::GetSampleDemoText()), false);
 	ASSERT_NE(Played.Session, nullptr);
-	const PlayKit::FStep Explain{"explain", PlayKit::FExplainStep{}, 0};
-	int32 Explained = 0;
+	const PlayKit::FStep Explain{PlayKit::FExplainStep{}, 0};
+	int32 StepsWithPanel = 0;
 	for (const PlayKit::FStep& Step : Played.Scenario.Steps)
 	{
 		Played.Session->RunStep(Step);
 		const FObservable Before = FObservable::Read(*Played.Session);
 		const size_t TranscriptBefore = Played.Transcript.str().size();
 		Played.Session->RunStep(Explain);
-		EXPECT_TRUE(FObservable::Read(*Played.Session) == Before) << "explain after line " << Step.Line << " changed what the session shows";
-		Explained += Played.Transcript.str().find("result ", TranscriptBefore) != std::string::npos ? 1 : 0;
+		EXPECT_TRUE(FObservable::Read(*Played.Session) == Before) << "explain after line " << Step.Line.Value << " changed what the session shows";
+		// While a panel is shown, explain always gives its account down to the result.
+		if (Before.ListRefreshes >= 0)
+		{
+			++StepsWithPanel;
+			EXPECT_NE(Played.Transcript.str().find("result ", TranscriptBefore), std::string::npos) << "explain after line " << Step.Line.Value << " gave no account";
+		}
 	}
 	EXPECT_EQ(Played.Session->Finish().Failures, 0) << Played.Errors.str();
-	// Before the first screen there is nothing to explain; from then on every explain gives an account.
-	EXPECT_GE(Explained, 20) << Played.Transcript.str();
+	EXPECT_GT(StepsWithPanel, 0) << "the sample demo never shows its panel";
 }
 
 TEST(ModelOracleTest, ExplainGivesTheAccountOrSaysWhyItCannot)
@@ -324,7 +309,7 @@ TEST(ModelOracleTest, CheckModelAcceptsStaleTilesAndReportsAPanelAlteredBehindTh
 	const TSharedPtr<STextBlock> EmptyText = FindEmptyTextBlock(Panel.ToSharedRef());
 	ASSERT_TRUE(EmptyText.IsValid());
 	EmptyText->SetText(FText::FromString(TEXT("tampered")));
-	Played.Session->RunStep(PlayKit::FStep{"tick", PlayKit::FTickStep{}, 99});
+	Played.Session->RunStep(PlayKit::FStep{PlayKit::FTickStep{}, 99});
 
 	EXPECT_EQ(Played.Session->GetResult().Failures, 1);
 	const std::optional<std::string> Disagreement = Played.Session->TakeModelDisagreement();

@@ -209,7 +209,7 @@ TEST_P(FPlayCommandCases, ExitsAndPrintsAsDocumented)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"OnePassingFile", {{"pass.yaml", Passing}}, {"pass.yaml"}, 0,
-		{"== pass.yaml - passes", "     3  expect: ticker", "pass.yaml: 1 check, 0 failed"}, true, {}},
+		{"== pass.yaml - passes", "     3  expect: {ticker: off}", "pass.yaml: 1 check, 0 failed"}, true, {}},
 	FCommandCase{"QuietPrintsTheClosingLine", {{"pass.yaml", Passing}}, {"--quiet", "pass.yaml"}, 0, {"pass.yaml: 1 check, 0 failed"}, true, {}},
 	FCommandCase{"QuietPrintsFailures", {{"fail.yaml", Failing}}, {"--quiet", "fail.yaml"}, 1,
 		{"fail.yaml:3: ticker: ...", "fail.yaml: 1 check, 1 failed"}, true, {}},

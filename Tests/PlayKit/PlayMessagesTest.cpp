@@ -4,6 +4,8 @@
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 
+#include "PlayKit/ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,35 +97,19 @@ steps:
 		return "[" + Text + "]";
 	}
 
-	struct FPlayed
+	/** What playing the demo with these steps came to, and the line of the first step. */
+	struct FPlayed : PlayKitTest::FPlayed
 	{
-		FPlayResult Result;
-		std::string Transcript;
-		std::string Errors;
-		/** Line of the first step. */
 		int32_t FirstLine = 0;
 	};
 
 	FPlayed Play(const std::string& Steps)
 	{
 		const std::string Demo = MakeDemo();
-		const FReadResult Read = ReadScenarioText(Demo + Steps, "play.yaml");
-		EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
 		FPlayed Played;
+		static_cast<PlayKitTest::FPlayed&>(Played) = PlayKitTest::PlayText(Demo + Steps);
+		EXPECT_EQ(Played.ReadError, "");
 		Played.FirstLine = static_cast<int32_t>(std::count(Demo.begin(), Demo.end(), '\n')) + 1;
-		if (!Read.IsValid())
-		{
-			return Played;
-		}
-		std::ostringstream Transcript;
-		std::ostringstream Errors;
-		FPlayOptions Options;
-		Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-		Options.Out = &Transcript;
-		Options.Errors = &Errors;
-		Played.Result = PlayScenario(*Read.Scenario, Options);
-		Played.Transcript = Transcript.str();
-		Played.Errors = Errors.str();
 		return Played;
 	}
 
@@ -277,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
 	FTranscriptCase{"SetValues", "  - start\n  - add: catalogue\n  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
 		"  - set: {object: catalogue, property: UseAccessories, value: false}\n  - set: {object: catalogue, property: MasterCharacter, value: null}\n"
 		"  - set: {object: master, property: CurrentCharacter, value: \"Quinn \\\"Q\\\"\"}\n",
-		{"set: catalogue.SelectedDollSlot = \"Gloves\"", "set: catalogue.UseAccessories = false", "set: catalogue.MasterCharacter = null",
-			"set: master.CurrentCharacter = \"Quinn \\\"Q\\\"\""}},
+		{"set: {object: catalogue, property: SelectedDollSlot, value: Gloves}", "set: {object: catalogue, property: UseAccessories, value: false}",
+			"set: {object: catalogue, property: MasterCharacter, value: null}", "set: {object: master, property: CurrentCharacter, value: \"Quinn \\\"Q\\\"\"}"}},
 	FTranscriptCase{"CatalogueItem", ShowMany + "  - print\n  - select: [two, many]\n  - tick\n  - print\n",
 		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\"",
 			Indent + "item       two"}},

@@ -12,6 +12,8 @@
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 
+#include "PlayKit/ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,29 +99,18 @@ namespace
 	};
 
 	/** A scenario played step by step, with the model run on one of its screens between steps. */
-	class FModelSession
+	class FModelSession : public PlayKitTest::FTextSession
 	{
 	public:
 		FModelSession(const std::string& Text, const std::string& Name, std::string InScreen)
-			: Screen(std::move(InScreen))
+			: FTextSession(Text, Name, []()
+				{
+					PlayKit::FPlayOptions Quiet;
+					Quiet.bQuiet = true;
+					return Quiet;
+				}()),
+			  Screen(std::move(InScreen))
 		{
-			PlayKit::FReadResult Read = PlayKit::ReadScenarioText(Text, Name);
-			EXPECT_TRUE(Read.IsValid()) << Read.Error.ToString();
-			if (!Read.IsValid())
-			{
-				return;
-			}
-			Scenario = std::move(*Read.Scenario);
-			Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-			Options.Out = &Transcript;
-			Options.bQuiet = true;
-			Session = std::make_unique<PlayKit::FSession>(Scenario, Options);
-			EXPECT_TRUE(Session->Begin()) << Transcript.str();
-		}
-
-		bool IsValid() const
-		{
-			return Session != nullptr;
 		}
 
 		const PlayKit::FScenario& GetScenario() const
@@ -184,7 +175,7 @@ namespace
 
 		std::string GetTranscript() const
 		{
-			return Transcript.str();
+			return Transcript.str() + Errors.str();
 		}
 
 		int32 GetFailures() const
@@ -194,30 +185,36 @@ namespace
 
 	private:
 		std::string Screen;
-		PlayKit::FScenario Scenario;
-		PlayKit::FPlayOptions Options;
-		std::ostringstream Transcript;
-		std::unique_ptr<PlayKit::FSession> Session;
 	};
 
-	/** Plays a scenario and, around every tick, checks that the panel shows what the model gives. Returns the ticks compared. */
-	int32 PlayComparingEveryTick(const std::string& Text, const std::string& Name)
+	/** Ticks played, those that ended with the panel shown, and those whose panel was compared with the model. */
+	struct FTickComparison
 	{
+		int32 TicksWithPanel = 0;
+		int32 Compared = 0;
+	};
+
+	/** Plays a scenario and, around every tick, checks that the panel shows what the model gives. */
+	FTickComparison PlayComparingEveryTick(const std::string& Text, const std::string& Name)
+	{
+		FTickComparison Result;
 		FModelSession Session(Text, Name, "catalogue");
 		if (!Session.IsValid())
 		{
-			return 0;
+			return Result;
 		}
-		int32 Compared = 0;
+		int32& Compared = Result.Compared;
 		for (const PlayKit::FStep& Step : Session.GetScenario().Steps)
 		{
-			const bool bTick = Step.Keyword == "tick";
+			const bool bTick = std::holds_alternative<PlayKit::FTickStep>(Step.Action);
 			const bool bBefore = bTick && Session.IsScreenAlive() && Session.IsModuleLoaded();
 			// What the model predicts before the tick: assets the module will load on it are in the list already.
 			const PlayKit::FResolution Prediction = bBefore ? Session.Resolve() : PlayKit::FResolution();
 			Session.RunStep(Step);
 			PlayKit::FPanelState Panel;
-			if (!bBefore || !Session.IsScreenAlive() || !Session.ReadPanel(Panel))
+			const bool bPanelShown = bTick && Session.IsScreenAlive() && Session.ReadPanel(Panel);
+			Result.TicksWithPanel += bPanelShown ? 1 : 0;
+			if (!bBefore || !bPanelShown)
 			{
 				continue;
 			}
@@ -233,7 +230,14 @@ namespace
 			++Compared;
 		}
 		EXPECT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
-		return Compared;
+		return Result;
+	}
+
+	/** Every tick that ends with the panel shown has been compared with the model, and there are such ticks. */
+	void ExpectEveryTickWithPanelCompared(const FTickComparison& Ticks)
+	{
+		EXPECT_GT(Ticks.TicksWithPanel, 0) << "the demo never shows its panel after a tick";
+		EXPECT_EQ(Ticks.Compared, Ticks.TicksWithPanel) << "a tick that ended with the panel shown was not compared with the model";
 	}
 
 	/** The demo the eight causes are played in; each cause fills in its own part. */
@@ -408,8 +412,7 @@ steps:
 
 	TEST(ResolutionModelTest, TheSampleDemoShowsWhatTheModelGivesAtEveryTick)
 	{
-		const int32 Compared = PlayComparingEveryTick(std::string(PlayKit::GetSampleDemoText()), PlayKit::SampleDemoName);
-		EXPECT_GE(Compared, 15);
+		ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(std::string(PlayKit::GetSampleDemoText()), PlayKit::SampleDemoName));
 	}
 
 	/**
@@ -482,7 +485,7 @@ steps:
 			{
 				Text.replace(Text.find(Part.first), Part.first.size(), Part.second);
 			}
-			EXPECT_EQ(PlayComparingEveryTick(FillNames(Text), "weak-shirt.yaml"), 3);
+			ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(FillNames(Text), "weak-shirt.yaml"));
 		}
 	}
 
@@ -642,8 +645,7 @@ steps:
 
 	TEST(ResolutionModelTest, ARichDemoShowsWhatTheModelGivesAtEveryTick)
 	{
-		const int32 Compared = PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml");
-		EXPECT_EQ(Compared, 15);
+		ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml"));
 	}
 
 	TEST(ResolutionModelTest, ARichRowIsAccountedForColumnByColumn)

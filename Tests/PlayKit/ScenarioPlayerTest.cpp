@@ -2,9 +2,12 @@
 
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -48,23 +51,12 @@ class FLoadStepTest : public ::testing::TestWithParam<FLoadCase>
 TEST_P(FLoadStepTest, LoadsTheModuleAgainOnlyAfterShutdown)
 {
 	const FLoadCase& Case = GetParam();
-	const FReadResult Read = ReadScenarioText(std::string(Screens) + Case.Steps, "load.yaml");
-	ASSERT_TRUE(Read.IsValid()) << Read.Error.ToString();
-
-	std::ostringstream Transcript;
-	std::ostringstream Errors;
-	FPlayOptions Options;
-	Options.ModuleLibrary = TARNEL_MODULE_LIBRARY;
-	Options.Out = &Transcript;
-	Options.Errors = &Errors;
-	FSession Session(*Read.Scenario, Options);
-	ASSERT_TRUE(Session.Begin()) << Errors.str();
-	for (const FStep& Step : Read.Scenario->Steps)
-	{
-		Session.RunStep(Step);
-	}
-	EXPECT_EQ(Session.IsModuleLoaded(), Case.bLoadedAtEnd);
-	const FPlayResult Result = Session.Finish();
+	PlayKitTest::FTextSession Played(std::string(Screens) + Case.Steps, "load.yaml");
+	ASSERT_TRUE(Played.IsValid());
+	Played.PlayAll();
+	EXPECT_EQ(Played.Session->IsModuleLoaded(), Case.bLoadedAtEnd);
+	const FPlayResult Result = Played.Session->Finish();
+	const std::ostringstream& Errors = Played.Errors;
 	EXPECT_EQ(Result.Failures, Case.Failures) << Errors.str();
 	if (Case.Message.empty())
 	{
@@ -92,3 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FLoadStepTest, ::testing::Values(
 	return std::string(Info.param.Name);
 });
 // clang-format on
+
+/** The transcript prints every step as a scenario file writes it, after its line: each sample as its text. */
+TEST(FStepTranscriptTest, EveryStepIsPrintedAsAFileWritesIt)
+{
+	const std::string Text = PlayKitTest::GetFullExample();
+	const std::filesystem::path Pictures = std::filesystem::temp_directory_path() / "tarnel-transcript-test";
+	FPlayOptions Options;
+	Options.SnapshotDir = Pictures.string();
+	const PlayKitTest::FPlayed Played = PlayKitTest::PlayText(Text, Options);
+	std::filesystem::remove_all(Pictures);
+	ASSERT_EQ(Played.ReadError, "");
+
+	const std::string StepsKey = "\nsteps:\n";
+	const int32_t FirstLine = static_cast<int32_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Text.find(StepsKey) + StepsKey.size()), '\n')) + 1;
+	int32_t Line = FirstLine;
+	for (const PlayKitTest::FStepSample& Sample : PlayKitTest::GetStepSamples())
+	{
+		const std::string Number = std::to_string(Line++);
+		const std::string Printed = "  " + std::string(4 - Number.size(), ' ') + Number + "  " + Sample.Text + "\n";
+		EXPECT_NE(Played.Transcript.find(Printed), std::string::npos) << Printed;
+	}
+}

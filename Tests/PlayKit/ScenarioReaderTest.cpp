@@ -53,9 +53,9 @@ protected:
 	std::optional<FScenario> Scenario;
 
 	/** Reads the text and fails the test (with the reader's message) unless it is valid. */
-	const FScenario& Read(const std::string& Text, const FReadOptions& Options = {})
+	const FScenario& Read(const std::string& Text)
 	{
-		FReadResult Result = ReadScenarioText(Text, "test.yaml", Options);
+		FReadResult Result = ReadScenarioText(Text, "test.yaml");
 		EXPECT_TRUE(Result.IsValid()) << Result.Error.ToString();
 		Scenario = Result.IsValid() ? std::move(Result.Scenario) : FScenario();
 		return *Scenario;
@@ -64,10 +64,10 @@ protected:
 
 TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 {
-	const std::string Text = PlayKitTest::FullExample;
+	const std::string Text = PlayKitTest::GetFullExample();
 	const FScenario& Model = Read(Text);
-	EXPECT_EQ(Model.File, "test.yaml");
-	EXPECT_EQ(Model.Name, "Full example");
+	EXPECT_EQ(Model.File.Value, "test.yaml");
+	EXPECT_EQ(Model.Name, "Demo");
 
 	ASSERT_EQ(Model.Structs.size(), 3u);
 	const FStructDef& PartPair = Model.Structs[0];
@@ -80,7 +80,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 	const FStructDef* const GloveRow = Model.FindStruct("GloveRow");
 	ASSERT_NE(GloveRow, nullptr);
 	EXPECT_EQ(GloveRow->Super, "BaseRow");
-	EXPECT_EQ(GloveRow->Line, LineOf(Text, "GloveRow:"));
+	EXPECT_EQ(GloveRow->Line.Value, LineOf(Text, "GloveRow:"));
 	ASSERT_EQ(GloveRow->Fields.size(), 2u);
 	EXPECT_EQ(GloveRow->Fields[0].Name, "Mesh_3_9F2C");
 	EXPECT_EQ(GloveRow->Fields[0].AuthoredName, "Mesh");
@@ -138,7 +138,7 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 	EXPECT_EQ(Switcher.Active, 1);
 	ASSERT_EQ(Switcher.Children.size(), 2u);
 	EXPECT_EQ(Switcher.Children[1].Name, DemoContract::InspectorHost);
-	EXPECT_EQ(Switcher.Children[1].Line, LineOf(Text, "{name: EditorAssetInspector,"));
+	EXPECT_EQ(Switcher.Children[1].Line.Value, LineOf(Text, "{name: EditorAssetInspector,"));
 	EXPECT_EQ(Screen.Tree[1].Items, (std::vector<std::string>{"entryGloves", "entryCloak"}));
 	EXPECT_EQ(Screen.Tree[1].Visibility, EWidgetVisibility::Visible);
 	EXPECT_EQ(Screen.Tree[2].Visibility, EWidgetVisibility::Collapsed);
@@ -146,93 +146,48 @@ TEST_F(FScenarioReaderTest, FullExampleReadsBackItsTypes)
 	EXPECT_EQ(Model.Screens[1].Parent, "catalogue");
 }
 
-TEST_F(FScenarioReaderTest, FullExampleReadsBackItsSteps)
+/** Every sample of a step form or an expectation key reads as its model, and knows the line it stands on. */
+TEST_F(FScenarioReaderTest, EveryStepSampleReadsAsItsModel)
 {
-	const std::string Text = PlayKitTest::FullExample;
+	const std::string Text = PlayKitTest::GetFullExample();
 	const FScenario& Model = Read(Text);
-	ASSERT_EQ(Model.Steps.size(), 28u);
-
-	const auto StepAt = [&Model](const std::size_t Index) -> const FStep&
+	const std::vector<PlayKitTest::FStepSample>& Samples = PlayKitTest::GetStepSamples();
+	ASSERT_EQ(Model.Steps.size(), Samples.size());
+	for (std::size_t Index = 0; Index < Samples.size(); ++Index)
 	{
-		return Model.Steps[Index];
-	};
-	EXPECT_EQ(StepAt(0).Keyword, "start");
-	EXPECT_EQ(StepAt(0).Line, LineOf(Text, "  - start"));
-	EXPECT_FALSE(std::get<FStartStep>(StepAt(0).Action).bSimulate);
-	EXPECT_TRUE(std::get<FStartStep>(StepAt(1).Action).bSimulate);
-	EXPECT_EQ(std::get<FTickStep>(StepAt(2).Action).Count, 1);
-	EXPECT_EQ(std::get<FTickStep>(StepAt(3).Action).Count, 3);
-	EXPECT_DOUBLE_EQ(std::get<FWaitStep>(StepAt(4).Action).Seconds, 0.25);
-	EXPECT_EQ(std::get<FAddStep>(StepAt(5).Action).Screen, "catalogue");
-	EXPECT_EQ(std::get<FHideStep>(StepAt(6).Action).Screen, "inner");
-	EXPECT_EQ(std::get<FRemoveStep>(StepAt(7).Action).Screen, "inner");
-	EXPECT_EQ(std::get<FDestroyStep>(StepAt(8).Action).Widget, DemoContract::BraceletsBadge);
-	EXPECT_EQ(std::get<FDestroyStep>(StepAt(9).Action).Widget, "");
+		SCOPED_TRACE(Samples[Index].Text);
+		EXPECT_TRUE(Model.Steps[Index].Action == Samples[Index].Model);
+		EXPECT_EQ(Model.Steps[Index].Line.Value, LineOf(Text, "  - " + Samples[Index].Text));
+	}
+	const FExpectStep& Expect = std::get<FExpectStep>(Model.Steps[LineOf(Text, "  - expect: {ticker: on}") - Model.Steps[0].Line.Value].Action);
+	ASSERT_EQ(Expect.Checks.size(), 1u);
+	EXPECT_EQ(Expect.Checks[0].Line.Value, LineOf(Text, "  - expect: {ticker: on}"));
+}
 
-	const FSelectStep& Select = std::get<FSelectStep>(StepAt(10).Action);
-	EXPECT_EQ(Select.Screen, "catalogue");
-	EXPECT_EQ(Select.Items, (std::vector<std::string>{"entryCloak", "entryGloves"}));
-	const FSelectStep& Clear = std::get<FSelectStep>(StepAt(11).Action);
-	EXPECT_EQ(Clear.Screen, "");
-	EXPECT_TRUE(Clear.Items.empty());
-
-	const FSetStep& SetEntry = std::get<FSetStep>(StepAt(12).Action);
-	EXPECT_FALSE(SetEntry.bScreen);
-	EXPECT_EQ(SetEntry.Property, "Slot");
-	EXPECT_EQ(Summarize(SetEntry.Value), "'Cloaks'");
-	const FSetStep& SetScreen = std::get<FSetStep>(StepAt(13).Action);
-	EXPECT_TRUE(SetScreen.bScreen);
-	EXPECT_EQ(Summarize(SetScreen.Value), "null");
-
-	EXPECT_EQ(std::get<FPickStep>(StepAt(14).Action).Option, "");
-	EXPECT_EQ(std::get<FVisibilityStep>(StepAt(15).Action).Visibility, EWidgetVisibility::SelfHitTestInvisible);
-	EXPECT_EQ(std::get<FUnloadStep>(StepAt(16).Action).Path, "/Game/Demo/MI_Leather.MI_Leather");
-	EXPECT_EQ(std::get<FDeleteStep>(StepAt(17).Action).Path, "/Game/Demo/SK_Gloves.SK_Gloves");
-	EXPECT_FALSE(std::get<FPlayWorldStep>(StepAt(18).Action).bOn);
-	EXPECT_TRUE(std::get<FEditorStep>(StepAt(19).Action).bOn);
-	EXPECT_FALSE(std::get<FClickStep>(StepAt(20).Action).bDouble);
-	EXPECT_TRUE(std::get<FClickStep>(StepAt(21).Action).bDouble);
-	EXPECT_EQ(std::get<FClickStep>(StepAt(21).Action).Tile, 1);
-	EXPECT_TRUE(std::holds_alternative<FShutdownStep>(StepAt(23).Action));
-	EXPECT_TRUE(std::holds_alternative<FLoadStep>(StepAt(24).Action));
-	EXPECT_EQ(StepAt(24).Keyword, "load");
-	EXPECT_TRUE(std::holds_alternative<FPrintStep>(StepAt(25).Action));
-	EXPECT_TRUE(std::holds_alternative<FExplainStep>(StepAt(26).Action));
-	EXPECT_TRUE(std::holds_alternative<FEndStep>(StepAt(27).Action));
-
-	const FExpectStep& Expect = std::get<FExpectStep>(StepAt(22).Action);
-	ASSERT_EQ(Expect.Checks.size(), 17u);
-	EXPECT_EQ(Expect.Checks[0].Key, "ticker");
-	EXPECT_EQ(Expect.Checks[0].Line, LineOf(Text, "ticker: on"));
-	EXPECT_TRUE(std::get<FTickerCheck>(Expect.Checks[0].Check).bOn);
-	EXPECT_EQ(std::get<FAttachedCheck>(Expect.Checks[1].Check).Screen, "");
-	const FHostCheck& Host = std::get<FHostCheck>(Expect.Checks[2].Check);
-	EXPECT_EQ(Host.Content, EHostContent::Inspector);
-	EXPECT_EQ(Host.Visibility, EWidgetVisibility::Visible);
-	EXPECT_EQ(std::get<FSwitcherCheck>(Expect.Checks[3].Check).Active, 1);
-	const FWidgetCheck& Widget = std::get<FWidgetCheck>(Expect.Checks[4].Check);
-	EXPECT_EQ(Widget.Visibility, EWidgetVisibility::Hidden);
-	EXPECT_EQ(Widget.Active, 0);
-	EXPECT_FALSE(std::get<FNoticeCheck>(Expect.Checks[5].Check).bShown);
-	EXPECT_TRUE(std::get<FHintCheck>(Expect.Checks[6].Check).bShown);
-	EXPECT_EQ(std::get<FEmptyTextCheck>(Expect.Checks[7].Check).Text, "");
-	EXPECT_EQ(std::get<FTilesCheck>(Expect.Checks[8].Check).Names, (std::vector<std::string>{"SK_Gloves", "MI_Leather"}));
-	EXPECT_FALSE(std::get<FSelectedTileCheck>(Expect.Checks[9].Check).Tile.has_value());
-	EXPECT_EQ(std::get<FRowsCheck>(Expect.Checks[10].Check).Count, 2);
-	EXPECT_EQ(std::get<FTooltipCheck>(Expect.Checks[11].Check).Text, "MI_Leather\nMaterialInstanceConstant");
-	const FOpenedCheck& Opened = std::get<FOpenedCheck>(Expect.Checks[12].Check);
-	ASSERT_EQ(Opened.Requests.size(), 2u);
-	EXPECT_EQ(Opened.Requests[0].Asset, "SK_Gloves");
-	EXPECT_FALSE(Opened.Requests[0].Mode.has_value());
-	EXPECT_EQ(Opened.Requests[1].Asset, "MI_Leather");
-	EXPECT_EQ(Opened.Requests[1].Mode, EToolkitMode::Standalone);
-	EXPECT_EQ(Opened.Requests[1].Host, "none");
-	EXPECT_EQ(Opened.Requests[1].bProgress, true);
-	EXPECT_EQ(Opened.Requests[1].Method, EOpenedMethod::Edit);
-	EXPECT_EQ(std::get<FLoadsCheck>(Expect.Checks[13].Check).Count, 3);
-	EXPECT_EQ(std::get<FListRefreshesCheck>(Expect.Checks[14].Check).Count, 1);
-	EXPECT_EQ(std::get<FLivePanelsCheck>(Expect.Checks[15].Check).Count, 1);
-	EXPECT_EQ(std::get<FLiveThumbnailsCheck>(Expect.Checks[16].Check).Count, 2);
+/** A new kind of step or expectation gets its sample: each kind has at least one. */
+TEST(FStepSamplesTest, EveryKindOfStepAndExpectationHasASample)
+{
+	std::set<std::size_t> Steps;
+	std::set<std::size_t> Checks;
+	for (const PlayKitTest::FStepSample& Sample : PlayKitTest::GetStepSamples())
+	{
+		Steps.insert(Sample.Model.index());
+		if (const FExpectStep* const Expect = std::get_if<FExpectStep>(&Sample.Model))
+		{
+			for (const FExpectation& Expectation : Expect->Checks)
+			{
+				Checks.insert(Expectation.Check.index());
+			}
+		}
+	}
+	for (std::size_t Kind = 0; Kind < std::variant_size_v<FStepAction>; ++Kind)
+	{
+		EXPECT_TRUE(Steps.count(Kind) == 1) << "no sample of step kind " << Kind;
+	}
+	for (std::size_t Kind = 0; Kind < std::variant_size_v<FCheck>; ++Kind)
+	{
+		EXPECT_TRUE(Checks.count(Kind) == 1) << "no sample of expectation kind " << Kind;
+	}
 }
 
 TEST_F(FScenarioReaderTest, NamesMatchIgnoringCaseAndTakeTheirDefinedSpelling)
@@ -333,7 +288,7 @@ TEST_F(FScenarioReaderTest, ValuesAreTypedByTheirPropertyKind)
 		ASSERT_NE(Holder, nullptr);
 		ASSERT_EQ(Holder->Values.size(), 1u);
 		EXPECT_EQ(Summarize(Holder->Values[0].Value), Case.Expected);
-		EXPECT_EQ(Holder->Values[0].Value.Line, 15);
+		EXPECT_EQ(Holder->Values[0].Value.Line.Value, 15);
 	}
 }
 
@@ -355,44 +310,9 @@ steps: [tick]
 	ASSERT_EQ(Model.Classes.size(), 2u);
 	ASSERT_EQ(Model.Classes[1].Properties.size(), 1u);
 	EXPECT_EQ(Model.Classes[1].Properties[0].Name, "Slot");
-	EXPECT_EQ(Model.Classes[1].Properties[0].Line, 7);
+	EXPECT_EQ(Model.Classes[1].Properties[0].Line.Value, 7);
 	ASSERT_EQ(Model.Objects.size(), 2u);
 	EXPECT_EQ(SummarizeValues(Model.Objects[1].Values), "Slot='Gloves'");
-}
-
-TEST_F(FScenarioReaderTest, LayoutKeysAreReadWhenSwitchedOn)
-{
-	const std::string Text = R"(steps:
-  - layout: {width: 480, height: 360}
-  - snapshot: pictures/panel.svg
-  - expect:
-      tiles_per_row: 4
-      hint_centred: true
-      notice_room: false
-      name_cut: {tile: 2, value: true}
-      hit: {x: 10.5, y: 20, tile: none}
-)";
-	FReadOptions Options;
-	Options.bAcceptLayoutKeys = true;
-	const FScenario& Model = Read(Text, Options);
-	ASSERT_EQ(Model.Steps.size(), 3u);
-	EXPECT_EQ(std::get<FLayoutStep>(Model.Steps[0].Action).Width, 480);
-	EXPECT_EQ(std::get<FLayoutStep>(Model.Steps[0].Action).Height, 360);
-	EXPECT_EQ(std::get<FSnapshotStep>(Model.Steps[1].Action).File, "pictures/panel.svg");
-	const FExpectStep& Expect = std::get<FExpectStep>(Model.Steps[2].Action);
-	ASSERT_EQ(Expect.Checks.size(), 5u);
-	EXPECT_EQ(std::get<FTilesPerRowCheck>(Expect.Checks[0].Check).Count, 4);
-	EXPECT_TRUE(std::holds_alternative<FHintCentredCheck>(Expect.Checks[1].Check));
-	EXPECT_FALSE(std::get<FNoticeRoomCheck>(Expect.Checks[2].Check).bRoom);
-	EXPECT_TRUE(std::get<FNameCutCheck>(Expect.Checks[3].Check).bCut);
-	const FHitCheck& Hit = std::get<FHitCheck>(Expect.Checks[4].Check);
-	EXPECT_DOUBLE_EQ(Hit.X, 10.5);
-	EXPECT_FALSE(Hit.Tile.has_value());
-
-	FReadOptions Off;
-	Off.bAcceptLayoutKeys = false;
-	EXPECT_FALSE(ReadScenarioText(Text, "test.yaml", Off).IsValid()) << "layout keys can be switched off";
-	EXPECT_TRUE(ReadScenarioText(Text, "test.yaml").IsValid()) << "layout keys are on by default";
 }
 
 TEST_F(FScenarioReaderTest, TextEncodingsAndEmptySectionsAreAccepted)

@@ -14,7 +14,7 @@ using namespace PlayKit;
 class FScenarioRobustnessTest : public ::testing::Test
 {
 protected:
-	const std::string Valid = PlayKitTest::FullExample;
+	const std::string Valid = PlayKitTest::GetFullExample();
 
 	void ExpectReadOrRejected(const std::string& Text, const std::string& What) const
 	{

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -79,6 +80,33 @@ steps:
 		const char* File;
 	};
 
+	/** Two written forms line by line, side by side, from the first line where they differ. */
+	std::string SideBySide(const std::string& Expected, const std::string& Actual)
+	{
+		std::istringstream Left(Expected);
+		std::istringstream Right(Actual);
+		std::string Text = "written first | written again\n";
+		std::string LeftLine;
+		std::string RightLine;
+		bool bDiffering = false;
+		int32_t Line = 0;
+		while (true)
+		{
+			const bool bLeft = static_cast<bool>(std::getline(Left, LeftLine));
+			const bool bRight = static_cast<bool>(std::getline(Right, RightLine));
+			if (!bLeft && !bRight)
+			{
+				return Text;
+			}
+			++Line;
+			bDiffering = bDiffering || !bLeft || !bRight || LeftLine != RightLine;
+			if (bDiffering)
+			{
+				Text += std::to_string(Line) + ": " + (bLeft ? LeftLine : "") + " | " + (bRight ? RightLine : "") + "\n";
+			}
+		}
+	}
+
 	FReadResult ReadCase(const FRoundTripCase& Case)
 	{
 		if (Case.File != nullptr)
@@ -100,7 +128,7 @@ TEST(ScenarioWriterTest, ReadingWhatWasWrittenGivesTheSameModel)
 			nullptr},
 		{"every section, value kind and step", []()
 			{
-				return std::string(PlayKitTest::FullExample);
+				return PlayKitTest::GetFullExample();
 			},
 			nullptr},
 		{"awkward texts", []()
@@ -125,94 +153,87 @@ TEST(ScenarioWriterTest, ReadingWhatWasWrittenGivesTheSameModel)
 		const FReadResult Again = ReadScenarioText(Written, "written.yaml");
 		ASSERT_TRUE(Again.IsValid()) << Again.Error.ToString() << "\n"
 									 << Written;
-		EXPECT_EQ(FindModelDifference(*Original.Scenario, *Again.Scenario), "") << Written;
+		const std::string WrittenAgain = WriteScenarioText(*Again.Scenario);
+		EXPECT_TRUE(*Original.Scenario == *Again.Scenario) << SideBySide(Written, WrittenAgain);
 		// Writing is stable: the model read back is written the same way.
-		EXPECT_EQ(WriteScenarioText(*Again.Scenario), Written);
+		EXPECT_EQ(WrittenAgain, Written);
 	}
 }
 
-/** The comparison sees a change in any part of a model, and ignores lines and the file's name. */
-TEST(ScenarioWriterTest, FindModelDifferenceSeesEveryPartButLines)
+/** Every sample of a step form or an expectation key is written as its text. */
+TEST(ScenarioWriterTest, EveryStepSampleIsWrittenAsItsText)
 {
-	const FReadResult Read = ReadScenarioText(PlayKitTest::FullExample, "full.yaml");
+	for (const PlayKitTest::FStepSample& Sample : PlayKitTest::GetStepSamples())
+	{
+		EXPECT_EQ(WriteStepText(FStep{Sample.Model, {}}), Sample.Text);
+	}
+}
+
+/** Models compare member by member, and where a part was read from (its line, the file's name) never counts. */
+TEST(ScenarioWriterTest, ModelsDifferInWhatTheySayNotWhereItStood)
+{
+	const FReadResult Read = ReadScenarioText(PlayKitTest::GetFullExample(), "full.yaml");
 	ASSERT_TRUE(Read.IsValid()) << Read.Error.ToString();
 	const FScenario& Original = *Read.Scenario;
+	const auto ExpectAt = [](FScenario& Scenario, const std::string& Key) -> FExpectation&
+	{
+		for (FStep& Step : Scenario.Steps)
+		{
+			if (FExpectStep* const Expect = std::get_if<FExpectStep>(&Step.Action); Expect != nullptr && GetCheckKey(Expect->Checks[0].Check) == Key)
+			{
+				return Expect->Checks[0];
+			}
+		}
+		return std::get<FExpectStep>(Scenario.Steps.front().Action).Checks[0];
+	};
 
 	struct FChange
 	{
 		const char* Label;
 		std::function<void(FScenario&)> Apply;
-		/** Text the difference must contain; empty when the change must not count. */
-		const char* Expected;
+		bool bDiffers;
 	};
 	const FChange Changes[] = {
-		{"lines and the file", [](FScenario& Scenario)
+		{"lines and the file", [&ExpectAt](FScenario& Scenario)
 			{
-				Scenario.File = "other.yaml";
-				Scenario.Steps[0].Line += 5;
+				Scenario.File = std::string("other.yaml");
+				Scenario.Steps[0].Line = Scenario.Steps[0].Line.Value + 5;
 				Scenario.Assets[0].Line = 99;
 				Scenario.Structs[0].Fields[0].Line = 1;
+				ExpectAt(Scenario, "opened").Line = 7;
 			},
-			""},
+			false},
 		{"a field's authored name", [](FScenario& Scenario)
 			{
 				Scenario.Structs[2].Fields[0].AuthoredName = "Other";
 			},
-			"structs[2] 'GloveRow': fields[0] 'Mesh_3_9F2C': authored"},
-		{"a class's super", [](FScenario& Scenario)
-			{
-				Scenario.Classes[1].Super = "UserWidget";
-			},
-			"classes[1] 'BP_Master_C': super"},
+			true},
 		{"a row's nested reference", [](FScenario& Scenario)
 			{
 				std::get<FStructValue>(Scenario.Assets[2].Rows[1].Fields[0].Value.Data).Fields[1].Value.Data = FNullValue{};
 			},
-			"rows[1] 'Wool'[0] 'Parts'[1] 'B': expected alternative"},
+			true},
 		{"a reference's kind", [](FScenario& Scenario)
 			{
 				std::get<FRefValue>(Scenario.Objects[0].Values[1].Value.Data).TargetKind = ERefTarget::Asset;
 			},
-			"objects[0] 'master': values[1] 'ComboBoxString_Characters': target kind"},
-		{"a float in a fixed-size array", [](FScenario& Scenario)
-			{
-				std::get<FListValue>(Scenario.Objects[4].Values[1].Value.Data).Items[1].Data = -2.0000001;
-			},
-			"objects[4] 'equipment': values[1] 'Weights'[1]: expected -2.0000001, read back -2"},
-		{"a widget's active child", [](FScenario& Scenario)
-			{
-				Scenario.Screens[0].Tree[0].Active = 0;
-			},
-			"screens[0] 'catalogue': tree[0] 'EditorAssetInspectorSwitcher': active"},
+			true},
 		{"a step's kind", [](FScenario& Scenario)
 			{
 				Scenario.Steps[2].Action = FEndStep{};
 			},
-			"steps[2] 'tick': expected alternative"},
-		{"a click made a double-click", [](FScenario& Scenario)
+			true},
+		{"an expectation's optional part", [&ExpectAt](FScenario& Scenario)
 			{
-				std::get<FClickStep>(Scenario.Steps[20].Action).bDouble = true;
+				std::get<FOpenedCheck>(ExpectAt(Scenario, "opened").Check).Requests[1].bProgress.reset();
 			},
-			"steps[20] 'click': double"},
-		{"an expectation's optional part", [](FScenario& Scenario)
-			{
-				std::get<FOpenedCheck>(std::get<FExpectStep>(Scenario.Steps[22].Action).Checks[12].Check).Requests[1].bProgress.reset();
-			},
-			"'opened'[1]: progress: expected (none), read back true"},
+			true},
 	};
 	for (const FChange& Change : Changes)
 	{
 		SCOPED_TRACE(Change.Label);
 		FScenario Changed = Original;
 		Change.Apply(Changed);
-		const std::string Difference = FindModelDifference(Changed, Original);
-		if (std::string(Change.Expected).empty())
-		{
-			EXPECT_EQ(Difference, "");
-		}
-		else
-		{
-			EXPECT_NE(Difference.find(Change.Expected), std::string::npos) << Difference;
-		}
+		EXPECT_EQ(Changed != Original, Change.bDiffers);
 	}
 }

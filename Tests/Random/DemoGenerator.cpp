@@ -147,7 +147,6 @@ namespace RandomSessions
 		{
 			FStep Step;
 			Step.Action = std::move(Action);
-			Step.Keyword = PlayKit::GetStepKeyword(Step);
 			return Step;
 		}
 
@@ -1618,7 +1617,8 @@ namespace RandomSessions
 					Steps.push_back(MakeStep(PlayKit::FTickStep{Random.Chance(70) ? 1 : 2}));
 					if (Screen.bPanelPlace && Random.Chance(25))
 					{
-						Steps.push_back(MakeStep(PlayKit::FClickStep{Random.Between(0, 1), Random.Chance(50)}));
+						const int32_t Tile = Random.Between(0, 1);
+						Steps.push_back(Random.Chance(50) ? MakeStep(PlayKit::FDoubleClickStep{Tile}) : MakeStep(PlayKit::FClickStep{Tile}));
 					}
 				}
 				return Steps;
@@ -1786,8 +1786,15 @@ namespace RandomSessions
 						break;
 					case Click:
 					case DoubleClick:
-						Step = Screen.bPanelPlace || Random.Chance(20) ? MakeStep(PlayKit::FClickStep{Random.PickWeighted({60, 25, 10, 5}), Choice == DoubleClick})
-																	   : MakeStep(PlayKit::FTickStep{});
+						if (Screen.bPanelPlace || Random.Chance(20))
+						{
+							const int32_t Tile = Random.PickWeighted({60, 25, 10, 5});
+							Step = Choice == DoubleClick ? MakeStep(PlayKit::FDoubleClickStep{Tile}) : MakeStep(PlayKit::FClickStep{Tile});
+						}
+						else
+						{
+							Step = MakeStep(PlayKit::FTickStep{});
+						}
 						break;
 					case Shutdown:
 						Step = MakeStep(PlayKit::FShutdownStep{});

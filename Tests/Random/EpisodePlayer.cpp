@@ -41,6 +41,50 @@ namespace RandomSessions
 {
 	namespace
 	{
+		// clang-format off
+		const FInvariant Invariants[] = {
+			{EInvariant::WrittenModel, "written-model", "the scenario file written for the steps reads back as the same model, so that what is played is what a saved file replays"},
+			{EInvariant::Ticker, "ticker", "the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not ended, and it is loaded"},
+			{EInvariant::OnePanel, "one-panel", "at most one host shows an inspector panel, and at most one panel lives"},
+			{EInvariant::OutsideSession, "outside-session", "outside such a session no panel, row, thumbnail or other widget of the module lives, nor once the session is torn down"},
+			{EInvariant::Thumbnails, "thumbnails", "the live thumbnails are exactly those of the panel's tiles"},
+			{EInvariant::Tiles, "tiles", "the panel has a tile view, and every tile stands for a distinct asset"},
+			{EInvariant::DemoObjects, "demo-objects", "after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and loading), the demo's objects are byte for byte as before it"},
+			{EInvariant::LongNames, "long-names", "no step makes a name from a text too long for one (the engine would cut or refuse it)"},
+			{EInvariant::Model, "model", "after every advance of the core ticker (a tick or a wait), a panel shows what the resolution model gives for its screen: its tiles in order, its hint and its empty-state text"},
+		};
+		// clang-format on
+	}
+
+	std::span<const FInvariant> GetInvariants()
+	{
+		return Invariants;
+	}
+
+	const char* GetInvariantName(const EInvariant Invariant)
+	{
+		for (const FInvariant& Row : Invariants)
+		{
+			if (Row.Invariant == Invariant)
+			{
+				return Row.Name;
+			}
+		}
+		return "";
+	}
+
+	std::string DescribeInvariants(const std::string& Indent)
+	{
+		std::string Text;
+		for (const FInvariant& Row : Invariants)
+		{
+			Text += Indent + "- `" + Row.Name + "`: " + Row.Holds + "\n";
+		}
+		return Text;
+	}
+
+	namespace
+	{
 		/**
 		 * Swallows the session's transcript and its reports of steps that could not be carried out (random steps
 		 * often cannot), except while told to keep what it is given.
@@ -271,7 +315,7 @@ namespace RandomSessions
 				|| std::holds_alternative<PlayKit::FEndStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FTickStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FWaitStep>(Step.Action)
-				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action)
+				|| std::holds_alternative<PlayKit::FClickStep>(Step.Action) || std::holds_alternative<PlayKit::FDoubleClickStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FShutdownStep>(Step.Action)
 				|| std::holds_alternative<PlayKit::FLoadStep>(Step.Action);
 		}
@@ -382,7 +426,7 @@ namespace RandomSessions
 			const int32 Tickers = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
 			if (Tickers != (bTickerExpected ? 1 : 0))
 			{
-				return FInvariantFailure{0, "ticker", std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none")};
+				return FInvariantFailure{0, GetInvariantName(EInvariant::Ticker), std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none")};
 			}
 
 			int32 HostsShowing = 0;
@@ -393,7 +437,7 @@ namespace RandomSessions
 			const int32 LivePanels = StandIn::GetLiveWidgetCount(PlayKit::FPanelView::GetPanelType());
 			if (HostsShowing > 1 || LivePanels > 1)
 			{
-				return FInvariantFailure{0, "one-panel", std::to_string(HostsShowing) + " hosts show a panel, " + std::to_string(LivePanels) + " panels live"};
+				return FInvariantFailure{0, GetInvariantName(EInvariant::OnePanel), std::to_string(HostsShowing) + " hosts show a panel, " + std::to_string(LivePanels) + " panels live"};
 			}
 
 			const int32 Thumbnails = StandIn::GetLiveThumbnailCount();
@@ -403,7 +447,7 @@ namespace RandomSessions
 				const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
 				if (Extra.Num() > 0 || Thumbnails > 0 || Pools > 0)
 				{
-					return FInvariantFailure{0, "outside-session", "outside a play session these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
+					return FInvariantFailure{0, GetInvariantName(EInvariant::OutsideSession), "outside a play session these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
 				}
 			}
 
@@ -411,12 +455,12 @@ namespace RandomSessions
 			const TArray<PlayKit::FPanelTile>* Tiles = FindTiles(Panel);
 			if (Panel.IsValid() && Tiles == nullptr)
 			{
-				return FInvariantFailure{0, "tiles", "the panel has no tile view with a tile list"};
+				return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "the panel has no tile view with a tile list"};
 			}
 			const int32 TileCount = Tiles != nullptr ? Tiles->Num() : 0;
 			if (Thumbnails != TileCount || Pools != LivePanels)
 			{
-				return FInvariantFailure{0, "thumbnails", std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has " + std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
+				return FInvariantFailure{0, GetInvariantName(EInvariant::Thumbnails), std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has " + std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
 			}
 			if (Tiles != nullptr)
 			{
@@ -425,7 +469,7 @@ namespace RandomSessions
 				{
 					if (!Tile.IsValid() || !Tile->GetAssetData().IsValid())
 					{
-						return FInvariantFailure{0, "tiles", "a tile stands for no asset"};
+						return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "a tile stands for no asset"};
 					}
 					const std::string Path = ToStd(Tile->GetAssetData().GetObjectPathString());
 					std::string Folded = Path;
@@ -435,7 +479,7 @@ namespace RandomSessions
 					}
 					if (!Paths.insert(Folded).second)
 					{
-						return FInvariantFailure{0, "tiles", "two tiles stand for " + Path};
+						return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "two tiles stand for " + Path};
 					}
 				}
 			}
@@ -445,10 +489,42 @@ namespace RandomSessions
 
 	namespace
 	{
+		/**
+		 * How a written scenario reads back as another model: the first step that differs, written as the episode
+		 * made it and as it was read back; the content when every step is the same.
+		 */
+		FInvariantFailure DescribeReadBack(const PlayKit::FScenario& Made, const PlayKit::FScenario& Read)
+		{
+			const std::string What = "the written scenario reads back as another model: ";
+			const size_t Common = std::min(Made.Steps.size(), Read.Steps.size());
+			for (size_t Position = 0; Position < Common; ++Position)
+			{
+				if (Made.Steps[Position] != Read.Steps[Position])
+				{
+					return FInvariantFailure{static_cast<int32_t>(Position), GetInvariantName(EInvariant::WrittenModel),
+						What + "step written as `" + PlayKit::WriteStepText(Made.Steps[Position]) + "`, read back as `" + PlayKit::WriteStepText(Read.Steps[Position]) + "`"};
+				}
+			}
+			if (Made.Steps.size() != Read.Steps.size())
+			{
+				return FInvariantFailure{static_cast<int32_t>(Common), GetInvariantName(EInvariant::WrittenModel),
+					What + std::to_string(Made.Steps.size()) + " steps written, " + std::to_string(Read.Steps.size()) + " read back"};
+			}
+			PlayKit::FScenario MadeContent = Made;
+			PlayKit::FScenario ReadContent = Read;
+			MadeContent.Steps.clear();
+			ReadContent.Steps.clear();
+			return FInvariantFailure{0, GetInvariantName(EInvariant::WrittenModel),
+				What + "the content, written as\n" + PlayKit::WriteScenarioText(MadeContent) + "read back as\n" + PlayKit::WriteScenarioText(ReadContent)};
+		}
+	}
+
+	namespace
+	{
 		template<size_t... Indices>
 		std::vector<std::string> GetStepKindNames(std::index_sequence<Indices...>)
 		{
-			return {PlayKit::GetStepKeyword(PlayKit::FStep{"", std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
+			return {PlayKit::GetStepKeyword(PlayKit::FStep{std::variant_alternative_t<Indices, decltype(PlayKit::FStep::Action)>{}, 0})...};
 		}
 
 		const std::vector<std::string>& GetStepKindNames()
@@ -475,19 +551,10 @@ namespace RandomSessions
 	{
 	}
 
-	int32_t FEpisodePlayer::LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, const int32_t ErrorLine) const
+	int32_t FEpisodePlayer::LocateRejection(const std::vector<int32_t>& StepIndices, const int32_t ErrorLine) const
 	{
-		// A rejected file names a line, each step standing on one; a different model names the step list's index.
-		int32_t Position = -1;
-		if (ErrorLine > 0)
-		{
-			Position = ErrorLine - GetStepLine(Episode, 0);
-		}
-		const std::string Prefix = "steps[";
-		if (ErrorLine <= 0 && Difference.rfind(Prefix, 0) == 0)
-		{
-			Position = std::atoi(Difference.c_str() + Prefix.size());
-		}
+		// A rejected file names a line, each step standing on one.
+		const int32_t Position = ErrorLine > 0 ? ErrorLine - GetStepLine(Episode, 0) : -1;
 		return Position >= 0 && Position < static_cast<int32_t>(StepIndices.size()) ? Position : 0;
 	}
 
@@ -498,13 +565,13 @@ namespace RandomSessions
 		const PlayKit::FReadResult Read = PlayKit::ReadScenarioText(WriteScenario(Episode, StepIndices), "episode.yaml");
 		if (!Read.IsValid())
 		{
-			return FInvariantFailure{LocateDifference(StepIndices, "", Read.Error.Line), "written-model", "the reader rejects the written scenario: " + Read.Error.ToString()};
+			return FInvariantFailure{LocateRejection(StepIndices, Read.Error.Line), GetInvariantName(EInvariant::WrittenModel), "the reader rejects the written scenario: " + Read.Error.ToString()};
 		}
 		const PlayKit::FScenario& Scenario = *Read.Scenario;
-		const std::string Difference = PlayKit::FindModelDifference(MakeScenario(Episode, StepIndices), Scenario);
-		if (!Difference.empty())
+		const PlayKit::FScenario Made = MakeScenario(Episode, StepIndices);
+		if (Made != Scenario)
 		{
-			return FInvariantFailure{LocateDifference(StepIndices, Difference, 0), "written-model", "the written scenario reads back as another model: " + Difference};
+			return DescribeReadBack(Made, Scenario);
 		}
 		FQuietBuffer QuietBuffer;
 		std::ostream QuietStream(&QuietBuffer);
@@ -578,18 +645,18 @@ namespace RandomSessions
 				Failure = CheckState(Session, Model, BaselineWidgets);
 				if (!Failure.has_value() && Disagreement.has_value())
 				{
-					Failure = FInvariantFailure{0, "model", "the panel does not show what the resolution rules give: " + *Disagreement};
+					Failure = FInvariantFailure{0, GetInvariantName(EInvariant::Model), "the panel does not show what the resolution rules give: " + *Disagreement};
 				}
 				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
 				{
-					Failure = FInvariantFailure{0, "long-names", "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames) + " since the first step)"};
+					Failure = FInvariantFailure{0, GetInvariantName(EInvariant::LongNames), "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames) + " since the first step)"};
 				}
 				if (bModuleStep)
 				{
 					const std::string Change = Images.CaptureAndCompare(bWorldEnds);
 					if (!Failure.has_value() && !Change.empty())
 					{
-						Failure = FInvariantFailure{0, "demo-objects", Change};
+						Failure = FInvariantFailure{0, GetInvariantName(EInvariant::DemoObjects), Change};
 					}
 				}
 				bImagesCurrent = bModuleStep;
@@ -613,7 +680,7 @@ namespace RandomSessions
 		const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
 		if (Extra.Num() > 0 || StandIn::GetLiveThumbnailCount() > 0 || StandIn::GetLiveThumbnailPoolCount() > 0)
 		{
-			return FInvariantFailure{static_cast<int32_t>(StepIndices.size()), "outside-session", "after the session was torn down these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(StandIn::GetLiveThumbnailCount()) + " thumbnails"};
+			return FInvariantFailure{static_cast<int32_t>(StepIndices.size()), GetInvariantName(EInvariant::OutsideSession), "after the session was torn down these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(StandIn::GetLiveThumbnailCount()) + " thumbnails"};
 		}
 		return std::nullopt;
 	}

@@ -9,17 +9,49 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace RandomSessions
 {
+	/** What must hold of an episode; the player checks each after every step (the written model before any). */
+	enum class EInvariant : uint8_t
+	{
+		WrittenModel,
+		Ticker,
+		OnePanel,
+		OutsideSession,
+		Thumbnails,
+		Tiles,
+		DemoObjects,
+		LongNames,
+		Model,
+	};
+
+	/** An invariant: the short name failures give it, and what holds while it is kept. */
+	struct FInvariant
+	{
+		EInvariant Invariant;
+		const char* Name;
+		const char* Holds;
+	};
+
+	/** Every invariant, in the order the player checks them; the help text and the README list them from here. */
+	std::span<const FInvariant> GetInvariants();
+
+	/** The short name of an invariant ("ticker", "one-panel", ...). */
+	const char* GetInvariantName(EInvariant Invariant);
+
+	/** The invariants as a list, a line "- `NAME`: what holds" each: the README's list, and the help text's after Indent. */
+	std::string DescribeInvariants(const std::string& Indent);
+
 	/** The first invariant an episode broke, and after which step. */
 	struct FInvariantFailure
 	{
 		/** Position in the played step list; the list's length for a check made once everything was torn down. */
 		int32_t Position = 0;
-		/** A short name of the invariant: "ticker", "one-panel", "outside-session", "thumbnails", "tiles", "demo-objects", "long-names", "model", "written-model"; "unusable" when the content could not be made or the module not loaded. */
+		/** The broken invariant's name (GetInvariantName); "unusable" when the content could not be made or the module not loaded. */
 		std::string Invariant;
 		std::string Message;
 	};
@@ -86,18 +118,8 @@ namespace RandomSessions
 	};
 
 	/**
-	 * Plays an episode with PlayKit's session, step by step, and checks after every step that:
-	 * - the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not
-	 *   ended, and it is loaded;
-	 * - at most one host shows an inspector panel, and at most one panel lives;
-	 * - outside such a session no panel, row, thumbnail or other widget of the module lives;
-	 * - the live thumbnails are exactly those of the panel's tiles, and every tile stands for a distinct asset;
-	 * - after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and
-	 *   loading), the demo's objects are byte for byte as before it;
-	 * - no step makes a name from a text too long for one (the engine would cut or refuse it);
-	 * - after every advance of the core ticker (in a tick or a wait), a panel shows what the resolution model gives for
-	 *   its screen as the panel's rebuilds follow it: its tiles in order, its hint and its empty-state text;
-	 * and, before any step, that the scenario file written for the steps reads back to the same model, so that what is
+	 * Plays an episode with PlayKit's session, step by step, and checks the invariants (GetInvariants) after every
+	 * step; before any step, that the scenario file written for the steps reads back to the same model, so that what is
 	 * played is what a saved file replays.
 	 */
 	class FEpisodePlayer
@@ -115,8 +137,8 @@ namespace RandomSessions
 		std::optional<FInvariantFailure> Play(const std::vector<int32_t>& StepIndices, const std::function<void(int32_t)>& OnStep, FEpisodeCoverage& OutCoverage) const;
 
 	private:
-		/** The position in StepIndices that the first difference between the written model and the one read back concerns. */
-		int32_t LocateDifference(const std::vector<int32_t>& StepIndices, const std::string& Difference, int32_t ErrorLine) const;
+		/** The position in StepIndices of the step on the line at which the reader rejected the written scenario. */
+		int32_t LocateRejection(const std::vector<int32_t>& StepIndices, int32_t ErrorLine) const;
 
 		const FEpisode& Episode;
 		std::string ModuleLibrary;

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,8 +329,11 @@ namespace
 			"  --save FILE       write the shortest failing sequence's scenario file to FILE\n"
 			"  --write FILE      write each episode's whole scenario file to FILE before it plays (with --episode: that one)\n"
 			"  --stats           print what the sessions reached: steps with tiles, steps not carried out, the rules that decided rebuilds\n"
-			"Exit status: 0 every invariant held, 1 one did not, 2 bad arguments, 3 the generator made content that cannot be made.\n",
+			"  --check-readme FILE  exit 0 when FILE lists the invariants exactly as below (between the invariants markers), 1 otherwise\n"
+			"Exit status: 0 every invariant held, 1 one did not, 2 bad arguments, 3 the generator made content that cannot be made.\n"
+			"The invariants, checked after every step:\n",
 			Stream);
+		std::fputs(RandomSessions::DescribeInvariants("  ").c_str(), Stream);
 	}
 
 	bool ParseNumber(const char* Text, long long Min, long long Max, long long& OutValue)
@@ -400,6 +404,27 @@ namespace
 		}
 		return true;
 	}
+
+	/** Whether the README lists the invariants exactly as the player's table has them, between its markers. */
+	bool ReadmeListsTheInvariants(const char* Path)
+	{
+		std::ifstream File(Path);
+		std::stringstream Text;
+		Text << File.rdbuf();
+		const std::string Readme = Text.str();
+		const std::string Begin = "<!-- invariants: tarnel-random-sessions --help -->\n";
+		const std::string End = "<!-- /invariants -->";
+		const size_t From = Readme.find(Begin);
+		const size_t To = From == std::string::npos ? std::string::npos : Readme.find(End, From);
+		const std::string Listed = To == std::string::npos ? std::string() : Readme.substr(From + Begin.size(), To - From - Begin.size());
+		const std::string Wanted = RandomSessions::DescribeInvariants("");
+		if (Listed != Wanted)
+		{
+			std::fprintf(stderr, "%s does not list the invariants as the player checks them; between its markers it should read:\n%s%s%s", Path, Begin.c_str(), Wanted.c_str(), End.c_str());
+			return false;
+		}
+		return true;
+	}
 }
 
 int main(int ArgumentCount, char** Arguments)
@@ -410,6 +435,10 @@ int main(int ArgumentCount, char** Arguments)
 		{
 			PrintUsage(stdout);
 			return ExitPassed;
+		}
+		if (std::strcmp(Arguments[Index], "--check-readme") == 0 && Index + 1 < ArgumentCount)
+		{
+			return ReadmeListsTheInvariants(Arguments[Index + 1]) ? ExitPassed : ExitFailed;
 		}
 	}
 	FOptions Options;

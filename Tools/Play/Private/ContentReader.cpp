@@ -326,12 +326,7 @@ namespace PlayKit
 
 		if (const FNode* const Visibility = FindValue(Node, "visibility"))
 		{
-			const std::optional<EWidgetVisibility> Parsed = ParseWidgetVisibility(ReadText(*Visibility, WidgetContext, "a visibility"));
-			if (!Parsed)
-			{
-				Fail(*Visibility, WidgetContext, "unknown visibility " + Quote(Visibility->Text) + " (Visible, Collapsed, Hidden, HitTestInvisible, SelfHitTestInvisible)");
-			}
-			Widget.Visibility = *Parsed;
+			Widget.Visibility = ReadVisibilityWord(*Visibility, WidgetContext);
 		}
 
 		if (const FEntry* const Children = Node.Find("children"))

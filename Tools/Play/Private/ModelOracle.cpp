@@ -105,7 +105,7 @@ namespace PlayKit
 		}
 		if (Expected.bHintShown != Found.bHintShown)
 		{
-			Add("hint", Expected.bHintShown ? "shown" : "collapsed", Found.bHintShown ? "shown" : "collapsed");
+			Add("hint", std::string(Words::Shown.Of(Expected.bHintShown)), std::string(Words::Shown.Of(Found.bHintShown)));
 		}
 		if (Expected.EmptyText != Found.EmptyText)
 		{

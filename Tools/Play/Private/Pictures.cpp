@@ -1,5 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
+#include "FormatRows.h"
 
 #include "StandIn/SlateLayout.h"
 
@@ -51,7 +52,7 @@ namespace PlayKit::Player
 				std::filesystem::create_directories(Parent, Ignored);
 			}
 			std::string Error;
-			const std::string Title = State.Scenario.File + ", line " + std::to_string(State.CurrentLine);
+			const std::string Title = State.Scenario.File.Value + ", line " + std::to_string(State.CurrentLine);
 			if (!View->SaveSnapshot(Layout, Path, Title, Error))
 			{
 				State.Fail(Key + ": " + Error);
@@ -71,7 +72,7 @@ namespace PlayKit::Player
 			State.Fail("snapshot: '" + File + "' must be a relative path that stays inside the snapshot folder");
 			return;
 		}
-		WriteSnapshot(State, Path, "snapshot");
+		WriteSnapshot(State, Path, std::string(GetStepKeywordOf<FSnapshotStep>()));
 	}
 
 	void WriteAutomaticSnapshot(FSessionState& State, const int32 Line)
@@ -84,12 +85,12 @@ namespace PlayKit::Player
 		if (Line > 0)
 		{
 			// Padded to the width of the file's last step line, so that the names sort as the lines do.
-			const int32 LastLine = State.Scenario.Steps.empty() ? Line : std::max(Line, State.Scenario.Steps.back().Line);
+			const int32 LastLine = State.Scenario.Steps.empty() ? Line : std::max(Line, State.Scenario.Steps.back().Line.Value);
 			const size_t Width = std::max<size_t>(4, std::to_string(LastLine).size());
 			const std::string Digits = std::to_string(Line);
 			Name = "line" + std::string(Width - Digits.size(), '0') + Digits + ".svg";
 		}
 		const std::filesystem::path Folder = State.Options.SnapshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(State.Options.SnapshotDir);
-		WriteSnapshot(State, (Folder / GetPictureFolder(State.Scenario.File) / Name).string(), "picture", true);
+		WriteSnapshot(State, (Folder / GetPictureFolder(State.Scenario.File.Value) / Name).string(), "picture", true);
 	}
 }

@@ -2,6 +2,7 @@
 #include "SessionState.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "Components/NativeWidgetHost.h"
 #include "Components/Widget.h"
@@ -27,6 +28,12 @@ namespace PlayKit::Player
 			{
 				State.Fail(Key + ": expected " + Expected + ", found " + Found);
 			}
+		}
+
+		template<typename TValue, std::size_t Count>
+		std::string Word(const TWordTable<TValue, Count>& Table, const TValue Value)
+		{
+			return std::string(Table.Of(Value));
 		}
 
 		void ExpectVisibility(FSessionState& State, const std::string& Key, const ESlateVisibility Found, const EWidgetVisibility Wanted)
@@ -123,11 +130,11 @@ namespace PlayKit::Player
 			};
 			if (Wanted.Mode.has_value())
 			{
-				Add(*Wanted.Mode == PlayKit::EToolkitMode::Standalone ? "Standalone" : "WorldCentric");
+				Add(std::string(Words::ToolkitMode.Of(*Wanted.Mode)));
 			}
 			if (Wanted.Host.has_value())
 			{
-				Add(*Wanted.Host == "none" ? "no host" : "a host");
+				Add(*Wanted.Host == Words::None ? "no host" : "a host");
 			}
 			if (Wanted.bProgress.has_value())
 			{
@@ -135,7 +142,7 @@ namespace PlayKit::Player
 			}
 			if (Wanted.Method.has_value())
 			{
-				Add(*Wanted.Method == EOpenedMethod::Edit ? "Edit" : "View");
+				Add(std::string(Words::OpenedMethod.Of(*Wanted.Method)));
 			}
 			return Arguments.empty() ? Wanted.Asset : Wanted.Asset + " (" + Arguments + ")";
 		}
@@ -151,7 +158,7 @@ namespace PlayKit::Player
 			}
 			if (Shape.Host.has_value())
 			{
-				Made.Host = Request.bHasToolkitHost ? "a host" : "none";
+				Made.Host = Request.bHasToolkitHost ? "a host" : std::string(Words::None);
 			}
 			if (Shape.bProgress.has_value())
 			{
@@ -174,7 +181,7 @@ namespace PlayKit::Player
 			{
 				return false;
 			}
-			if (Wanted.Host.has_value() && (*Wanted.Host == "none") == Request.bHasToolkitHost)
+			if (Wanted.Host.has_value() && (*Wanted.Host == Words::None) == Request.bHasToolkitHost)
 			{
 				return false;
 			}
@@ -208,13 +215,13 @@ namespace PlayKit::Player
 		void Verify(FSessionState& State, const std::string& Key, const FTickerCheck& Check)
 		{
 			const bool bOn = State.IsTickerOn();
-			Expect(State, Key, bOn == Check.bOn, Check.bOn ? "on" : "off", bOn ? "on" : "off");
+			Expect(State, Key, bOn == Check.bOn, Word(Words::OnOff, Check.bOn), Word(Words::OnOff, bOn));
 		}
 
 		void Verify(FSessionState& State, const std::string& Key, const FAttachedCheck& Check)
 		{
 			const std::string Found = State.DescribeAttached();
-			const std::string Wanted = Check.Screen.empty() ? "none" : Check.Screen;
+			const std::string Wanted = Check.Screen.empty() ? std::string(Words::None) : Check.Screen;
 			Expect(State, Key, Found == Wanted, Wanted, Found);
 		}
 
@@ -229,7 +236,7 @@ namespace PlayKit::Player
 			{
 				const bool bInspector = ShowsPanel(Host);
 				const bool bWantInspector = *Check.Content == EHostContent::Inspector;
-				Expect(State, Key + " content", bInspector == bWantInspector, bWantInspector ? "inspector" : "empty", bInspector ? "inspector" : "empty");
+				Expect(State, Key + " content", bInspector == bWantInspector, Word(Words::HostContent, *Check.Content), Word(Words::HostContent, bInspector ? EHostContent::Inspector : EHostContent::Empty));
 			}
 			if (Check.Visibility.has_value())
 			{
@@ -261,7 +268,7 @@ namespace PlayKit::Player
 		{
 			if (std::unique_ptr<FPanelView> View = State.ReadPanel(Key))
 			{
-				Expect(State, Key, View->IsNoticeShown() == Check.bShown, Check.bShown ? "shown" : "collapsed", View->IsNoticeShown() ? "shown" : "collapsed");
+				Expect(State, Key, View->IsNoticeShown() == Check.bShown, Word(Words::Shown, Check.bShown), Word(Words::Shown, View->IsNoticeShown()));
 			}
 		}
 
@@ -269,7 +276,7 @@ namespace PlayKit::Player
 		{
 			if (std::unique_ptr<FPanelView> View = State.ReadPanel(Key))
 			{
-				Expect(State, Key, View->IsHintShown() == Check.bShown, Check.bShown ? "shown" : "collapsed", View->IsHintShown() ? "shown" : "collapsed");
+				Expect(State, Key, View->IsHintShown() == Check.bShown, Word(Words::Shown, Check.bShown), Word(Words::Shown, View->IsHintShown()));
 			}
 		}
 
@@ -476,7 +483,7 @@ namespace PlayKit::Player
 		// One Verify overload per kind of expectation: a kind without one does not compile.
 		std::visit([&State, &Expectation](const auto& Typed)
 			{
-				Verify(State, Expectation.Key, Typed);
+				Verify(State, GetCheckKey(Expectation.Check), Typed);
 			},
 			Expectation.Check);
 		ExplainFailedCheck(State, Expectation, FailuresBefore);

@@ -200,7 +200,7 @@ namespace PlayKit::Player
 		FString Error;
 		if (!StandIn::DefineTypes(Structs, Classes, Error))
 		{
-			State.Unusable(Scenario.Structs.empty() ? (Scenario.Classes.empty() ? 1 : Scenario.Classes[0].Line) : Scenario.Structs[0].Line, ToStd(Error));
+			State.Unusable(Scenario.Structs.empty() ? (Scenario.Classes.empty() ? 1 : Scenario.Classes[0].Line.Value) : Scenario.Structs[0].Line.Value, ToStd(Error));
 			return false;
 		}
 		if (!MakeAssets(State) || !MakeObjects(State))

@@ -1,7 +1,10 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "SessionState.h"
 
+#include "FormatRows.h"
+
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/ComboBoxString.h"
@@ -20,6 +23,13 @@ namespace PlayKit::Player
 {
 	namespace
 	{
+		/** The keyword of a kind of step, for messages. */
+		template<typename TStep>
+		std::string KeywordOf()
+		{
+			return std::string(GetStepKeywordOf<TStep>());
+		}
+
 		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
 		const float TickPeriod = 0.2f;
 
@@ -41,7 +51,7 @@ namespace PlayKit::Player
 		{
 			if (!State.Editor->End())
 			{
-				State.FailFor("end", Causes::NoSession, "no play session: add `start` before this step");
+				State.FailFor(KeywordOf<FEndStep>(), Causes::NoSession, "no play session: add `start` before this step");
 				return;
 			}
 			State.ScreenInstances.clear();
@@ -73,7 +83,7 @@ namespace PlayKit::Player
 			bool bMade = false;
 			if (!State.IsPlaying())
 			{
-				State.FailFor("add", Causes::NoSession, "no play session: add `start` before this step");
+				State.FailFor(KeywordOf<FAddStep>(), Causes::NoSession, "no play session: add `start` before this step");
 			}
 			else
 			{
@@ -95,7 +105,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FRemoveStep& Remove)
 		{
-			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance("remove", Remove.Screen))
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(KeywordOf<FRemoveStep>(), Remove.Screen))
 			{
 				if (UUserWidget* UserWidget = Instance->Get())
 				{
@@ -108,7 +118,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FHideStep& Hide)
 		{
-			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance("hide", Hide.Screen))
+			if (const StandIn::FUserWidgetInstance* Instance = State.FindInstance(KeywordOf<FHideStep>(), Hide.Screen))
 			{
 				if (UUserWidget* UserWidget = Instance->Get())
 				{
@@ -121,7 +131,7 @@ namespace PlayKit::Player
 		{
 			if (Destroy.Widget.empty())
 			{
-				const StandIn::FUserWidgetInstance* Instance = State.FindInstance("destroy", Destroy.Screen);
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(KeywordOf<FDestroyStep>(), Destroy.Screen);
 				if (Instance != nullptr && Instance->Get() != nullptr)
 				{
 					StandIn::DestroyWidget(Instance->Get());
@@ -132,7 +142,7 @@ namespace PlayKit::Player
 				}
 				return;
 			}
-			if (UWidget* Widget = State.FindWidget("destroy", Destroy.Screen, Destroy.Widget))
+			if (UWidget* Widget = State.FindWidget(KeywordOf<FDestroyStep>(), Destroy.Screen, Destroy.Widget))
 			{
 				StandIn::DestroyWidget(Widget);
 			}
@@ -145,7 +155,7 @@ namespace PlayKit::Player
 			{
 				if (State.ScreenInstances.empty())
 				{
-					State.FailFor("select", Causes::NoInstances, "no screen has an instance: `add` one first");
+					State.FailFor(KeywordOf<FSelectStep>(), Causes::NoInstances, "no screen has an instance: `add` one first");
 					return;
 				}
 				if (State.ScreenInstances.size() > 1)
@@ -168,7 +178,7 @@ namespace PlayKit::Player
 				}
 				Screen = State.ScreenInstances.begin()->first;
 			}
-			UWidget* Widget = State.FindWidget("select", Screen, DemoContract::CatalogList);
+			UWidget* Widget = State.FindWidget(KeywordOf<FSelectStep>(), Screen, DemoContract::CatalogList);
 			UListView* List = Cast<UListView>(Widget);
 			if (List == nullptr)
 			{
@@ -191,7 +201,7 @@ namespace PlayKit::Player
 			UObject* Object = nullptr;
 			if (Set.bScreen)
 			{
-				const StandIn::FUserWidgetInstance* Instance = State.FindInstance("set", Set.Object);
+				const StandIn::FUserWidgetInstance* Instance = State.FindInstance(KeywordOf<FSetStep>(), Set.Object);
 				if (Instance == nullptr)
 				{
 					return;
@@ -234,7 +244,7 @@ namespace PlayKit::Player
 
 		void Run(FSessionState& State, const FVisibilityStep& Visibility)
 		{
-			if (UWidget* Widget = State.FindWidget("visibility", Visibility.Screen, Visibility.Widget))
+			if (UWidget* Widget = State.FindWidget(KeywordOf<FVisibilityStep>(), Visibility.Screen, Visibility.Widget))
 			{
 				Widget->SetVisibility(ToSlateVisibility(Visibility.Visibility));
 			}
@@ -268,14 +278,24 @@ namespace PlayKit::Player
 			StandIn::SetEditorEnabled(Editor.bOn);
 		}
 
-		void Run(FSessionState& State, const FClickStep& Click)
+		/** A click or a double-click on a tile's row, as a user makes it. */
+		void Click(FSessionState& State, const std::string& Key, const int32_t Tile, const bool bDouble)
 		{
-			const std::string Key = Click.bDouble ? "doubleclick" : "click";
 			std::unique_ptr<FPanelView> View = State.ReadPanel(Key);
-			if (View != nullptr && !View->Click(Click.Tile, Click.bDouble))
+			if (View != nullptr && !View->Click(Tile, bDouble))
 			{
-				State.Fail(Key + ": tile " + std::to_string(Click.Tile) + " has no row to click");
+				State.Fail(Key + ": tile " + std::to_string(Tile) + " has no row to click");
 			}
+		}
+
+		void Run(FSessionState& State, const FClickStep& Step)
+		{
+			Click(State, KeywordOf<FClickStep>(), Step.Tile, false);
+		}
+
+		void Run(FSessionState& State, const FDoubleClickStep& Step)
+		{
+			Click(State, KeywordOf<FDoubleClickStep>(), Step.Tile, true);
 		}
 
 		void Run(FSessionState& State, const FShutdownStep&)
@@ -320,9 +340,9 @@ namespace PlayKit::Player
 			State.BeginGroup();
 			for (const FExpectation& Expectation : Expect.Checks)
 			{
-				State.CurrentLine = Expectation.Line > 0 ? Expectation.Line : State.CurrentLine;
+				State.CurrentLine = Expectation.Line > 0 ? Expectation.Line.Value : State.CurrentLine;
 				++State.Result.Checks;
-				State.BeginCheck(Expectation.Key);
+				State.BeginCheck(GetCheckKey(Expectation.Check));
 				RunCheck(State, Expectation);
 				State.EndCheck();
 			}

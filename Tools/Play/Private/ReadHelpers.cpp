@@ -452,6 +452,16 @@ namespace PlayKit::ReadHelpers
 		Fail(Node, Context, "expected " + std::string(First) + " or " + std::string(Second) + ", found " + Describe(Node));
 	}
 
+	EWidgetVisibility ReadVisibilityWord(const FNode& Node, const std::string& Context)
+	{
+		const std::optional<EWidgetVisibility> Visibility = Words::Visibility.Find(ReadText(Node, Context, "a visibility"));
+		if (!Visibility)
+		{
+			Fail(Node, Context, "unknown visibility " + Quote(Node.Text) + " (" + Words::Visibility.Join(", ") + ")");
+		}
+		return *Visibility;
+	}
+
 	bool IsWord(const FNode& Node, const std::string_view Word)
 	{
 		return Node.IsScalar() && Node.bPlain && Node.Text == Word;

@@ -57,7 +57,7 @@ namespace PlayKit
 		/** The panel's look in words: "[A, B], hint collapsed, empty text """. */
 		std::string DescribeLook(const std::vector<std::string>& Tiles, bool bHintShown, const std::string& EmptyText)
 		{
-			return Player::JoinNames(Tiles) + ", hint " + (bHintShown ? "shown" : "collapsed") + ", empty text " + Quote(EmptyText);
+			return Player::JoinNames(Tiles) + ", hint " + std::string(Words::Shown.Of(bHintShown)) + ", empty text " + Quote(EmptyText);
 		}
 	}
 

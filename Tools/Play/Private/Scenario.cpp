@@ -36,20 +36,6 @@ namespace PlayKit
 			{EPropertyKind::Interface, "interface"},
 		}};
 
-		struct FVisibilityWord
-		{
-			EWidgetVisibility Visibility;
-			const char* Word;
-		};
-
-		constexpr std::array<FVisibilityWord, 5> VisibilityWords = {{
-			{EWidgetVisibility::Visible, "Visible"},
-			{EWidgetVisibility::Collapsed, "Collapsed"},
-			{EWidgetVisibility::Hidden, "Hidden"},
-			{EWidgetVisibility::HitTestInvisible, "HitTestInvisible"},
-			{EWidgetVisibility::SelfHitTestInvisible, "SelfHitTestInvisible"},
-		}};
-
 		// The engine's own hierarchy, reduced to the classes a scenario meets; PanelWidget and ContentWidget
 		// stand between the panels and Widget as in UMG, so that "is a panel" is a class test.
 		namespace Engine = EngineClassNames;
@@ -149,28 +135,27 @@ namespace PlayKit
 		return Kind == EPropertyKind::String || Kind == EPropertyKind::Name || Kind == EPropertyKind::Text;
 	}
 
-	const char* LexToString(const EWidgetVisibility Visibility)
+	namespace Words
 	{
-		for (const FVisibilityWord& Entry : VisibilityWords)
-		{
-			if (Entry.Visibility == Visibility)
-			{
-				return Entry.Word;
-			}
-		}
-		return "?";
+		const TWordTable<bool, 2> OnOff = {{{{true, "on"}, {false, "off"}}}};
+		const TWordTable<bool, 2> Shown = {{{{true, "shown"}, {false, "collapsed"}}}};
+		const TWordTable<EHostContent, 2> HostContent = {{{{EHostContent::Inspector, "inspector"}, {EHostContent::Empty, "empty"}}}};
+		const TWordTable<EToolkitMode, 2> ToolkitMode = {{{{EToolkitMode::Standalone, "Standalone"}, {EToolkitMode::WorldCentric, "WorldCentric"}}}};
+		const TWordTable<EOpenedMethod, 2> OpenedMethod = {{{{EOpenedMethod::Edit, "Edit"}, {EOpenedMethod::View, "View"}}}};
+		const TWordTable<EWidgetVisibility, 5> Visibility = {{{
+			{EWidgetVisibility::Visible, "Visible"},
+			{EWidgetVisibility::Collapsed, "Collapsed"},
+			{EWidgetVisibility::Hidden, "Hidden"},
+			{EWidgetVisibility::HitTestInvisible, "HitTestInvisible"},
+			{EWidgetVisibility::SelfHitTestInvisible, "SelfHitTestInvisible"},
+		}}};
+		const std::string_view None = "none";
+		const std::string_view Simulate = "simulate";
 	}
 
-	std::optional<EWidgetVisibility> ParseWidgetVisibility(const std::string_view Word)
+	const char* LexToString(const EWidgetVisibility Visibility)
 	{
-		for (const FVisibilityWord& Entry : VisibilityWords)
-		{
-			if (Word == Entry.Word)
-			{
-				return Entry.Visibility;
-			}
-		}
-		return std::nullopt;
+		return Words::Visibility.Of(Visibility).data();
 	}
 
 	std::span<const FEngineClass> GetEngineClasses()

@@ -77,6 +77,16 @@ namespace PlayKit
 		/** One of two plain words: true for the first. */
 		bool ReadChoice(const Yaml::FNode& Node, const std::string& Context, std::string_view First, std::string_view Second);
 
+		/** One of the words of a table of two: the value it stands for. */
+		template<typename TValue>
+		TValue ReadWord(const Yaml::FNode& Node, const std::string& Context, const TWordTable<TValue, 2>& Table)
+		{
+			return ReadChoice(Node, Context, Table.Words[0].Word, Table.Words[1].Word) ? Table.Words[0].Value : Table.Words[1].Value;
+		}
+
+		/** A widget's visibility, by its word. */
+		EWidgetVisibility ReadVisibilityWord(const Yaml::FNode& Node, const std::string& Context);
+
 		/** Whether the node is the plain word (for `none`, `simulate`, ...). */
 		bool IsWord(const Yaml::FNode& Node, std::string_view Word);
 
@@ -104,12 +114,11 @@ namespace PlayKit
 	class FScenarioParser
 	{
 	public:
-		explicit FScenarioParser(const FReadOptions& InOptions);
+		FScenarioParser();
 
 		FScenario Parse(const Yaml::FNode& Root);
 
 	private:
-		const FReadOptions& Options;
 		FScenario Scenario;
 
 		/** Folded name -> index, for the case-insensitive lookups the engine's names make. */
@@ -212,60 +221,15 @@ namespace PlayKit
 		const FWidgetDef& ResolveWidget(const std::string& Screen, const Yaml::FNode& Node, const std::string& Context) const;
 		const FWidgetDef& RequireWidget(const std::string& Screen, std::string_view Name, std::string_view Class, int32_t Line, const std::string& Context) const;
 
-		// Steps and expectations: one row per keyword (StepReader.cpp)
-		struct FStepRow;
-		struct FCheckRow;
-		static std::span<const FStepRow> GetStepRows();
-		static std::span<const FCheckRow> GetCheckRows();
+		// Steps and expectations: one row per keyword, each with its reader and writer (StepRows.cpp, CheckRows.cpp)
+	public:
+		struct FStepFormat;
+		struct FCheckFormat;
+
+	private:
 		void ReadSteps(const Yaml::FNode& Node);
 		FStep ReadStep(const Yaml::FNode& Node);
 		FExpectStep ReadExpectations(const Yaml::FNode& Node, const std::string& Context);
 		FExpectation ReadExpectation(const Yaml::FEntry& Entry, const std::string& Context);
-		FOpenedRequest ReadOpenedRequest(const Yaml::FNode& Node, const std::string& Context);
-
-		// The readers of the rows (a step that is only a word needs none): the value is null for a step written as a plain word.
-		FStartStep ReadStartStep(const Yaml::FNode* Value, const std::string& Context);
-		FTickStep ReadTickStep(const Yaml::FNode* Value, const std::string& Context);
-		FWaitStep ReadWaitStep(const Yaml::FNode* Value, const std::string& Context);
-		FAddStep ReadAddStep(const Yaml::FNode* Value, const std::string& Context);
-		FRemoveStep ReadRemoveStep(const Yaml::FNode* Value, const std::string& Context);
-		FHideStep ReadHideStep(const Yaml::FNode* Value, const std::string& Context);
-		FDestroyStep ReadDestroyStep(const Yaml::FNode* Value, const std::string& Context);
-		FSelectStep ReadSelectStep(const Yaml::FNode* Value, const std::string& Context);
-		FSetStep ReadSetStep(const Yaml::FNode* Value, const std::string& Context);
-		FPickStep ReadPickStep(const Yaml::FNode* Value, const std::string& Context);
-		FVisibilityStep ReadVisibilityStep(const Yaml::FNode* Value, const std::string& Context);
-		FUnloadStep ReadUnloadStep(const Yaml::FNode* Value, const std::string& Context);
-		FDeleteStep ReadDeleteStep(const Yaml::FNode* Value, const std::string& Context);
-		FPlayWorldStep ReadPlayWorldStep(const Yaml::FNode* Value, const std::string& Context);
-		FEditorStep ReadEditorStep(const Yaml::FNode* Value, const std::string& Context);
-		FClickStep ReadClickStep(const Yaml::FNode* Value, const std::string& Context);
-		FClickStep ReadDoubleClickStep(const Yaml::FNode* Value, const std::string& Context);
-		FExpectStep ReadExpectStep(const Yaml::FNode* Value, const std::string& Context);
-		FLayoutStep ReadLayoutStep(const Yaml::FNode* Value, const std::string& Context);
-		FSnapshotStep ReadSnapshotStep(const Yaml::FNode* Value, const std::string& Context);
-
-		FTickerCheck ReadTickerCheck(const Yaml::FNode& Value, const std::string& Context);
-		FAttachedCheck ReadAttachedCheck(const Yaml::FNode& Value, const std::string& Context);
-		FHostCheck ReadHostCheck(const Yaml::FNode& Value, const std::string& Context);
-		FSwitcherCheck ReadSwitcherCheck(const Yaml::FNode& Value, const std::string& Context);
-		FWidgetCheck ReadWidgetCheck(const Yaml::FNode& Value, const std::string& Context);
-		FNoticeCheck ReadNoticeCheck(const Yaml::FNode& Value, const std::string& Context);
-		FHintCheck ReadHintCheck(const Yaml::FNode& Value, const std::string& Context);
-		FEmptyTextCheck ReadEmptyTextCheck(const Yaml::FNode& Value, const std::string& Context);
-		FTilesCheck ReadTilesCheck(const Yaml::FNode& Value, const std::string& Context);
-		FSelectedTileCheck ReadSelectedTileCheck(const Yaml::FNode& Value, const std::string& Context);
-		FRowsCheck ReadRowsCheck(const Yaml::FNode& Value, const std::string& Context);
-		FTooltipCheck ReadTooltipCheck(const Yaml::FNode& Value, const std::string& Context);
-		FOpenedCheck ReadOpenedCheck(const Yaml::FNode& Value, const std::string& Context);
-		FLoadsCheck ReadLoadsCheck(const Yaml::FNode& Value, const std::string& Context);
-		FListRefreshesCheck ReadListRefreshesCheck(const Yaml::FNode& Value, const std::string& Context);
-		FLivePanelsCheck ReadLivePanelsCheck(const Yaml::FNode& Value, const std::string& Context);
-		FLiveThumbnailsCheck ReadLiveThumbnailsCheck(const Yaml::FNode& Value, const std::string& Context);
-		FTilesPerRowCheck ReadTilesPerRowCheck(const Yaml::FNode& Value, const std::string& Context);
-		FHintCentredCheck ReadHintCentredCheck(const Yaml::FNode& Value, const std::string& Context);
-		FNoticeRoomCheck ReadNoticeRoomCheck(const Yaml::FNode& Value, const std::string& Context);
-		FNameCutCheck ReadNameCutCheck(const Yaml::FNode& Value, const std::string& Context);
-		FHitCheck ReadHitCheck(const Yaml::FNode& Value, const std::string& Context);
 	};
 }

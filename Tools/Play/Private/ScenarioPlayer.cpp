@@ -1,7 +1,9 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "SessionState.h"
+#include "FormatRows.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Containers/Ticker.h"
@@ -40,7 +42,7 @@ namespace PlayKit
 		{
 			if (!State.Options.bQuiet)
 			{
-				State.Out << "== " << State.Scenario.File << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
+				State.Out << "== " << State.Scenario.File.Value << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
 			bBegun = true;
 			Started = std::chrono::steady_clock::now();
@@ -65,7 +67,7 @@ namespace PlayKit
 			const auto Start = std::chrono::steady_clock::now();
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
-			Played.Text = DescribeStepText(Step);
+			Played.Text = WriteStepText(Step);
 			RunAction(State, Step.Action);
 			FollowPanel();
 			if (std::holds_alternative<FExpectStep>(Step.Action))
@@ -87,7 +89,7 @@ namespace PlayKit
 				// What fails after the last step is a step of its own, kept only when something failed.
 				const auto Start = std::chrono::steady_clock::now();
 				FStepResult& End = State.Result.Steps.emplace_back();
-				End.Text = "end";
+				End.Text = GetStepKeywordOf<FEndStep>();
 				WriteAutomaticSnapshot(State, 0);
 				End.Seconds = SecondsSince(Start);
 				if (End.Failures.empty())
@@ -103,7 +105,7 @@ namespace PlayKit
 					{
 						return std::holds_alternative<FExpectStep>(Step.Action);
 					});
-				State.Out << DescribeClosingLine(State.Scenario.File, State.Result, bHasExpectStep) << "\n";
+				State.Out << DescribeClosingLine(State.Scenario.File.Value, State.Result, bHasExpectStep) << "\n";
 			}
 			return State.Result;
 		}

@@ -20,8 +20,7 @@ namespace PlayKit
 	using Yaml::FEntry;
 	using Yaml::FNode;
 
-	FScenarioParser::FScenarioParser(const FReadOptions& InOptions)
-		: Options(InOptions)
+	FScenarioParser::FScenarioParser()
 	{
 		for (const FEngineClass& Class : GetEngineClasses())
 		{
@@ -118,7 +117,7 @@ namespace PlayKit
 		}
 	}
 
-	FReadResult ReadScenarioText(const std::string_view Text, const std::string& DisplayName, const FReadOptions& Options)
+	FReadResult ReadScenarioText(const std::string_view Text, const std::string& DisplayName)
 	{
 		FReadResult Result;
 		Result.Error.File = DisplayName;
@@ -129,7 +128,7 @@ namespace PlayKit
 				throw FReadFault{0, "the file is larger than " + std::to_string(Limits::MaxFileBytes / (1024 * 1024)) + " MiB"};
 			}
 			const FNode Root = Yaml::Parse(Text);
-			FScenarioParser Parser(Options);
+			FScenarioParser Parser;
 			FScenario Scenario = Parser.Parse(Root);
 			Scenario.File = DisplayName;
 			Result.Scenario = std::move(Scenario);
@@ -156,7 +155,7 @@ namespace PlayKit
 		}
 	}
 
-	FReadResult ReadScenarioFile(const std::string& Path, const FReadOptions& Options)
+	FReadResult ReadScenarioFile(const std::string& Path)
 	{
 		FReadResult Failed;
 		Failed.Error.File = Path;
@@ -182,6 +181,6 @@ namespace PlayKit
 			return Failed;
 		}
 		Text.resize(static_cast<std::size_t>(Stream.gcount()));
-		return ReadScenarioText(Text, Path, Options);
+		return ReadScenarioText(Text, Path);
 	}
 }

@@ -90,7 +90,7 @@ namespace PlayKit::Player
 
 	std::string FSessionState::PrintFailure(const int32 Line, const std::string& Message)
 	{
-		std::string Text = Scenario.File + ":" + std::to_string(Line) + ": " + Message;
+		std::string Text = Scenario.File.Value + ":" + std::to_string(Line) + ": " + Message;
 		Errors << Text << "\n";
 		return Text;
 	}
@@ -237,7 +237,7 @@ namespace PlayKit::Player
 	void FSessionState::Unusable(const int32 Line, const std::string& Message)
 	{
 		Result.bUnusable = true;
-		Result.Error = Scenario.File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+		Result.Error = Scenario.File.Value + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
 		FileErrors << Result.Error << "\n";
 	}
 
@@ -330,7 +330,7 @@ namespace PlayKit::Player
 		}
 		if (Shown == 0)
 		{
-			return "none";
+			return std::string(Words::None);
 		}
 		return Screens.empty() ? "a host outside the screens" : Screens;
 	}

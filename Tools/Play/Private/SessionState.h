@@ -223,10 +223,7 @@ namespace PlayKit::Player
 
 	// Transcript.
 
-	/** A step as the transcript shows it ("select: [gloves]"). */
-	std::string DescribeStepText(const FStep& Step);
-
-	/** The line of a step as the transcript shows it. */
+	/** The line of a step as the transcript shows it: its line, and the step as a scenario file writes it. */
 	std::string DescribeStepLine(const FStep& Step);
 
 	/** "FILE: N checks, M failed", saying so when the scenario has no expect step. */

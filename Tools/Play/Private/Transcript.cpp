@@ -3,6 +3,7 @@
 
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/ResolutionModel.h"
+#include "PlayKit/ScenarioWriter.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/NativeWidgetHost.h"
@@ -23,181 +24,11 @@ namespace PlayKit::Player
 			const std::string Text = std::to_string(Line);
 			return std::string(Text.size() < 4 ? 4 - Text.size() : 0, ' ') + Text;
 		}
-
-		/** A value as a scenario writes it: texts quoted, references by id or path. */
-		std::string DescribeValue(const FValue& Value)
-		{
-			struct FVisitor
-			{
-				std::string operator()(const FNullValue&) const
-				{
-					return "null";
-				}
-				std::string operator()(const FRefValue& Ref) const
-				{
-					return Ref.Target;
-				}
-				std::string operator()(const FTextValue& Text) const
-				{
-					return QuoteText(Text.Text);
-				}
-				std::string operator()(const bool bValue) const
-				{
-					return bValue ? "true" : "false";
-				}
-				std::string operator()(const int32_t Number) const
-				{
-					return std::to_string(Number);
-				}
-				std::string operator()(const double Number) const
-				{
-					std::ostringstream Stream;
-					Stream << Number;
-					return Stream.str();
-				}
-				std::string operator()(const FStructValue& Struct) const
-				{
-					std::string Text;
-					for (const FFieldValue& Field : Struct.Fields)
-					{
-						Text += (Text.empty() ? "" : ", ") + Field.Name + ": " + DescribeValue(Field.Value);
-					}
-					return "{" + Text + "}";
-				}
-				std::string operator()(const FListValue& List) const
-				{
-					std::string Text;
-					for (const FValue& Item : List.Items)
-					{
-						Text += (Text.empty() ? "" : ", ") + DescribeValue(Item);
-					}
-					return "[" + Text + "]";
-				}
-			};
-			return std::visit(FVisitor(), Value.Data);
-		}
-
-		/** A step as the transcript shows it. */
-		std::string DescribeStep(const FStep& Step)
-		{
-			struct FVisitor
-			{
-				std::string operator()(const FStartStep& Start) const
-				{
-					return Start.bSimulate ? "start: simulate" : "start";
-				}
-				std::string operator()(const FEndStep&) const
-				{
-					return "end";
-				}
-				std::string operator()(const FTickStep& Tick) const
-				{
-					return Tick.Count == 1 ? "tick" : "tick: " + std::to_string(Tick.Count);
-				}
-				std::string operator()(const FWaitStep& Wait) const
-				{
-					std::ostringstream Stream;
-					Stream << "wait: " << Wait.Seconds;
-					return Stream.str();
-				}
-				std::string operator()(const FAddStep& Add) const
-				{
-					return "add: " + Add.Screen;
-				}
-				std::string operator()(const FRemoveStep& Remove) const
-				{
-					return "remove: " + Remove.Screen;
-				}
-				std::string operator()(const FHideStep& Hide) const
-				{
-					return "hide: " + Hide.Screen;
-				}
-				std::string operator()(const FDestroyStep& Destroy) const
-				{
-					return Destroy.Widget.empty() ? "destroy: screen " + Destroy.Screen : "destroy: " + Destroy.Widget + " of " + Destroy.Screen;
-				}
-				std::string operator()(const FSelectStep& Select) const
-				{
-					return "select: " + JoinNames(Select.Items) + (Select.Screen.empty() ? "" : " on " + Select.Screen);
-				}
-				std::string operator()(const FSetStep& Set) const
-				{
-					return "set: " + Set.Object + "." + Set.Property + " = " + DescribeValue(Set.Value);
-				}
-				std::string operator()(const FPickStep& Pick) const
-				{
-					return "pick: " + Pick.Object + " -> " + QuoteText(Pick.Option);
-				}
-				std::string operator()(const FVisibilityStep& Visibility) const
-				{
-					return "visibility: " + Visibility.Widget + " of " + Visibility.Screen + " -> " + LexToString(Visibility.Visibility);
-				}
-				std::string operator()(const FUnloadStep& Unload) const
-				{
-					return "unload: " + Unload.Path;
-				}
-				std::string operator()(const FDeleteStep& Delete) const
-				{
-					return "delete: " + Delete.Path;
-				}
-				std::string operator()(const FPlayWorldStep& PlayWorld) const
-				{
-					return PlayWorld.bOn ? "play_world: on" : "play_world: off";
-				}
-				std::string operator()(const FEditorStep& Editor) const
-				{
-					return Editor.bOn ? "editor: on" : "editor: off";
-				}
-				std::string operator()(const FClickStep& Click) const
-				{
-					return (Click.bDouble ? "doubleclick: " : "click: ") + std::to_string(Click.Tile);
-				}
-				std::string operator()(const FShutdownStep&) const
-				{
-					return "shutdown";
-				}
-				std::string operator()(const FLoadStep&) const
-				{
-					return "load";
-				}
-				std::string operator()(const FPrintStep&) const
-				{
-					return "print";
-				}
-				std::string operator()(const FExplainStep&) const
-				{
-					return "explain";
-				}
-				std::string operator()(const FExpectStep& Expect) const
-				{
-					std::string Keys;
-					for (const FExpectation& Check : Expect.Checks)
-					{
-						Keys += (Keys.empty() ? "" : ", ") + Check.Key;
-					}
-					return "expect: " + Keys;
-				}
-				std::string operator()(const FLayoutStep& Layout) const
-				{
-					return "layout: " + std::to_string(Layout.Width) + " x " + std::to_string(Layout.Height);
-				}
-				std::string operator()(const FSnapshotStep& Snapshot) const
-				{
-					return "snapshot: " + Snapshot.File;
-				}
-			};
-			return std::visit(FVisitor(), Step.Action);
-		}
-	}
-
-	std::string DescribeStepText(const FStep& Step)
-	{
-		return DescribeStep(Step);
 	}
 
 	std::string DescribeStepLine(const FStep& Step)
 	{
-		return "  " + Pad(Step.Line) + "  " + DescribeStep(Step) + "\n";
+		return "  " + Pad(Step.Line) + "  " + WriteStepText(Step) + "\n";
 	}
 
 	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, const bool bHasExpectStep)
@@ -331,7 +162,7 @@ namespace PlayKit::Player
 		const char* Indent = "          ";
 		Text << Indent << "session    " << (State.IsPlaying() ? (State.IsSimulating() ? "simulating" : "playing") : "none")
 			 << ", module " << (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded")
-			 << ", ticker " << (State.IsTickerOn() ? "on" : "off") << "\n";
+			 << ", ticker " << Words::OnOff.Of(State.IsTickerOn()) << "\n";
 		Text << Indent << "attached   " << State.DescribeAttached() << "\n";
 		const TSharedPtr<SWidget> Pinned = State.Panel.Pin();
 		if (Pinned.IsValid())
@@ -343,8 +174,8 @@ namespace PlayKit::Player
 				{
 					DescribeInspected(Text, Indent, *Instance);
 				}
-				Text << Indent << "notice     " << (View.IsNoticeShown() ? "shown" : "collapsed") << "\n";
-				Text << Indent << "hint       " << (View.IsHintShown() ? "shown" : "collapsed") << "\n";
+				Text << Indent << "notice     " << Words::Shown.Of(View.IsNoticeShown()) << "\n";
+				Text << Indent << "hint       " << Words::Shown.Of(View.IsHintShown()) << "\n";
 				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
 				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
 					 << ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "PlayKit/FormatWords.h"
 #include "StandIn/Reflection.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,39 @@
  */
 namespace PlayKit
 {
+	/**
+	 * Where a part of the model was read from, for messages: two models that differ only here are the same
+	 * scenario, so it never makes them compare unequal.
+	 */
+	template<typename T>
+	struct TSourceNote
+	{
+		T Value{};
+
+		TSourceNote() = default;
+
+		TSourceNote(T InValue)
+			: Value(std::move(InValue))
+		{
+		}
+
+		operator const T&() const
+		{
+			return Value;
+		}
+
+		bool operator==(const TSourceNote&) const
+		{
+			return true;
+		}
+	};
+
+	/** The 1-based line a part of the model stands on; 0 for a part made without a file. */
+	using FSourceLine = TSourceNote<int32_t>;
+
+	/** The name a file was read under. */
+	using FSourceFile = TSourceNote<std::string>;
+
 	/** The kinds of reflected property a scenario can declare: the engine's own, as the content is made with them. */
 	using EPropertyKind = StandIn::EPropertyKind;
 
@@ -53,9 +88,6 @@ namespace PlayKit
 	/** The word a scenario uses for a visibility ("Visible", "Collapsed", ...). */
 	const char* LexToString(EWidgetVisibility Visibility);
 
-	/** The visibility for a scenario's word, if there is one. */
-	std::optional<EWidgetVisibility> ParseWidgetVisibility(std::string_view Word);
-
 	/** A property of a scenario class, or a field of a scenario structure. */
 	struct FPropertyDef
 	{
@@ -73,7 +105,8 @@ namespace PlayKit
 		/** A bool stored as one bit of a byte shared with neighbouring bitfield bools. */
 		bool bBitfield = false;
 		bool bDeprecated = false;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FPropertyDef&) const = default;
 	};
 
 	/** A structure defined by the demo. */
@@ -84,7 +117,8 @@ namespace PlayKit
 		std::string Super;
 		/** Own fields, in order. */
 		std::vector<FPropertyDef> Fields;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FStructDef&) const = default;
 	};
 
 	/** A class defined by the demo. */
@@ -95,7 +129,8 @@ namespace PlayKit
 		std::string Super;
 		/** Own properties, in order. */
 		std::vector<FPropertyDef> Properties;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FClassDef&) const = default;
 	};
 
 	/** What a reference points at. */
@@ -115,17 +150,20 @@ namespace PlayKit
 		/** The id or the object path, spelled as where it is defined. */
 		std::string Target;
 		ERefTarget TargetKind = ERefTarget::Object;
+		bool operator==(const FRefValue&) const = default;
 	};
 
 	/** A null reference. */
 	struct FNullValue
 	{
+		bool operator==(const FNullValue&) const = default;
 	};
 
 	/** The value of a string, name or text property. */
 	struct FTextValue
 	{
 		std::string Text;
+		bool operator==(const FTextValue&) const = default;
 	};
 
 	struct FFieldValue;
@@ -135,12 +173,14 @@ namespace PlayKit
 	struct FStructValue
 	{
 		std::vector<FFieldValue> Fields;
+		bool operator==(const FStructValue&) const = default;
 	};
 
 	/** The elements of an array or set, or of a fixed-size array (up to its size). */
 	struct FListValue
 	{
 		std::vector<FValue> Items;
+		bool operator==(const FListValue&) const = default;
 	};
 
 	/**
@@ -150,7 +190,8 @@ namespace PlayKit
 	struct FValue
 	{
 		std::variant<FNullValue, FRefValue, FTextValue, bool, int32_t, double, FStructValue, FListValue> Data;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FValue&) const = default;
 	};
 
 	/** A value for a named property or field. */
@@ -159,6 +200,7 @@ namespace PlayKit
 		/** The property's or field's name, spelled as where it is defined. */
 		std::string Name;
 		FValue Value;
+		bool operator==(const FFieldValue&) const = default;
 	};
 
 	/** A row of a data table. */
@@ -167,7 +209,8 @@ namespace PlayKit
 		std::string Name;
 		/** Some of the row structure's fields, in the order the file gives them. */
 		std::vector<FFieldValue> Fields;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FRowDef&) const = default;
 	};
 
 	/** An asset on disk or an object in memory. */
@@ -189,7 +232,8 @@ namespace PlayKit
 		/** A combo box's options, and the selected one (empty for none). */
 		std::vector<std::string> Options;
 		std::string Selected;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FObjectDef&) const = default;
 	};
 
 	/** A widget of a screen's widget tree. */
@@ -207,7 +251,8 @@ namespace PlayKit
 		/** A combo box's options, and the selected one (empty for none). */
 		std::vector<std::string> Options;
 		std::string Selected;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FWidgetDef&) const = default;
 	};
 
 	/** A user widget that the demo creates during a play session. */
@@ -221,7 +266,8 @@ namespace PlayKit
 		std::vector<FWidgetDef> Tree;
 		/** The screen in whose instance this one is made; empty for a screen added to the viewport. */
 		std::string Parent;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FScreenDef&) const = default;
 	};
 
 	/** What an inspector host shows. */
@@ -249,6 +295,7 @@ namespace PlayKit
 	struct FTickerCheck
 	{
 		bool bOn = false;
+		bool operator==(const FTickerCheck&) const = default;
 	};
 
 	/** `attached`: that screen's host shows an inspector panel; no screen: no host shows one. */
@@ -256,6 +303,7 @@ namespace PlayKit
 	{
 		/** Empty for `none`. */
 		std::string Screen;
+		bool operator==(const FAttachedCheck&) const = default;
 	};
 
 	/** `host`: what the host of a screen's instance shows, and its visibility. */
@@ -264,6 +312,7 @@ namespace PlayKit
 		std::string Screen;
 		std::optional<EHostContent> Content;
 		std::optional<EWidgetVisibility> Visibility;
+		bool operator==(const FHostCheck&) const = default;
 	};
 
 	/** `switcher`: the active child of a screen's inspector switcher. */
@@ -271,6 +320,7 @@ namespace PlayKit
 	{
 		std::string Screen;
 		int32_t Active = 0;
+		bool operator==(const FSwitcherCheck&) const = default;
 	};
 
 	/** `widget`: the visibility of a widget of a screen, and (a switcher) its active child. */
@@ -280,42 +330,49 @@ namespace PlayKit
 		std::string Widget;
 		std::optional<EWidgetVisibility> Visibility;
 		std::optional<int32_t> Active;
+		bool operator==(const FWidgetCheck&) const = default;
 	};
 
 	/** `notice`: the panel's bracelet notice is shown or collapsed. */
 	struct FNoticeCheck
 	{
 		bool bShown = false;
+		bool operator==(const FNoticeCheck&) const = default;
 	};
 
 	/** `hint`: the panel's usage hint is shown or collapsed. */
 	struct FHintCheck
 	{
 		bool bShown = false;
+		bool operator==(const FHintCheck&) const = default;
 	};
 
 	/** `empty_text`: the panel's empty-state text. */
 	struct FEmptyTextCheck
 	{
 		std::string Text;
+		bool operator==(const FEmptyTextCheck&) const = default;
 	};
 
 	/** `tiles`: the names of the assets the panel's tiles stand for, in order. */
 	struct FTilesCheck
 	{
 		std::vector<std::string> Names;
+		bool operator==(const FTilesCheck&) const = default;
 	};
 
 	/** `selected_tile`: the one selected tile, or none. */
 	struct FSelectedTileCheck
 	{
 		std::optional<int32_t> Tile;
+		bool operator==(const FSelectedTileCheck&) const = default;
 	};
 
 	/** `rows`: the number of row widgets of the panel's tile view. */
 	struct FRowsCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FRowsCheck&) const = default;
 	};
 
 	/** `tooltip`: the tooltip of a tile's row. */
@@ -323,6 +380,7 @@ namespace PlayKit
 	{
 		int32_t Tile = 0;
 		std::string Text;
+		bool operator==(const FTooltipCheck&) const = default;
 	};
 
 	/** One asset-editor request; the arguments not given are not checked. */
@@ -335,54 +393,63 @@ namespace PlayKit
 		std::optional<std::string> Host;
 		std::optional<bool> bProgress;
 		std::optional<EOpenedMethod> Method;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FOpenedRequest&) const = default;
 	};
 
 	/** `opened`: the asset-editor requests since the start, in order. */
 	struct FOpenedCheck
 	{
 		std::vector<FOpenedRequest> Requests;
+		bool operator==(const FOpenedCheck&) const = default;
 	};
 
 	/** `loads`: assets loaded from disk since the first step. */
 	struct FLoadsCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FLoadsCheck&) const = default;
 	};
 
 	/** `list_refreshes`: refresh requests of the panel's tile view since the panel was made. */
 	struct FListRefreshesCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FListRefreshesCheck&) const = default;
 	};
 
 	/** `live_panels`: inspector panels alive. */
 	struct FLivePanelsCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FLivePanelsCheck&) const = default;
 	};
 
 	/** `live_thumbnails`: asset thumbnails alive. */
 	struct FLiveThumbnailsCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FLiveThumbnailsCheck&) const = default;
 	};
 
 	/** `tiles_per_row` (layout): tiles in each full row of the tile view. */
 	struct FTilesPerRowCheck
 	{
 		int32_t Count = 0;
+		bool operator==(const FTilesPerRowCheck&) const = default;
 	};
 
 	/** `hint_centred` (layout): the hint's box is centred over the panel's content area. */
 	struct FHintCentredCheck
 	{
+		bool operator==(const FHintCentredCheck&) const = default;
 	};
 
 	/** `notice_room` (layout): the notice takes (or takes no) height above the empty-state text. */
 	struct FNoticeRoomCheck
 	{
 		bool bRoom = false;
+		bool operator==(const FNoticeRoomCheck&) const = default;
 	};
 
 	/** `name_cut` (layout): the name line of a tile is (or is not) cut with an ellipsis. */
@@ -390,6 +457,7 @@ namespace PlayKit
 	{
 		int32_t Tile = 0;
 		bool bCut = false;
+		bool operator==(const FNameCutCheck&) const = default;
 	};
 
 	/** `hit` (layout): what a click at a point of the panel reaches. */
@@ -399,6 +467,7 @@ namespace PlayKit
 		double Y = 0.0;
 		/** Empty for `none`. */
 		std::optional<int32_t> Tile;
+		bool operator==(const FHitCheck&) const = default;
 	};
 
 	/** What one key of an `expect` step checks; the reader makes the alternative of its key's row. */
@@ -409,51 +478,57 @@ namespace PlayKit
 	/** One key of an `expect` step. */
 	struct FExpectation
 	{
-		/** The key as the file writes it ("ticker", "tiles", ...). */
-		std::string Key;
 		FCheck Check;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FExpectation&) const = default;
 	};
 
 	/** `start`, `start: simulate`. */
 	struct FStartStep
 	{
 		bool bSimulate = false;
+		bool operator==(const FStartStep&) const = default;
 	};
 
 	/** `end`. */
 	struct FEndStep
 	{
+		bool operator==(const FEndStep&) const = default;
 	};
 
 	/** `tick`, `tick: N`. */
 	struct FTickStep
 	{
 		int32_t Count = 1;
+		bool operator==(const FTickStep&) const = default;
 	};
 
 	/** `wait: SECONDS`. */
 	struct FWaitStep
 	{
 		double Seconds = 0.0;
+		bool operator==(const FWaitStep&) const = default;
 	};
 
 	/** `add: SCREEN`. */
 	struct FAddStep
 	{
 		std::string Screen;
+		bool operator==(const FAddStep&) const = default;
 	};
 
 	/** `remove: SCREEN`. */
 	struct FRemoveStep
 	{
 		std::string Screen;
+		bool operator==(const FRemoveStep&) const = default;
 	};
 
 	/** `hide: SCREEN`. */
 	struct FHideStep
 	{
 		std::string Screen;
+		bool operator==(const FHideStep&) const = default;
 	};
 
 	/** `destroy: {screen, widget}`; without a widget only the screen's user widget object is destroyed. */
@@ -462,6 +537,7 @@ namespace PlayKit
 		std::string Screen;
 		/** Empty: the user widget itself. */
 		std::string Widget;
+		bool operator==(const FDestroyStep&) const = default;
 	};
 
 	/** `select`: the selection of a screen's catalogue list, in selection order. */
@@ -471,6 +547,7 @@ namespace PlayKit
 		std::string Screen;
 		/** Object ids. */
 		std::vector<std::string> Items;
+		bool operator==(const FSelectStep&) const = default;
 	};
 
 	/** `set`: a property of an object, or of a screen's instance, changes. */
@@ -481,6 +558,7 @@ namespace PlayKit
 		bool bScreen = false;
 		std::string Property;
 		FValue Value;
+		bool operator==(const FSetStep&) const = default;
 	};
 
 	/** `pick`: a combo box object's selected option changes (empty for none). */
@@ -488,6 +566,7 @@ namespace PlayKit
 	{
 		std::string Object;
 		std::string Option;
+		bool operator==(const FPickStep&) const = default;
 	};
 
 	/** `visibility`: a widget's visibility changes. */
@@ -496,63 +575,80 @@ namespace PlayKit
 		std::string Screen;
 		std::string Widget;
 		EWidgetVisibility Visibility = EWidgetVisibility::Visible;
+		bool operator==(const FVisibilityStep&) const = default;
 	};
 
 	/** `unload: PATH`: the asset leaves memory but stays on disk. */
 	struct FUnloadStep
 	{
 		std::string Path;
+		bool operator==(const FUnloadStep&) const = default;
 	};
 
 	/** `delete: PATH`: the asset leaves memory and disk. */
 	struct FDeleteStep
 	{
 		std::string Path;
+		bool operator==(const FDeleteStep&) const = default;
 	};
 
 	/** `play_world: on/off`: the editor's play world reference is set again / cleared. */
 	struct FPlayWorldStep
 	{
 		bool bOn = false;
+		bool operator==(const FPlayWorldStep&) const = default;
 	};
 
 	/** `editor: on/off`: the editor engine reference is set again / null. */
 	struct FEditorStep
 	{
 		bool bOn = false;
+		bool operator==(const FEditorStep&) const = default;
 	};
 
-	/** `click: N`, `doubleclick: N`: a click on a tile's row of the panel. */
+	/** `click: N`: a click on a tile's row of the panel. */
 	struct FClickStep
 	{
 		int32_t Tile = 0;
-		bool bDouble = false;
+		bool operator==(const FClickStep&) const = default;
+	};
+
+	/** `doubleclick: N`: a double-click on a tile's row of the panel. */
+	struct FDoubleClickStep
+	{
+		int32_t Tile = 0;
+		bool operator==(const FDoubleClickStep&) const = default;
 	};
 
 	/** `shutdown`: the module is shut down and destroyed. */
 	struct FShutdownStep
 	{
+		bool operator==(const FShutdownStep&) const = default;
 	};
 
 	/** `load`: after `shutdown`, the module is loaded again as the editor's module manager loads it. */
 	struct FLoadStep
 	{
+		bool operator==(const FLoadStep&) const = default;
 	};
 
 	/** `print`: the whole state is printed. */
 	struct FPrintStep
 	{
+		bool operator==(const FPrintStep&) const = default;
 	};
 
 	/** `explain`: how the panel's slot, option, character and asset list are worked out is printed. */
 	struct FExplainStep
 	{
+		bool operator==(const FExplainStep&) const = default;
 	};
 
 	/** `expect`: the keys given are checked, and only those. */
 	struct FExpectStep
 	{
 		std::vector<FExpectation> Checks;
+		bool operator==(const FExpectStep&) const = default;
 	};
 
 	/** `layout` (layout): the size the panel is laid out at from now on. */
@@ -560,26 +656,27 @@ namespace PlayKit
 	{
 		int32_t Width = 0;
 		int32_t Height = 0;
+		bool operator==(const FLayoutStep&) const = default;
 	};
 
 	/** `snapshot` (layout): an SVG picture of the panel, to a relative file. */
 	struct FSnapshotStep
 	{
 		std::string File;
+		bool operator==(const FSnapshotStep&) const = default;
 	};
 
 	/** What one step does; the reader makes the alternative of its keyword's row. */
 	using FStepAction = std::variant<FStartStep, FEndStep, FTickStep, FWaitStep, FAddStep, FRemoveStep, FHideStep, FDestroyStep,
 		FSelectStep, FSetStep, FPickStep, FVisibilityStep, FUnloadStep, FDeleteStep, FPlayWorldStep, FEditorStep, FClickStep,
-		FShutdownStep, FLoadStep, FPrintStep, FExplainStep, FExpectStep, FLayoutStep, FSnapshotStep>;
+		FDoubleClickStep, FShutdownStep, FLoadStep, FPrintStep, FExplainStep, FExpectStep, FLayoutStep, FSnapshotStep>;
 
 	/** One step, with the line it stands on. */
 	struct FStep
 	{
-		/** The step's word as the file writes it ("start", "select", ...). */
-		std::string Keyword;
 		FStepAction Action;
-		int32_t Line = 0;
+		FSourceLine Line;
+		bool operator==(const FStep&) const = default;
 	};
 
 	/** The names of the engine classes, as a scenario writes them. */
@@ -630,7 +727,7 @@ namespace PlayKit
 	struct FScenario
 	{
 		/** The name the file was read under, as messages show it. */
-		std::string File;
+		FSourceFile File;
 		/** The optional name shown in the transcript. */
 		std::string Name;
 		std::vector<FStructDef> Structs;
@@ -660,5 +757,6 @@ namespace PlayKit
 
 		/** Every field of a structure: its own first, then those of each super structure in turn. */
 		std::vector<const FPropertyDef*> GetFields(std::string_view Struct) const;
+		bool operator==(const FScenario&) const = default;
 	};
 }

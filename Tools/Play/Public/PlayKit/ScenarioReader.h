@@ -11,20 +11,6 @@
 
 namespace PlayKit
 {
-	/**
-	 * Whether the keys that read the panel's layout (the steps `layout` and `snapshot`, the expectations
-	 * `tiles_per_row`, `hint_centred`, `notice_room`, `name_cut` and `hit`) are accepted; they are by default.
-	 * With them switched off, a file that uses them is rejected like a file with any other unknown key.
-	 */
-	inline constexpr bool bLayoutKeysAccepted = true;
-
-	/** How a scenario is read. */
-	struct FReadOptions
-	{
-		/** Accept the layout keys; see bLayoutKeysAccepted. */
-		bool bAcceptLayoutKeys = bLayoutKeysAccepted;
-	};
-
 	/** Why a file cannot be used: the first fault found. */
 	struct FReadError
 	{
@@ -81,8 +67,8 @@ namespace PlayKit
 	}
 
 	/** Reads and checks a scenario file; messages name the file as Path is written. */
-	FReadResult ReadScenarioFile(const std::string& Path, const FReadOptions& Options = {});
+	FReadResult ReadScenarioFile(const std::string& Path);
 
 	/** Reads and checks a scenario given as text; messages name it DisplayName. */
-	FReadResult ReadScenarioText(std::string_view Text, const std::string& DisplayName, const FReadOptions& Options = {});
+	FReadResult ReadScenarioText(std::string_view Text, const std::string& DisplayName);
 }

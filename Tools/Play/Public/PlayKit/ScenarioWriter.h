@@ -11,7 +11,7 @@ namespace PlayKit
 	/**
 	 * The scenario as the text of a scenario file: every section and key the model holds, texts quoted where a YAML
 	 * reader would take them for something else (numbers, true and false, null, texts with ':' or '#', empty texts).
-	 * Reading the text back gives the same model, line numbers and the file's name aside. Keys at their default
+	 * Reading the text back gives an equal model (lines and the file's name never make two models differ). Keys at their default
 	 * (a property's dim of 1, a widget's Visible, an empty list) are left out, as the reader fills them in.
 	 */
 	std::string WriteScenarioText(const FScenario& Scenario);
@@ -19,13 +19,9 @@ namespace PlayKit
 	/** One step as it stands in a step list, without the leading "- ": "tick: 3", "select: {screen: s, items: [a]}". */
 	std::string WriteStepText(const FStep& Step);
 
-	/** The word a step of this kind is written with ("start", "doubleclick", ...), as FStep::Keyword holds it. */
+	/** The word a step of this kind is written with ("start", "doubleclick", ...). */
 	std::string GetStepKeyword(const FStep& Step);
 
-	/**
-	 * The first difference between two models, field by field, ignoring line numbers and the name of the file they
-	 * were read from: "objects[2] 'entry1': values[0] 'Slot': text: expected 'Gloves', read back 'gloves'". Empty when
-	 * the two are the same.
-	 */
-	std::string FindModelDifference(const FScenario& Expected, const FScenario& Actual);
+	/** The key an expectation of this kind is written with ("ticker", "tiles", ...). */
+	std::string GetCheckKey(const FCheck& Check);
 }
