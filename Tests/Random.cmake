@@ -2,14 +2,25 @@
 # invariants checked after every step. A program of its own; ctest runs it for a fixed set of seeds, and it runs by
 # hand with any seed and step count (tarnel-random-sessions --help).
 add_executable(tarnel-random-sessions
+	Random/AssetGenerator.cpp
+	Random/ClassGenerator.cpp
 	Random/DemoGenerator.cpp
 	Random/DemoGenerator.h
 	Random/EpisodePlayer.cpp
 	Random/EpisodePlayer.h
+	Random/FieldMaker.cpp
+	Random/FieldMaker.h
+	Random/GeneratorPlan.h
+	Random/ObjectGenerator.cpp
 	Random/RandomSessionsTest.cpp
 	Random/RefreshRules.cpp
 	Random/RefreshRules.h
+	Random/ScreenGenerator.cpp
 	Random/SeededRandom.h
+	Random/StepGenerator.cpp
+	Random/StructGenerator.cpp
+	Random/ValueMaker.cpp
+	Random/ValueMaker.h
 )
 target_link_libraries(tarnel-random-sessions PRIVATE PlayKit)
 # The module's library, loaded at run time as the editor loads it; --module overrides the path.

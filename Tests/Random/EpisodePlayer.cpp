@@ -41,50 +41,6 @@ namespace RandomSessions
 {
 	namespace
 	{
-		// clang-format off
-		const FInvariant Invariants[] = {
-			{EInvariant::WrittenModel, "written-model", "the scenario file written for the steps reads back as the same model, so that what is played is what a saved file replays"},
-			{EInvariant::Ticker, "ticker", "the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not ended, and it is loaded"},
-			{EInvariant::OnePanel, "one-panel", "at most one host shows an inspector panel, and at most one panel lives"},
-			{EInvariant::OutsideSession, "outside-session", "outside such a session no panel, row, thumbnail or other widget of the module lives, nor once the session is torn down"},
-			{EInvariant::Thumbnails, "thumbnails", "the live thumbnails are exactly those of the panel's tiles"},
-			{EInvariant::Tiles, "tiles", "the panel has a tile view, and every tile stands for a distinct asset"},
-			{EInvariant::DemoObjects, "demo-objects", "after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and loading), the demo's objects are byte for byte as before it"},
-			{EInvariant::LongNames, "long-names", "no step makes a name from a text too long for one (the engine would cut or refuse it)"},
-			{EInvariant::Model, "model", "after every advance of the core ticker (a tick or a wait), a panel shows what the resolution model gives for its screen: its tiles in order, its hint and its empty-state text"},
-		};
-		// clang-format on
-	}
-
-	std::span<const FInvariant> GetInvariants()
-	{
-		return Invariants;
-	}
-
-	const char* GetInvariantName(const EInvariant Invariant)
-	{
-		for (const FInvariant& Row : Invariants)
-		{
-			if (Row.Invariant == Invariant)
-			{
-				return Row.Name;
-			}
-		}
-		return "";
-	}
-
-	std::string DescribeInvariants(const std::string& Indent)
-	{
-		std::string Text;
-		for (const FInvariant& Row : Invariants)
-		{
-			Text += Indent + "- `" + Row.Name + "`: " + Row.Holds + "\n";
-		}
-		return Text;
-	}
-
-	namespace
-	{
 		/**
 		 * Swallows the session's transcript and its reports of steps that could not be carried out (random steps
 		 * often cannot), except while told to keep what it is given.
@@ -307,6 +263,25 @@ namespace RandomSessions
 			/** The module saw a play session start that was not a simulation, and no end since. */
 			bool bInSession = false;
 		};
+	}
+
+	/** What the checks of the invariants read after a step. */
+	struct FStepFacts
+	{
+		const PlayKit::FSession& Session;
+		const FModuleModel& Model;
+		/** The widgets that lived before the session began. */
+		const TMap<FName, int32>& BaselineWidgets;
+		/** The first way the panel disagreed with the resolution model in the step, if it did. */
+		const std::optional<std::string>& Disagreement;
+		/** Names made from overlong texts before the first step. */
+		int32 OverlongNamesBefore = 0;
+		/** How the demo's objects changed in a step in which only the module acted; empty when they did not, or in other steps. */
+		const std::string& DemoChange;
+	};
+
+	namespace
+	{
 
 		/** Whether only the module (and the editor acting for it) can have acted in a step. */
 		bool IsModuleStep(const PlayKit::FStep& Step)
@@ -419,16 +394,25 @@ namespace RandomSessions
 			int32 LastRefreshes = 0;
 		};
 
-		/** Checks everything but the demo's objects; the first broken invariant. */
-		std::optional<FInvariantFailure> CheckState(const PlayKit::FSession& Session, const FModuleModel& Model, const TMap<FName, int32>& BaselineWidgets)
+		/** The module has a ticker while it saw a play session start that has not ended, and it is loaded. */
+		bool IsTickerExpected(const FModuleModel& Model)
 		{
-			const bool bTickerExpected = Model.bLoaded && Model.bInSession;
+			return Model.bLoaded && Model.bInSession;
+		}
+
+		std::optional<std::string> CheckTicker(const FStepFacts& Facts)
+		{
+			const bool bTickerExpected = IsTickerExpected(Facts.Model);
 			const int32 Tickers = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
 			if (Tickers != (bTickerExpected ? 1 : 0))
 			{
-				return FInvariantFailure{0, GetInvariantName(EInvariant::Ticker), std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none")};
+				return std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none");
 			}
+			return std::nullopt;
+		}
 
+		std::optional<std::string> CheckOnePanel(const FStepFacts&)
+		{
 			int32 HostsShowing = 0;
 			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
 			{
@@ -437,54 +421,159 @@ namespace RandomSessions
 			const int32 LivePanels = StandIn::GetLiveWidgetCount(PlayKit::FPanelView::GetPanelType());
 			if (HostsShowing > 1 || LivePanels > 1)
 			{
-				return FInvariantFailure{0, GetInvariantName(EInvariant::OnePanel), std::to_string(HostsShowing) + " hosts show a panel, " + std::to_string(LivePanels) + " panels live"};
+				return std::to_string(HostsShowing) + " hosts show a panel, " + std::to_string(LivePanels) + " panels live";
 			}
+			return std::nullopt;
+		}
 
+		std::optional<std::string> CheckOutsideSession(const FStepFacts& Facts)
+		{
 			const int32 Thumbnails = StandIn::GetLiveThumbnailCount();
 			const int32 Pools = StandIn::GetLiveThumbnailPoolCount();
-			if (!bTickerExpected)
+			if (IsTickerExpected(Facts.Model))
 			{
-				const TMap<FName, int32> Extra = CountsAbove(BaselineWidgets);
-				if (Extra.Num() > 0 || Thumbnails > 0 || Pools > 0)
-				{
-					return FInvariantFailure{0, GetInvariantName(EInvariant::OutsideSession), "outside a play session these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools"};
-				}
+				return std::nullopt;
 			}
+			const TMap<FName, int32> Extra = CountsAbove(Facts.BaselineWidgets);
+			if (Extra.Num() > 0 || Thumbnails > 0 || Pools > 0)
+			{
+				return "outside a play session these live: widgets " + DescribeCounts(Extra) + "; " + std::to_string(Thumbnails) + " thumbnails, " + std::to_string(Pools) + " thumbnail pools";
+			}
+			return std::nullopt;
+		}
 
-			const TSharedPtr<SWidget> Panel = Session.GetPanel();
-			const TArray<PlayKit::FPanelTile>* Tiles = FindTiles(Panel);
-			if (Panel.IsValid() && Tiles == nullptr)
-			{
-				return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "the panel has no tile view with a tile list"};
-			}
+		std::optional<std::string> CheckThumbnails(const FStepFacts& Facts)
+		{
+			const int32 Thumbnails = StandIn::GetLiveThumbnailCount();
+			const int32 Pools = StandIn::GetLiveThumbnailPoolCount();
+			const int32 LivePanels = StandIn::GetLiveWidgetCount(PlayKit::FPanelView::GetPanelType());
+			const TArray<PlayKit::FPanelTile>* Tiles = FindTiles(Facts.Session.GetPanel());
 			const int32 TileCount = Tiles != nullptr ? Tiles->Num() : 0;
 			if (Thumbnails != TileCount || Pools != LivePanels)
 			{
-				return FInvariantFailure{0, GetInvariantName(EInvariant::Thumbnails), std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has " + std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)"};
+				return std::to_string(Thumbnails) + " thumbnails and " + std::to_string(Pools) + " pools live, the panel has " + std::to_string(TileCount) + " tiles (" + std::to_string(LivePanels) + " live panels)";
 			}
-			if (Tiles != nullptr)
+			return std::nullopt;
+		}
+
+		std::optional<std::string> CheckTiles(const FStepFacts& Facts)
+		{
+			const TSharedPtr<SWidget> Panel = Facts.Session.GetPanel();
+			const TArray<PlayKit::FPanelTile>* Tiles = FindTiles(Panel);
+			if (Panel.IsValid() && Tiles == nullptr)
 			{
-				std::set<std::string> Paths;
-				for (const PlayKit::FPanelTile& Tile : *Tiles)
+				return "the panel has no tile view with a tile list";
+			}
+			if (Tiles == nullptr)
+			{
+				return std::nullopt;
+			}
+			std::set<std::string> Paths;
+			for (const PlayKit::FPanelTile& Tile : *Tiles)
+			{
+				if (!Tile.IsValid() || !Tile->GetAssetData().IsValid())
 				{
-					if (!Tile.IsValid() || !Tile->GetAssetData().IsValid())
-					{
-						return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "a tile stands for no asset"};
-					}
-					const std::string Path = ToStd(Tile->GetAssetData().GetObjectPathString());
-					std::string Folded = Path;
-					for (char& Character : Folded)
-					{
-						Character = static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
-					}
-					if (!Paths.insert(Folded).second)
-					{
-						return FInvariantFailure{0, GetInvariantName(EInvariant::Tiles), "two tiles stand for " + Path};
-					}
+					return "a tile stands for no asset";
+				}
+				const std::string Path = ToStd(Tile->GetAssetData().GetObjectPathString());
+				std::string Folded = Path;
+				for (char& Character : Folded)
+				{
+					Character = static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
+				}
+				if (!Paths.insert(Folded).second)
+				{
+					return "two tiles stand for " + Path;
 				}
 			}
 			return std::nullopt;
 		}
+
+		std::optional<std::string> CheckDemoObjects(const FStepFacts& Facts)
+		{
+			return Facts.DemoChange.empty() ? std::nullopt : std::optional<std::string>(Facts.DemoChange);
+		}
+
+		std::optional<std::string> CheckLongNames(const FStepFacts& Facts)
+		{
+			const int32 Overlong = StandIn::GetOverlongNameCount() - Facts.OverlongNamesBefore;
+			if (Overlong != 0)
+			{
+				return "a name was made from a text longer than a name can hold (" + std::to_string(Overlong) + " since the first step)";
+			}
+			return std::nullopt;
+		}
+
+		std::optional<std::string> CheckModel(const FStepFacts& Facts)
+		{
+			if (Facts.Disagreement.has_value())
+			{
+				return "the panel does not show what the resolution rules give: " + *Facts.Disagreement;
+			}
+			return std::nullopt;
+		}
+	}
+
+	namespace
+	{
+		const FInvariant Invariants[] = {
+			{EInvariant::WrittenModel, "written-model", "the scenario file written for the steps reads back as the same model, so that what is played is what a saved file replays", nullptr},
+			{EInvariant::Ticker, "ticker", "the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not ended, and it is loaded", CheckTicker},
+			{EInvariant::OnePanel, "one-panel", "at most one host shows an inspector panel, and at most one panel lives", CheckOnePanel},
+			{EInvariant::OutsideSession, "outside-session", "outside such a session no panel, row, thumbnail or other widget of the module lives, nor once the session is torn down", CheckOutsideSession},
+			{EInvariant::Thumbnails, "thumbnails", "the live thumbnails are exactly those of the panel's tiles", CheckThumbnails},
+			{EInvariant::Tiles, "tiles", "the panel has a tile view, and every tile stands for a distinct asset", CheckTiles},
+			{EInvariant::DemoObjects, "demo-objects", "after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and loading), the demo's objects are byte for byte as before it", CheckDemoObjects},
+			{EInvariant::LongNames, "long-names", "no step makes a name from a text too long for one (the engine would cut or refuse it)", CheckLongNames},
+			{EInvariant::Model, "model", "after every advance of the core ticker (a tick or a wait), a panel shows what the resolution model gives for its screen: its tiles in order, its hint and its empty-state text", CheckModel},
+		};
+	}
+
+	std::span<const FInvariant> GetInvariants()
+	{
+		return Invariants;
+	}
+
+	const char* GetInvariantName(const EInvariant Invariant)
+	{
+		for (const FInvariant& Row : Invariants)
+		{
+			if (Row.Invariant == Invariant)
+			{
+				return Row.Name;
+			}
+		}
+		return "";
+	}
+
+	namespace
+	{
+		/** The first invariant the checks find broken after a step, in the table's order. */
+		std::optional<FInvariantFailure> FindBrokenInvariant(const FStepFacts& Facts)
+		{
+			for (const FInvariant& Row : Invariants)
+			{
+				if (Row.Check == nullptr)
+				{
+					continue;
+				}
+				if (std::optional<std::string> Message = Row.Check(Facts))
+				{
+					return FInvariantFailure{0, Row.Name, std::move(*Message)};
+				}
+			}
+			return std::nullopt;
+		}
+	}
+
+	std::string DescribeInvariants(const std::string& Indent)
+	{
+		std::string Text;
+		for (const FInvariant& Row : Invariants)
+		{
+			Text += Indent + "- `" + Row.Name + "`: " + Row.Holds + "\n";
+		}
+		return Text;
 	}
 
 	namespace
@@ -642,23 +731,8 @@ namespace RandomSessions
 				ModelFailures += Disagreements;
 				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore - Disagreements;
 
-				Failure = CheckState(Session, Model, BaselineWidgets);
-				if (!Failure.has_value() && Disagreement.has_value())
-				{
-					Failure = FInvariantFailure{0, GetInvariantName(EInvariant::Model), "the panel does not show what the resolution rules give: " + *Disagreement};
-				}
-				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
-				{
-					Failure = FInvariantFailure{0, GetInvariantName(EInvariant::LongNames), "a name was made from a text longer than a name can hold (" + std::to_string(StandIn::GetOverlongNameCount() - OverlongNames) + " since the first step)"};
-				}
-				if (bModuleStep)
-				{
-					const std::string Change = Images.CaptureAndCompare(bWorldEnds);
-					if (!Failure.has_value() && !Change.empty())
-					{
-						Failure = FInvariantFailure{0, GetInvariantName(EInvariant::DemoObjects), Change};
-					}
-				}
+				const std::string DemoChange = bModuleStep ? Images.CaptureAndCompare(bWorldEnds) : std::string();
+				Failure = FindBrokenInvariant(FStepFacts{Session, Model, BaselineWidgets, Disagreement, OverlongNames, DemoChange});
 				bImagesCurrent = bModuleStep;
 				if (Failure.has_value())
 				{

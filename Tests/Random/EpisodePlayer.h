@@ -29,12 +29,17 @@ namespace RandomSessions
 		Model,
 	};
 
-	/** An invariant: the short name failures give it, and what holds while it is kept. */
+	/** What the checks of the invariants read after a step: the session, what the module should have seen, the step's findings. */
+	struct FStepFacts;
+
+	/** An invariant: the short name failures give it, what holds while it is kept, and its check after every step. */
 	struct FInvariant
 	{
 		EInvariant Invariant;
 		const char* Name;
 		const char* Holds;
+		/** How the invariant is broken after a step, or none when it holds; none for an invariant checked once before any step. */
+		std::optional<std::string> (*Check)(const FStepFacts& Facts);
 	};
 
 	/** Every invariant, in the order the player checks them; the help text and the README list them from here. */

@@ -66,26 +66,6 @@ namespace RandomSessions
 			return Items[Below(static_cast<uint32_t>(Items.size()))];
 		}
 
-		/** An index chosen by weight: index N comes with a chance of Weights[N] in the weights' sum. */
-		int32_t PickWeighted(const std::vector<uint32_t>& Weights)
-		{
-			uint32_t Total = 0;
-			for (const uint32_t Weight : Weights)
-			{
-				Total += Weight;
-			}
-			uint32_t Roll = Below(Total);
-			for (size_t Index = 0; Index < Weights.size(); ++Index)
-			{
-				if (Roll < Weights[Index])
-				{
-					return static_cast<int32_t>(Index);
-				}
-				Roll -= Weights[Index];
-			}
-			return 0;
-		}
-
 	private:
 		static uint64_t RotateLeft(uint64_t Value, int Bits)
 		{
