@@ -7,8 +7,6 @@ add_executable(tarnel-random-sessions
 	Random/EpisodePlayer.cpp
 	Random/EpisodePlayer.h
 	Random/RandomSessionsTest.cpp
-	Random/RefreshRules.cpp
-	Random/RefreshRules.h
 	Random/SeededRandom.h
 )
 target_link_libraries(tarnel-random-sessions PRIVATE PlayKit)

@@ -2,6 +2,7 @@
 #include "DemoGenerator.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/DemoRules.h"
 #include "PlayKit/ScenarioWriter.h"
 
 #include <algorithm>
@@ -1135,9 +1136,8 @@ namespace RandomSessions
 			}
 
 			/**
-			 * Whether a row's values hold a skeletal mesh where the module gathers one: a hard or soft reference declared
-			 * as a skeletal mesh, at element 0, directly or in nested structures. Weak, lazy, array and set references and
-			 * those declared as another class do not count.
+			 * Whether a row's values hold a skeletal mesh where the module gathers one, by the model's rule of what counts
+			 * in a row (DecideMeshField), at element 0, directly or in nested structures.
 			 */
 			bool HoldsGatheredMesh(const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values) const
 			{
@@ -1167,7 +1167,7 @@ namespace RandomSessions
 						continue;
 					}
 					const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
-					const bool bGathered = (Property->Kind == EPropertyKind::Object || Property->Kind == EPropertyKind::Soft) && Scenario.IsChildOf(Property->Class, "SkeletalMesh");
+					const bool bGathered = PlayKit::DecideMeshField(Property->Kind, Scenario.IsChildOf(Property->Class, "SkeletalMesh")).Value;
 					if (Ref == nullptr || !bGathered)
 					{
 						continue;

@@ -312,22 +312,7 @@ namespace RandomSessions
 			return Extra;
 		}
 
-		/** The user widget of the screen whose host shows the panel; null when none does. */
-		const UObject* FindPanelScreen(const PlayKit::FSession& Session, const PlayKit::FScenario& Scenario, const TSharedPtr<SWidget>& Panel)
-		{
-			for (const PlayKit::FScreenDef& Screen : Scenario.Screens)
-			{
-				const UUserWidget* Widget = Cast<UUserWidget>(Session.GetScreenObject(Screen.Id));
-				const UNativeWidgetHost* Host = Widget != nullptr ? Cast<UNativeWidgetHost>(Widget->GetWidgetFromName(FName(DemoContract::InspectorHost))) : nullptr;
-				if (Host != nullptr && Host->GetContent() == Panel)
-				{
-					return Widget;
-				}
-			}
-			return nullptr;
-		}
-
-		/** What the panel shows after a step, and which rules decided a rebuild made in it. */
+		/** What the panel shows after a step. */
 		class FCoverageCounter
 		{
 		public:
@@ -364,10 +349,6 @@ namespace RandomSessions
 				Coverage.RebuildsWithEmptyText += Tiles == 0 && !View.GetEmptyText().empty() ? 1 : 0;
 				Coverage.RebuildsWithHint += View.IsHintShown() ? 1 : 0;
 				Coverage.RebuildsThatLoaded += StandIn::GetLoadCount() > LoadsBefore ? 1 : 0;
-				if (const UObject* Screen = FindPanelScreen(Session, Scenario, Panel))
-				{
-					CountRefreshRules(Screen, Scenario, Tiles > 0, Coverage.Rules);
-				}
 			}
 
 		private:
@@ -602,6 +583,11 @@ namespace RandomSessions
 				OutCoverage.AdvancesWithPanel += bAdvance && Session.GetPanel().IsValid() ? 1 : 0;
 			}
 			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
+			// Which rules decided, as the model applied them.
+			if (const PlayKit::FRuleCounts* Rules = Session.GetModelRuleCounts())
+			{
+				OutCoverage.Rules.Add(*Rules);
+			}
 			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures - ModelFailures;
 		}
 		if (Failure.has_value())

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "DemoGenerator.h"
-#include "RefreshRules.h"
 
+#include "PlayKit/DemoRules.h"
 #include "PlayKit/Scenario.h"
 
 #include <cstdint>
@@ -59,8 +59,8 @@ namespace RandomSessions
 		int64_t RebuildsWithHint = 0;
 		/** Rebuilds in a step that loaded assets from disk (soft meshes, the character table, shirt materials). */
 		int64_t RebuildsThatLoaded = 0;
-		/** Which rules decided the rebuilds. */
-		FRefreshCounts Rules;
+		/** How often each rule of the model decided (attachment, polls, and the rules of each rebuild). */
+		PlayKit::FRuleCounts Rules;
 
 		void Add(const FEpisodeCoverage& Other)
 		{

@@ -71,7 +71,10 @@ namespace PlayKit
 					Played.Keys += (Played.Keys.empty() ? "" : ", ") + Check.Key;
 				}
 			}
+			const bool bWasPlaying = State.IsPlaying();
+			const bool bWasLoaded = State.ModuleHost.IsLoaded();
 			RunAction(State, Step.Action);
+			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
 			if (Played.bExpect)
 			{
@@ -211,6 +214,12 @@ namespace PlayKit
 		std::string Oldest = Pending.front();
 		Pending.erase(Pending.begin());
 		return Oldest;
+	}
+
+	const FRuleCounts* FSession::GetModelRuleCounts() const
+	{
+		const FModelOracle* Oracle = Impl->State.ModelOracle.get();
+		return Oracle != nullptr ? &Oracle->GetRuleCounts() : nullptr;
 	}
 
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options)

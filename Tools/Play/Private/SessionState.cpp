@@ -116,6 +116,8 @@ namespace PlayKit::Player
 			Report(Group.Line, Group.Keys + ": " + Group.Message + (Group.EarlierLine > 0 ? " (see line " + std::to_string(Group.EarlierLine) + ")" : ""));
 		}
 		GroupedFailures.clear();
+		Errors << AccountAfterGroup;
+		AccountAfterGroup.clear();
 	}
 
 	void FSessionState::ForgetResolvedCauses()

@@ -12,6 +12,7 @@
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace PlayKit::Player
@@ -230,6 +231,15 @@ namespace PlayKit::Player
 			}
 		}
 		return Result + "\"";
+	}
+
+	std::string MakeLabelLine(const std::string& Indent, const std::string& Label, const std::string& Text)
+	{
+		// Labels line up in a column one wider than the longest ("empty text").
+		const size_t LabelWidth = 11;
+		std::string Padded = Label;
+		Padded.resize(std::max(LabelWidth, Padded.size() + 1), ' ');
+		return Indent + Padded + Text + "\n";
 	}
 
 	std::string JoinNames(const std::vector<std::string>& Names)

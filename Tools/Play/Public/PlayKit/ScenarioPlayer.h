@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/DemoRules.h"
 #include "PlayKit/Scenario.h"
 
 #include "CoreMinimal.h"
@@ -114,6 +115,9 @@ namespace PlayKit
 		 * expected and found, then the account), or none. Each is also a failure of the result.
 		 */
 		std::optional<std::string> TakeModelDisagreement();
+
+		/** With bCheckModel: how often each rule of the model decided so far; null without the model. */
+		const FRuleCounts* GetModelRuleCounts() const;
 
 	private:
 		class FImpl;
