@@ -256,14 +256,6 @@ namespace RandomSessions
 			std::vector<FImage> Images;
 		};
 
-		/** The module's ticker, as the player expects it from the events it let the module see. */
-		struct FModuleModel
-		{
-			bool bLoaded = true;
-			/** The module saw a play session start that was not a simulation, and no end since. */
-			bool bInSession = false;
-		};
-
 		/** Whether only the module (and the editor acting for it) can have acted in a step. */
 		bool IsModuleStep(const PlayKit::FStep& Step)
 		{
@@ -357,13 +349,14 @@ namespace RandomSessions
 		};
 
 		/** Checks everything but the demo's objects; the first broken invariant. */
-		std::optional<FInvariantFailure> CheckState(const PlayKit::FSession& Session, const FModuleModel& Model, const TMap<FName, int32>& BaselineWidgets)
+		std::optional<FInvariantFailure> CheckState(const PlayKit::FSession& Session, const TMap<FName, int32>& BaselineWidgets)
 		{
-			const bool bTickerExpected = Model.bLoaded && Model.bInSession;
+			// The model's oracle decides when the module has a ticker (and reports a ticker it does not give); one ticker at most.
+			const bool bTickerExpected = Session.IsTickerExpectedByModel();
 			const int32 Tickers = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
-			if (Tickers != (bTickerExpected ? 1 : 0))
+			if (Tickers > 1)
 			{
-				return FInvariantFailure{0, "ticker", std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none")};
+				return FInvariantFailure{0, "ticker", std::to_string(Tickers) + " tickers registered, expected one at most"};
 			}
 
 			int32 HostsShowing = 0;
@@ -506,7 +499,6 @@ namespace RandomSessions
 				return FInvariantFailure{0, "unusable", "the session could not begin: " + QuietBuffer.Kept};
 			}
 			QuietBuffer.bKeep = false;
-			FModuleModel Model;
 			// The images are taken only before and after the steps in which only the module acts.
 			FDemoImages Images;
 			bool bImagesCurrent = false;
@@ -527,24 +519,6 @@ namespace RandomSessions
 					Images.Capture();
 				}
 
-				if (const PlayKit::FStartStep* Start = std::get_if<PlayKit::FStartStep>(&Step.Action))
-				{
-					Model.bInSession = Model.bInSession || (Model.bLoaded && !Start->bSimulate);
-				}
-				else if (bWorldEnds)
-				{
-					Model.bInSession = false;
-				}
-				else if (std::holds_alternative<PlayKit::FShutdownStep>(Step.Action))
-				{
-					Model.bLoaded = false;
-					Model.bInSession = false;
-				}
-				else if (std::holds_alternative<PlayKit::FLoadStep>(Step.Action) && !Model.bLoaded)
-				{
-					// Loaded again, it has seen no play session start.
-					Model = FModuleModel();
-				}
 				Session.RunStep(Step);
 				// The model's disagreements count among the session's failures; they are not steps that could not be carried out.
 				std::optional<std::string> Disagreement = Session.TakeModelDisagreement();
@@ -556,10 +530,13 @@ namespace RandomSessions
 				ModelFailures += Disagreements;
 				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore - Disagreements;
 
-				Failure = CheckState(Session, Model, BaselineWidgets);
-				if (!Failure.has_value() && Disagreement.has_value())
+				if (Disagreement.has_value())
 				{
-					Failure = FInvariantFailure{0, "model", "the panel does not show what the resolution rules give: " + *Disagreement};
+					Failure = FInvariantFailure{0, "model", "the module does not do what the model's rules give: " + *Disagreement};
+				}
+				else
+				{
+					Failure = CheckState(Session, BaselineWidgets);
 				}
 				if (!Failure.has_value() && StandIn::GetOverlongNameCount() != OverlongNames)
 				{

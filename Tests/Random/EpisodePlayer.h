@@ -87,8 +87,9 @@ namespace RandomSessions
 
 	/**
 	 * Plays an episode with PlayKit's session, step by step, and checks after every step that:
-	 * - the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not
-	 *   ended, and it is loaded;
+	 * - the module does what the model's oracle gives after every event and every advance of the core ticker: its
+	 *   ticker, which screen's host shows the panel, the host and the switcher as it attaches and detaches, the notice;
+	 *   and at most one ticker is registered;
 	 * - at most one host shows an inspector panel, and at most one panel lives;
 	 * - outside such a session no panel, row, thumbnail or other widget of the module lives;
 	 * - the live thumbnails are exactly those of the panel's tiles, and every tile stands for a distinct asset;

@@ -49,6 +49,16 @@ namespace PlayKit::Player
 			}
 		}
 
+		void ReportDisagreement(FSessionState& State, const std::optional<FModelDisagreement>& Disagreement)
+		{
+			if (Disagreement.has_value())
+			{
+				State.Fail("model: " + Disagreement->Summary);
+				State.Errors << Disagreement->Account;
+				State.ModelDisagreements.push_back(Disagreement->Summary + "\n" + Disagreement->Account);
+			}
+		}
+
 		std::string ExplainAttachment(FSessionState& State, const std::string& Indent)
 		{
 			return DescribeAttachment(ReadSessionFacts(), State.IsPlaying(), State.IsSimulating(), State.ModuleHost.IsLoaded(), State.IsTickerOn(), Indent);
@@ -62,21 +72,26 @@ namespace PlayKit::Player
 		{
 			return;
 		}
+		std::optional<ESessionEvent> Event;
 		if (const FStartStep* Start = std::get_if<FStartStep>(&Step.Action))
 		{
-			Oracle->OnSessionEvent(Start->bSimulate ? ESessionEvent::StartSimulation : ESessionEvent::StartPlay);
+			Event = Start->bSimulate ? ESessionEvent::StartSimulation : ESessionEvent::StartPlay;
 		}
 		else if (std::holds_alternative<FEndStep>(Step.Action) && bWasPlaying)
 		{
-			Oracle->OnSessionEvent(ESessionEvent::End);
+			Event = ESessionEvent::End;
 		}
 		else if (std::holds_alternative<FShutdownStep>(Step.Action) && bWasLoaded)
 		{
-			Oracle->OnSessionEvent(ESessionEvent::Shutdown);
+			Event = ESessionEvent::Shutdown;
 		}
 		else if (std::holds_alternative<FLoadStep>(Step.Action) && !bWasLoaded && State.ModuleHost.IsLoaded())
 		{
-			Oracle->OnSessionEvent(ESessionEvent::Load);
+			Event = ESessionEvent::Load;
+		}
+		if (Event.has_value())
+		{
+			ReportDisagreement(State, Oracle->OnSessionEvent(*Event, FailureIndent));
 		}
 	}
 
@@ -98,13 +113,7 @@ namespace PlayKit::Player
 		{
 			return;
 		}
-		const std::optional<FModelDisagreement> Disagreement = State.ModelOracle->AfterAdvance(FailureIndent);
-		if (Disagreement.has_value())
-		{
-			State.Fail("model: " + Disagreement->Summary);
-			State.Errors << Disagreement->Account;
-			State.ModelDisagreements.push_back(Disagreement->Summary + "\n" + Disagreement->Account);
-		}
+		ReportDisagreement(State, State.ModelOracle->AfterAdvance(FailureIndent));
 	}
 
 	std::string ExplainState(FSessionState& State, const std::string& Indent)

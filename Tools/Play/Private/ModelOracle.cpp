@@ -161,7 +161,26 @@ namespace PlayKit
 		bPolledSinceAttach = false;
 	}
 
-	void FModelOracle::OnSessionEvent(const ESessionEvent Event)
+	std::optional<FModelDisagreement> FModelOracle::OnSessionEvent(const ESessionEvent Event, const std::string& Indent)
+	{
+		ApplySessionEvent(Event);
+		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
+		if (bTickerOn == IsTickerExpected())
+		{
+			return std::nullopt;
+		}
+		FModelDisagreement Disagreement;
+		Disagreement.Summary = std::string("expected ticker ") + (IsTickerExpected() ? "on" : "off") + ", found ticker " + (bTickerOn ? "on" : "off");
+		Disagreement.Account = DescribeAttachmentAccount(Indent);
+		return Disagreement;
+	}
+
+	std::string FModelOracle::DescribeAttachmentAccount(const std::string& Indent) const
+	{
+		return DescribeAttachment(ReadSessionFacts(), bPlaying, bSimulating, bModuleLoaded, bTicker, Indent);
+	}
+
+	void FModelOracle::ApplySessionEvent(const ESessionEvent Event)
 	{
 		if (Event == ESessionEvent::StartPlay || Event == ESessionEvent::StartSimulation || Event == ESessionEvent::End)
 		{
@@ -209,6 +228,7 @@ namespace PlayKit
 		Chosen.reset();
 		DetachedHost.Reset();
 		DetachedSwitcher.Reset();
+		OtherSwitcher.Reset();
 		if (!bModuleLoaded || !bTicker)
 		{
 			Reason = !bModuleLoaded ? "the module is not loaded" : "the module has no ticker";
@@ -245,6 +265,10 @@ namespace PlayKit
 			{
 				DetachedSwitcher = Cast<UWidgetSwitcher>(OldHost.HostParent);
 			}
+			else
+			{
+				NoteOtherSwitcher(OldHost);
+			}
 		}
 		Detach();
 		Facts = ReadSessionFacts();
@@ -270,11 +294,25 @@ namespace PlayKit
 		Host = Cast<UNativeWidgetHost>(Target.Host.Widget);
 		List = Cast<UListView>(Target.List.Widget);
 		Screen = Target.Screen;
-		Count(DecideSwitcherChild(Target).Rule);
+		const TDecision<std::optional<int32>> Child = DecideSwitcherChild(Target);
+		Count(Child.Rule);
+		if (!Child.Value.has_value())
+		{
+			NoteOtherSwitcher(Target);
+		}
 		Count(EDemoRule::NewPanelShowsHint);
 	}
 
-	std::string FModelOracle::CheckAttachment()
+	void FModelOracle::NoteOtherSwitcher(const FScreenFacts& HostFacts)
+	{
+		if (UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent))
+		{
+			OtherSwitcher = Switcher;
+			OtherSwitcherChild = Switcher->GetActiveWidgetIndex();
+		}
+	}
+
+	std::string FModelOracle::CheckAttachment(const EAction Done)
 	{
 		std::string Wanted;
 		std::string Shown;
@@ -291,7 +329,12 @@ namespace PlayKit
 		{
 			AddPart(Wanted, Shown, "attached", Expected, Found);
 		}
-		if (Action == EAction::Attach && Host.IsValid())
+		if (const UWidgetSwitcher* Other = OtherSwitcher.Get(); Other != nullptr && Other->GetActiveWidgetIndex() != OtherSwitcherChild)
+		{
+			const std::string Name = "switcher " + NameOf(Other) + " (not the inspector's, left alone)";
+			AddPart(Wanted, Shown, Name, "child " + std::to_string(OtherSwitcherChild), "child " + std::to_string(Other->GetActiveWidgetIndex()));
+		}
+		if (Done == EAction::Attach && Host.IsValid())
 		{
 			if (Host->GetVisibility() != ESlateVisibility::Visible)
 			{
@@ -362,7 +405,7 @@ namespace PlayKit
 		const EAction Done = Action;
 		Action = EAction::None;
 
-		std::string Summary = CheckAttachment();
+		std::string Summary = CheckAttachment(Done);
 		const TSharedPtr<SWidget> Followed = Panel.Pin();
 		FPanelState Look;
 		const bool bShowsLook = Followed.IsValid() && Host.IsValid() && Host->GetContent() == Followed && ReadPanelState(Followed, Look);
@@ -376,7 +419,7 @@ namespace PlayKit
 																				   : Summary + "; " + LookSummary;
 		if (!Summary.empty() || Done == EAction::Attach)
 		{
-			Disagreement.Account = DescribeAttachment(ReadSessionFacts(), bPlaying, bSimulating, bModuleLoaded, bTicker, Indent);
+			Disagreement.Account = DescribeAttachmentAccount(Indent);
 		}
 		if (!LookSummary.empty() && Polled.bScreenAlive)
 		{

@@ -16,6 +16,8 @@
 #include "Engine/World.h"
 #include "UObject/UObjectIterator.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace PlayKit
@@ -39,13 +41,24 @@ namespace PlayKit
 			return Found;
 		}
 
-		/** " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected. */
+		/**
+		 * " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected; the names the module
+		 * looks for are not suggestions for one another.
+		 */
 		std::string NearName(const FScreenFacts& Screen, const char* Expected)
 		{
+			const char* const ContractNames[] = {DemoContract::InspectorHost, DemoContract::InspectorSwitcher, DemoContract::CatalogList, DemoContract::BraceletsBadge};
 			std::vector<std::string_view> Known;
 			for (const std::string& Name : Screen.WidgetNames)
 			{
-				Known.push_back(Name);
+				const bool bContract = std::any_of(std::begin(ContractNames), std::end(ContractNames), [&Name](const char* Contract)
+					{
+						return ReadHelpers::Fold(Name) == ReadHelpers::Fold(Contract);
+					});
+				if (!bContract)
+				{
+					Known.push_back(Name);
+				}
 			}
 			return ReadHelpers::DidYouMean(Expected, Known);
 		}
@@ -274,8 +287,11 @@ namespace PlayKit
 		default:
 			break;
 		}
-		std::vector<std::string_view> Known(Screen.WidgetNames.begin(), Screen.WidgetNames.end());
-		return "no switcher " + Switcher + ReadHelpers::DidYouMean(Switcher, Known) + ": the module shows the host while the panel is attached and collapses it after";
+		if (Screen.HostParentName == Switcher)
+		{
+			return Switcher + " is a " + Screen.HostParentClass + ", not a WidgetSwitcher: the module shows the host while the panel is attached and collapses it after";
+		}
+		return "no switcher " + Switcher + NearName(Screen, DemoContract::InspectorSwitcher) + ": the module shows the host while the panel is attached and collapses it after";
 	}
 
 	std::string DescribeNotice(const FScreenFacts& Screen)

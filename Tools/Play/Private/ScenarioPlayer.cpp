@@ -222,6 +222,12 @@ namespace PlayKit
 		return Oracle != nullptr ? &Oracle->GetRuleCounts() : nullptr;
 	}
 
+	bool FSession::IsTickerExpectedByModel() const
+	{
+		const FModelOracle* Oracle = Impl->State.ModelOracle.get();
+		return Oracle != nullptr && Oracle->IsTickerExpected();
+	}
+
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options)
 	{
 		FSession Session(Scenario, Options);

@@ -82,7 +82,11 @@ namespace PlayKit
 	class FModelOracle
 	{
 	public:
-		void OnSessionEvent(ESessionEvent Event);
+		/**
+		 * Follows an event the module sees; Indent starts every line of the account. The ticker registered
+		 * after it that the rules do not give is a disagreement.
+		 */
+		std::optional<FModelDisagreement> OnSessionEvent(ESessionEvent Event, const std::string& Indent);
 
 		/** Decides what the module's tick does in this advance, from the facts of the moment. */
 		void BeforeAdvance(float Seconds);
@@ -97,6 +101,12 @@ namespace PlayKit
 		const FRuleCounts& GetRuleCounts() const
 		{
 			return Counts;
+		}
+
+		/** Whether the rules give the module a registered ticker now: loaded, and play (not a simulation) started and not ended. */
+		bool IsTickerExpected() const
+		{
+			return bModuleLoaded && bTicker;
 		}
 
 		/** Whether the module's tick has polled the panel since it attached it: it follows the selection from then on. */
@@ -115,8 +125,13 @@ namespace PlayKit
 
 		void Count(EDemoRule Rule);
 		void Detach();
-		/** The parts of the disagreement about the ticker, the hosts and the switcher. */
-		std::string CheckAttachment();
+		void ApplySessionEvent(ESessionEvent Event);
+		/** Notes a switcher that is the host's parent without being the inspector's: the module must leave it alone. */
+		void NoteOtherSwitcher(const FScreenFacts& HostFacts);
+		/** The parts of the disagreement about the ticker, the hosts and the switcher after an advance that did Done. */
+		std::string CheckAttachment(EAction Done);
+		/** The account of a disagreement about the attachment. */
+		std::string DescribeAttachmentAccount(const std::string& Indent) const;
 
 		bool bModuleLoaded = true;
 		bool bTicker = false;
@@ -140,6 +155,9 @@ namespace PlayKit
 		/** A host the module detaches from in this advance, with the switcher child it then shows (none: the host collapses). */
 		TWeakObjectPtr<UNativeWidgetHost> DetachedHost;
 		TWeakObjectPtr<UWidgetSwitcher> DetachedSwitcher;
+		/** A switcher that is the host's parent but not the inspector's switcher, and the child it showed: the module leaves it alone. */
+		TWeakObjectPtr<UWidgetSwitcher> OtherSwitcher;
+		int32 OtherSwitcherChild = 0;
 		/** Why the panel shows what it must, for the account. */
 		std::string Reason;
 

@@ -119,6 +119,9 @@ namespace PlayKit
 		/** With bCheckModel: how often each rule of the model decided so far; null without the model. */
 		const FRuleCounts* GetModelRuleCounts() const;
 
+		/** With bCheckModel: whether the model's rules give the module a registered ticker now; false without the model. */
+		bool IsTickerExpectedByModel() const;
+
 	private:
 		class FImpl;
 		std::unique_ptr<FImpl> Impl;
