@@ -51,28 +51,16 @@ namespace PlayKit
 			return Names.empty() ? std::string("none") : Player::JoinNames(Names);
 		}
 
+		/** A visibility in the scenario's word for it. */
+		const char* DescribeVisibility(const ESlateVisibility Visibility)
+		{
+			return LexToString(Player::ToWidgetVisibility(Visibility));
+		}
+
 		void AddPart(std::string& Wanted, std::string& Shown, const std::string& Part, const std::string& WantedValue, const std::string& ShownValue)
 		{
 			Wanted += (Wanted.empty() ? "" : ", ") + Part + " " + WantedValue;
 			Shown += (Shown.empty() ? "" : ", ") + Part + " " + ShownValue;
-		}
-
-		const char* DescribeVisibility(const ESlateVisibility Visibility)
-		{
-			switch (Visibility)
-			{
-			case ESlateVisibility::Collapsed:
-				return "Collapsed";
-			case ESlateVisibility::Hidden:
-				return "Hidden";
-			case ESlateVisibility::HitTestInvisible:
-				return "HitTestInvisible";
-			case ESlateVisibility::SelfHitTestInvisible:
-				return "SelfHitTestInvisible";
-			case ESlateVisibility::Visible:
-				break;
-			}
-			return "Visible";
 		}
 	}
 

@@ -330,7 +330,9 @@ namespace PlayKit
 			return Text + Player::MakeLabelLine(Indent, "attaches", "to no screen: none is shown in the viewport with both widgets");
 		}
 		const FScreenFacts& Screen = Facts.Screens[*Chosen.Value];
-		Text += Player::MakeLabelLine(Indent, "attaches", "to " + Screen.Name + ", the first screen that qualifies, on a tick of the module's ticker");
+		const std::string First = Screen.Name + ", the first screen that qualifies";
+		Text += Player::MakeLabelLine(Indent, "attaches",
+			bModuleLoaded && bTickerOn ? "to " + First + ", on a tick of the module's ticker" : "nothing without the module's ticker; with it, to " + First);
 		Text += Player::MakeLabelLine(Indent, "switcher", DescribeSwitcher(Screen));
 		return Text + Player::MakeLabelLine(Indent, "notice", DescribeNotice(Screen));
 	}
