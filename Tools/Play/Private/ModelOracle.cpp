@@ -234,16 +234,27 @@ namespace PlayKit
 		Count(Keeps.Rule);
 		if (Keeps.Value)
 		{
-			Action = EAction::Poll;
-			Polled = ResolveScreen(Screen.Get());
-			if (UUserWidget* Live = Screen.Get())
-			{
-				const TDecision<bool> Notice = DecideNotice(ReadScreenFacts(Live));
-				Count(Notice.Rule);
-				PolledNotice = Notice.Value;
-			}
+			PlanPoll();
 			return;
 		}
+		PlanDetach();
+		PlanAttach();
+	}
+
+	void FModelOracle::PlanPoll()
+	{
+		Action = EAction::Poll;
+		Polled = ResolveScreen(Screen.Get());
+		if (UUserWidget* Live = Screen.Get())
+		{
+			const TDecision<bool> Notice = DecideNotice(ReadScreenFacts(Live));
+			Count(Notice.Rule);
+			PolledNotice = Notice.Value;
+		}
+	}
+
+	void FModelOracle::PlanDetach()
+	{
 		// The module lets go of what it held, then looks for a screen again.
 		if (UNativeWidgetHost* Old = Host.Get())
 		{
@@ -259,6 +270,10 @@ namespace PlayKit
 			}
 		}
 		Detach();
+	}
+
+	void FModelOracle::PlanAttach()
+	{
 		Facts = ReadSessionFacts();
 		for (const FScreenFacts& Candidate : Facts.Screens)
 		{
@@ -351,6 +366,37 @@ namespace PlayKit
 		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
 	}
 
+	void FModelOracle::FollowPoll()
+	{
+		bPolledSinceAttach = true;
+		if (PolledNotice.has_value())
+		{
+			Memory.Look.bNoticeShown = *PolledNotice;
+		}
+		const FPanelMemory Before = Memory;
+		const TDecision<bool> Rebuilds = ApplyPoll(Memory, Polled);
+		Count(Rebuilds.Rule);
+		if (Rebuilds.Value)
+		{
+			for (const EDemoRule Rule : Polled.Rules)
+			{
+				Count(Rule);
+			}
+		}
+		switch (Rebuilds.Rule)
+		{
+		case EDemoRule::PollScreenGone:
+			Reason = "polled, but the panel's screen is gone: the panel keeps what it shows";
+			break;
+		case EDemoRule::PollRebuilds:
+			Reason = "polled and rebuilt, from " + DescribeMemory(Before);
+			break;
+		default:
+			Reason = "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
+			break;
+		}
+	}
+
 	std::optional<FModelDisagreement> FModelOracle::AfterAdvance(const std::string& Indent)
 	{
 		if (Action == EAction::Attach && Host.IsValid())
@@ -362,33 +408,7 @@ namespace PlayKit
 		}
 		else if (Action == EAction::Poll)
 		{
-			bPolledSinceAttach = true;
-			if (PolledNotice.has_value())
-			{
-				Memory.Look.bNoticeShown = *PolledNotice;
-			}
-			const FPanelMemory Before = Memory;
-			const TDecision<bool> Rebuilds = ApplyPoll(Memory, Polled);
-			Count(Rebuilds.Rule);
-			if (Rebuilds.Value)
-			{
-				for (const EDemoRule Rule : Polled.Rules)
-				{
-					Count(Rule);
-				}
-			}
-			switch (Rebuilds.Rule)
-			{
-			case EDemoRule::PollScreenGone:
-				Reason = "polled, but the panel's screen is gone: the panel keeps what it shows";
-				break;
-			case EDemoRule::PollRebuilds:
-				Reason = "polled and rebuilt, from " + DescribeMemory(Before);
-				break;
-			default:
-				Reason = "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
-				break;
-			}
+			FollowPoll();
 		}
 		const EAction Done = Action;
 		Action = EAction::None;

@@ -126,6 +126,12 @@ namespace PlayKit
 		void Count(EDemoRule Rule);
 		void Detach();
 		void ApplySessionEvent(ESessionEvent Event);
+		/** What the module's tick does, decided before the advance: poll the attached panel, or detach and attach anew. */
+		void PlanPoll();
+		void PlanDetach();
+		void PlanAttach();
+		/** The poll made in the advance: the notice, and the rebuild when the item changed. */
+		void FollowPoll();
 		/** Notes a switcher that is the host's parent without being the inspector's: the module must leave it alone. */
 		void NoteOtherSwitcher(const FScreenFacts& HostFacts);
 		/** The parts of the disagreement about the ticker, the hosts and the switcher after an advance that did Done. */
