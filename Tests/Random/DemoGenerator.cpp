@@ -733,7 +733,7 @@ namespace RandomSessions
 			/** The placeholder for the inspector, placed as demos place it, or not quite. */
 			std::vector<FWidgetDef> MakeHostRegion(bool bQualifying)
 			{
-				const int32_t Choice = bQualifying ? Random.PickWeighted({60, 20, 20}) : Random.PickWeighted({35, 12, 10, 8, 6, 6, 8, 8, 7});
+				const int32_t Choice = bQualifying ? Random.PickWeighted({60, 20, 20}) : Random.PickWeighted({35, 12, 10, 8, 6, 6, 8, 8, 7, 6});
 				const std::vector<std::string> WrongHostClasses = {"TextBlock", "Border", "Image", "VerticalBox"};
 				FWidgetDef Host = Widget(DemoContract::InspectorHost, Choice == 7 ? Random.Pick(WrongHostClasses) : "NativeWidgetHost");
 				if (Choice == 7 && Host.Class == "Border" && Random.Chance(50))
@@ -781,6 +781,15 @@ namespace RandomSessions
 				{
 					FWidgetDef Switcher = Widget(DemoContract::InspectorSwitcher, "WidgetSwitcher");
 					Switcher.Children = {Placeholder, Host};
+					return {Switcher};
+				}
+				case 9:
+				{
+					// The host wrapped inside the switcher: the switcher is not its direct parent.
+					FWidgetDef Wrapper = Widget("Wrapper", "VerticalBox");
+					Wrapper.Children = {Host};
+					FWidgetDef Switcher = Widget(DemoContract::InspectorSwitcher, "WidgetSwitcher");
+					Switcher.Children = {Placeholder, Wrapper};
 					return {Switcher};
 				}
 				default:
