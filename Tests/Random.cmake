@@ -13,8 +13,6 @@ add_executable(tarnel-random-sessions
 	Random/GeneratorPlan.h
 	Random/ObjectGenerator.cpp
 	Random/RandomSessionsTest.cpp
-	Random/RefreshRules.cpp
-	Random/RefreshRules.h
 	Random/ScreenGenerator.cpp
 	Random/SeededRandom.h
 	Random/StepGenerator.cpp

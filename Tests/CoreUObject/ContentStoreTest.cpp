@@ -306,6 +306,40 @@ TEST_F(ContentStoreTest, DeleteClearsEveryHardReferenceAndTheAssetStaysGone)
 	EXPECT_EQ(Gloves->GetMaterials()[0].MaterialInterface, nullptr);
 }
 
+TEST_F(ContentStoreTest, AHardReferenceToADeletedAssetLoadsAsNullAndTheRestAsTheFileGivesIt)
+{
+	// The table's row holds the gloves hard in its first column and the cloak softly in a later one; a
+	// holder asset holds the gloves hard inside a structure, followed by other fields.
+	const TCHAR* const HolderPath = TEXT("/Game/Demo/BP_Holder.BP_Holder");
+	StandIn::FAssetDefinition Holder = Asset(HolderPath, TEXT("BP_Holder_C"));
+	Holder.Values = Fields({{FName(TEXT("Parts")), Fields({{FName(TEXT("A")), Ref(GlovesPath)}, {FName(TEXT("B")), Ref(CloakPath)}})},
+		{FName(TEXT("Fixed")), FPropertyValue::MakeList({Ref(GlovesPath), Ref(CloakPath)})},
+		{FName(TEXT("Soft")), Ref(CloakPath)}});
+	AddAssetOrFail(Holder);
+	FString Error;
+	ASSERT_TRUE(StandIn::DeleteAsset(GlovesPath, Error)) << StandIn::ToUtf8(Error);
+
+	const UDataTable* Table = LoadObject<UDataTable>(nullptr, TablePath);
+	ASSERT_NE(Table, nullptr);
+	const uint8* Row = Table->FindRowUnchecked(FName(TEXT("Leather")));
+	ASSERT_NE(Row, nullptr);
+	const UScriptStruct* RowStruct = Table->GetRowStruct();
+	EXPECT_EQ(FindFProperty<FObjectProperty>(RowStruct, TEXT("Mesh"))->GetObjectPropertyValue_InContainer(Row), nullptr);
+	EXPECT_EQ(FindFProperty<FSoftObjectProperty>(RowStruct, TEXT("Spare"))->GetPropertyValue_InContainer(Row).ToString(), FString(CloakPath));
+
+	const UObject* Loaded = StandIn::LoadAsset(HolderPath);
+	ASSERT_NE(Loaded, nullptr);
+	const UObject* Cloak = StandIn::FindAssetInMemory(CloakPath);
+	ASSERT_NE(Cloak, nullptr);
+	const FStructProperty* Parts = FindFProperty<FStructProperty>(Loaded->GetClass(), TEXT("Parts"));
+	const void* PartsData = Parts->ContainerPtrToValuePtr<void>(Loaded);
+	EXPECT_EQ(FindFProperty<FObjectProperty>(Parts->Struct, TEXT("A"))->GetObjectPropertyValue_InContainer(PartsData), nullptr);
+	EXPECT_EQ(FindFProperty<FSoftObjectProperty>(Parts->Struct, TEXT("B"))->GetPropertyValue_InContainer(PartsData).ToString(), FString(CloakPath));
+	EXPECT_EQ(ReadObject(Loaded, TEXT("Fixed"), 0), nullptr);
+	EXPECT_EQ(ReadObject(Loaded, TEXT("Fixed"), 1), Cloak);
+	EXPECT_EQ(GetSoftProperty(Loaded)->GetPropertyValue_InContainer(Loaded).ToString(), FString(CloakPath));
+}
+
 TEST_F(ContentStoreTest, AssetDataFindsOrLoadsItsAsset)
 {
 	UObject* Cloak = StandIn::LoadAsset(CloakPath);

@@ -26,11 +26,20 @@ namespace
 {
 	using namespace DemoContract;
 
-	/** Gloves with a mesh and a material, on two screens that share one entry. */
-	std::string GlovesDemo(const std::string& Steps)
+	/** The standard screen tree: the host and the list. */
+	std::string StandardTree()
 	{
-		const std::string Screen = std::string("    class: WBP_Catalogue_C\n    values: {") + EquipmentPanel + ": panel}\n    tree:\n      - {name: " + InspectorHost
-			+ ", class: NativeWidgetHost}\n      - {name: " + CatalogList + ", class: TileView, items: [gloves]}\n";
+		return std::string("      - {name: ") + InspectorHost + ", class: NativeWidgetHost}\n      - {name: " + CatalogList + ", class: TileView, items: [gloves]}\n";
+	}
+
+	/**
+	 * Gloves with a mesh and a material, on two screens that share one entry; Tree is the screens' widget tree,
+	 * OtherScreen, when given, what follows the second screen's class in place of the first's values and tree.
+	 */
+	std::string GlovesDemo(const std::string& Steps, const std::string& Tree = StandardTree(), const std::string& OtherScreen = "")
+	{
+		const std::string Values = std::string("    values: {") + EquipmentPanel + ": panel}\n    tree:\n" + Tree;
+		const std::string Screen = "    class: WBP_Catalogue_C\n" + Values;
 		return std::string("structs:\n  GloveRow: [{name: Mesh, kind: object, class: SkeletalMesh}]\nclasses:\n")
 			+ "  BP_Panel_C: {properties: [{name: Gloves" + SlotTableSuffix + ", kind: object, class: DataTable}]}\n"
 			+ "  BP_Entry_C: {properties: [{name: " + EntrySlot + ", kind: string}, {name: " + EntryOption + ", kind: string}]}\n"
@@ -42,7 +51,8 @@ namespace
 			+ "objects:\n"
 			+ "  panel: {class: BP_Panel_C, values: {Gloves" + SlotTableSuffix + ": /Game/Demo/DT_Gloves.DT_Gloves}}\n"
 			+ "  gloves: {class: BP_Entry_C, values: {" + EntrySlot + ": Gloves, " + EntryOption + ": Leather}}\n"
-			+ "screens:\n  catalogue:\n" + Screen + "  other:\n" + Screen + "steps:\n" + Steps;
+			+ "  stray: {class: BP_Entry_C, values: {" + EntrySlot + ": Gloves, " + EntryOption + ": Leather}}\n"
+			+ "screens:\n  catalogue:\n" + Screen + "  other:\n    class: WBP_Catalogue_C\n" + (OtherScreen.empty() ? Values : OtherScreen) + "steps:\n" + Steps;
 	}
 
 	/** A scenario played step by step, the panel checked against the model after every tick when asked. */
@@ -163,8 +173,9 @@ TEST(ModelOracleTest, ExplainGivesTheAccountOrSaysWhyItCannot)
 		std::vector<std::string> Phrases;
 	};
 	const FCase Cases[] = {
-		{"no screen", "  - start\n  - explain\n", {"no panel is attached and no screen has an instance"}},
-		{"two screens, no panel", "  - start\n  - add: catalogue\n  - add: other\n  - explain\n", {"2 screens have an instance [catalogue, other]"}},
+		{"no screen", "  - start\n  - explain\n", {"playing, module loaded, ticker on", "no user widget in the play world"}},
+		{"two screens, no panel", "  - start\n  - add: catalogue\n  - add: other\n  - explain\n",
+			{"catalogue: in the viewport, with", "other: in the viewport", "attaches   to catalogue, the first screen that qualifies"}},
 		{"one screen before its tick", "  - start\n  - add: catalogue\n  - select: [gloves]\n  - explain\n",
 			{"slot \"Gloves\", option \"Leather\"", "row \"Leather\"", "2 tiles", "no panel attached"}},
 		{"the panel's screen among two", "  - start\n  - add: catalogue\n  - tick\n  - add: other\n  - select: {screen: catalogue, items: [gloves]}\n  - tick\n  - explain\n",
@@ -187,6 +198,65 @@ TEST(ModelOracleTest, ExplainGivesTheAccountOrSaysWhyItCannot)
 															   << Account;
 		}
 	}
+}
+
+TEST(ModelOracleTest, EachMistakeAroundThePanelIsNamedByTheRunner)
+{
+	const std::string Host = InspectorHost;
+	const std::string List = std::string("      - {name: ") + CatalogList + ", class: TileView, items: [gloves]}\n";
+	const std::string Flow = "  - start\n  - add: catalogue\n  - tick\n  - select: [gloves]\n  - tick\n";
+	struct FCase
+	{
+		const char* Name;
+		std::string Tree;
+		std::string OtherScreen;
+		std::string Steps;
+		std::vector<std::string> Phrases;
+	};
+	const FCase Cases[] = {
+		{"the host misspelt", "      - {name: EditorAssetInspecter, class: NativeWidgetHost}\n" + List, "", Flow + "  - expect: {tiles: [SK_Gloves, MI_Leather]}\n",
+			{"tiles: no panel", "no widget " + Host + " (did you mean 'EditorAssetInspecter'?): not recognised"}},
+		{"a simulation", StandardTree(), "", "  - start: simulate\n  - add: catalogue\n  - tick\n  - expect: {attached: catalogue}\n",
+			{"simulating, module loaded, ticker off", "never for a simulation"}},
+		{"no tick between add and select", StandardTree(), "", "  - start\n  - add: catalogue\n  - select: [gloves]\n  - tick\n  - expect: {tiles: [SK_Gloves, MI_Leather]}\n",
+			{"the panel was attached by the latest tick", "from the tick after the one that attached it"}},
+		{"the badge misspelt", StandardTree() + "      - {name: HiddenBraceletBadge, class: Image}\n", "", Flow + "  - expect: {notice: shown}\n",
+			{"no widget " + std::string(BraceletsBadge) + " (did you mean 'HiddenBraceletBadge'?)"}},
+		{"the host wrapped inside the switcher",
+			std::string("      - name: ") + InspectorSwitcher + "\n        class: WidgetSwitcher\n        children:\n          - {name: Placeholder, class: TextBlock}\n"
+				+ "          - {name: Wrapper, class: VerticalBox, children: [{name: " + Host + ", class: NativeWidgetHost}]}\n" + List,
+			"", Flow + "  - expect: {switcher: {screen: catalogue, active: 1}}\n",
+			{"is not the host's direct parent (that is Wrapper, a VerticalBox)"}},
+		{"a select of an entry the list does not hold", StandardTree(), "", "  - start\n  - add: catalogue\n  - tick\n  - select: [stray]\n",
+			{"select: 'stray' is not among the items of '" + std::string(CatalogList) + "' of screen 'catalogue' [gloves]"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPlayedSession Played(GlovesDemo(Case.Steps, Case.Tree, Case.OtherScreen), false);
+		ASSERT_NE(Played.Session, nullptr);
+		Played.PlayAll();
+		Played.Session->Finish();
+		const std::string Said = Played.Transcript.str() + Played.Errors.str();
+		for (const std::string& Phrase : Case.Phrases)
+		{
+			EXPECT_NE(Said.find(Phrase), std::string::npos) << "missing: " << Phrase << "\n"
+															<< Said;
+		}
+	}
+}
+
+TEST(ModelOracleTest, TheNestedScreenIsNamedAsNested)
+{
+	// The second screen lives inside the first's tree: it is never a top-level widget of the viewport.
+	const std::string Nested = std::string("    parent: catalogue\n    values: {") + EquipmentPanel + ": panel}\n    tree:\n" + StandardTree();
+	FPlayedSession Played(GlovesDemo("  - start\n  - add: catalogue\n  - add: other\n  - tick\n  - explain\n", "      - {name: Frame, class: CanvasPanel}\n", Nested), false);
+	ASSERT_NE(Played.Session, nullptr);
+	Played.PlayAll();
+	Played.Session->Finish();
+	const std::string Said = Played.Transcript.str();
+	EXPECT_NE(Said.find("other: nested in catalogue, not a top-level user widget in the viewport"), std::string::npos) << Said;
+	EXPECT_NE(Said.find("catalogue: no widget " + std::string(InspectorHost)), std::string::npos) << Said;
 }
 
 TEST(ModelOracleTest, AFailedPanelCheckIsFollowedByTheAccountOnce)
@@ -261,7 +331,7 @@ TEST(ModelOracleTest, APollRebuildsOnlyWhenSlotOptionOrCharacterChanged)
 	{
 		SCOPED_TRACE(Case.Name);
 		PlayKit::FPanelMemory Memory = Case.Memory;
-		EXPECT_EQ(PlayKit::ApplyPoll(Memory, Case.Resolution), Case.bRebuilds);
+		EXPECT_EQ(PlayKit::ApplyPoll(Memory, Case.Resolution).Value, Case.bRebuilds);
 		EXPECT_EQ(Memory.Look.Tiles, Case.Tiles);
 		EXPECT_EQ(Memory.Look.bHintShown, Case.bHint);
 		if (Case.bRebuilds)

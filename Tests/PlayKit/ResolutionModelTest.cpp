@@ -160,7 +160,7 @@ namespace
 			EXPECT_TRUE(FCounters::Read(Session->GetPanel()) == Before) << "the model changed a counter";
 			PlayKit::FPanelState Panel;
 			const bool bPanel = ReadPanel(Panel);
-			return PlayKit::DescribeResolution(Resolution, "  ") + PlayKit::DescribePanelComparison(Resolution, bPanel ? &Panel : nullptr, "  ");
+			return PlayKit::DescribeResolution(Resolution, "  ") + PlayKit::DescribePanelComparison(Resolution, bPanel ? &Panel : nullptr, true, "  ");
 		}
 
 		bool IsScreenAlive() const
@@ -222,11 +222,11 @@ namespace
 			EXPECT_TRUE(PlayKit::PanelAgrees(Prediction, Panel))
 				<< Name << " line " << Step.Line << ", predicted before the tick:\n"
 				<< PlayKit::DescribeResolution(Prediction, "  ")
-				<< PlayKit::DescribePanelComparison(Prediction, &Panel, "  ");
+				<< PlayKit::DescribePanelComparison(Prediction, &Panel, true, "  ");
 			EXPECT_TRUE(PlayKit::PanelAgrees(After, Panel))
 				<< Name << " line " << Step.Line << ", after the tick:\n"
 				<< PlayKit::DescribeResolution(After, "  ")
-				<< PlayKit::DescribePanelComparison(After, &Panel, "  ");
+				<< PlayKit::DescribePanelComparison(After, &Panel, true, "  ");
 			++Compared;
 		}
 		EXPECT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
@@ -240,7 +240,7 @@ namespace
 		EXPECT_EQ(Ticks.Compared, Ticks.TicksWithPanel) << "a tick that ended with the panel shown was not compared with the model";
 	}
 
-	/** The demo the eight causes are played in; each cause fills in its own part. */
+	/** The demo the causes are played in; each cause fills in its own part. */
 	const char* const CauseDemo = R"(
 structs:
   GloveRow:
@@ -251,6 +251,12 @@ structs:
     - {name: Variants_3_C3, authored: Variants, kind: array, class: SkeletalMesh}
   CharacterRow:
     - {name: DemoShirt_4_D4, authored: DemoShirt, kind: soft, class: SkeletalMesh}
+  MisnamedCharacterRow:
+    - {name: Shirt_5_E5, authored: Shirt, kind: soft, class: SkeletalMesh}
+  HoodRow:
+    - {name: Mesh_6_F6, authored: Mesh, kind: softclass, class: SkeletalMesh}
+  LegsRow:
+    - {name: Sides_7_A7, authored: Sides, kind: object, class: SkeletalMesh, dim: 2}
 classes:
   BP_Master_C:
     properties:
@@ -261,6 +267,8 @@ classes:
       - {name: BootsDataTable, kind: object, class: DataTable}
       - {name: CapesDataTable, kind: object, class: DataTable}
       - {name: ChestDataTable, kind: object, class: DataTable}
+      - {name: HoodsDataTable, kind: object, class: DataTable}
+      - {name: LegsDataTable, kind: object, class: DataTable}
   BP_Entry_C:
     properties:
       - {name: $Slot, kind: string}
@@ -284,11 +292,14 @@ assets:
   /Game/Demo/DT_Boots.DT_Boots: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh_1_A1: /Game/Demo/SK_Boots.SK_Boots}}}
   /Game/Demo/DT_Capes.DT_Capes: {class: DataTable, row: CapeRow, rows: {Wool: {Mesh_2_B2: /Game/Demo/SK_Cape_Wool.SK_Cape_Wool}}}
   /Game/Demo/DT_Chest.DT_Chest: {class: DataTable, row: ChestRow, rows: {Knight: {Variants_3_C3: [/Game/Demo/SK_Chest.SK_Chest]}}}
+  /Game/Demo/DT_Hoods.DT_Hoods: {class: DataTable, row: HoodRow, rows: {Wool: {}}}
+  /Game/Demo/DT_Legs.DT_Legs: {class: DataTable, row: LegsRow, rows: {Iron: {Sides_7_A7: [/Game/Demo/SK_Boots.SK_Boots, /Game/Demo/SK_Chest.SK_Chest]}}}
 %ASSETS%
 objects:
   master: {class: BP_Master_C, values: {$CurrentCharacter: %CHARACTER%}}
   accessories: {class: BP_Panel_C, values: {GlovesDataTable: /Game/Demo/DT_Gloves.DT_Gloves, BootsDataTable: /Game/Demo/DT_Boots.DT_Boots}}
-  equipment: {class: BP_Panel_C, values: {CapesDataTable: /Game/Demo/DT_Capes.DT_Capes, ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
+  equipment: {class: BP_Panel_C, values: {CapesDataTable: /Game/Demo/DT_Capes.DT_Capes, ChestDataTable: /Game/Demo/DT_Chest.DT_Chest, HoodsDataTable: /Game/Demo/DT_Hoods.DT_Hoods,
+    LegsDataTable: /Game/Demo/DT_Legs.DT_Legs}}
   entry: {class: BP_Entry_C, values: {$Slot: %SLOT%, $Option: "%OPTION%"}}
   stray: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: Leather}}
 screens:
@@ -355,7 +366,7 @@ steps:
 		return FillNames(Text);
 	}
 
-	TEST(ResolutionModelTest, TheEightCausesOfAnEmptyPanelAreNamedInTheDemosOwnWords)
+	TEST(ResolutionModelTest, TheCausesOfAnEmptyOrShortPanelAreNamedInTheDemosOwnWords)
 	{
 		using namespace DemoContract;
 		const std::string CharacterTable = FillNames(PackCharacterTable);
@@ -383,9 +394,14 @@ steps:
 			{"a mesh held in an array", "Chest", "Knight", "Quinn", "", "", "entry", true, {}, false,
 				{"ChestDataTable of equipment", "Variants (array of 1: containers are never looked into)"}},
 			{"a forgotten tick", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry", false, {}, true,
-				{"[SK_Gloves, MI_Leather]", "rebuilds on a tick (a `tick` step)"}},
-			{"an item that is not in the catalogue list", "Gloves", "Leather", "Quinn", "$UsesCombinedSources: true", "", "stray", true, {}, true,
-				{std::string("nothing selected in ") + CatalogList + " (its items: entry)"}},
+				{"[SK_Gloves, MI_Leather]", "rebuilds on a tick"}},
+			{"the shirt column authored under another name", "Underlayer", "2", "Quinn", "",
+				FillNames("  $CharacterTable: {class: DataTable, row: MisnamedCharacterRow, rows: {Quinn: {Shirt_5_E5: /Game/Demo/SK_Shirt_Quinn.SK_Shirt_Quinn}}}"),
+				"entry", true, {}, false, {"row \"Quinn\"", "the row has no column \"DemoShirt\" (authored names: Shirt)"}},
+			{"a mesh column declared as a soft class reference", "Hoods", "Wool", "Quinn", "", "", "entry", true, {}, false,
+				{"row \"Wool\"", "Mesh is a soft class reference: class references are never read", "no skeletal mesh found"}},
+			{"a mesh in the second element of a fixed-size array", "Legs", "Iron", "Quinn", "", "", "entry", true, {"SK_Boots"}, false,
+				{"SK_Boots (Sides (element 0 of 2))", "Sides element 1 (only element 0 of a fixed-size array is read)"}},
 		};
 		for (const FCause& Cause : Causes)
 		{

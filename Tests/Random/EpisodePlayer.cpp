@@ -256,20 +256,12 @@ namespace RandomSessions
 			std::vector<FImage> Images;
 		};
 
-		/** The module's ticker, as the player expects it from the events it let the module see. */
-		struct FModuleModel
-		{
-			bool bLoaded = true;
-			/** The module saw a play session start that was not a simulation, and no end since. */
-			bool bInSession = false;
-		};
 	}
 
 	/** What the checks of the invariants read after a step. */
 	struct FStepFacts
 	{
 		const PlayKit::FSession& Session;
-		const FModuleModel& Model;
 		/** The widgets that lived before the session began. */
 		const TMap<FName, int32>& BaselineWidgets;
 		/** The first way the panel disagreed with the resolution model in the step, if it did. */
@@ -331,22 +323,7 @@ namespace RandomSessions
 			return Extra;
 		}
 
-		/** The user widget of the screen whose host shows the panel; null when none does. */
-		const UObject* FindPanelScreen(const PlayKit::FSession& Session, const PlayKit::FScenario& Scenario, const TSharedPtr<SWidget>& Panel)
-		{
-			for (const PlayKit::FScreenDef& Screen : Scenario.Screens)
-			{
-				const UUserWidget* Widget = Cast<UUserWidget>(Session.GetScreenObject(Screen.Id));
-				const UNativeWidgetHost* Host = Widget != nullptr ? Cast<UNativeWidgetHost>(Widget->GetWidgetFromName(FName(DemoContract::InspectorHost))) : nullptr;
-				if (Host != nullptr && Host->GetContent() == Panel)
-				{
-					return Widget;
-				}
-			}
-			return nullptr;
-		}
-
-		/** What the panel shows after a step, and which rules decided a rebuild made in it. */
+		/** What the panel shows after a step. */
 		class FCoverageCounter
 		{
 		public:
@@ -383,10 +360,6 @@ namespace RandomSessions
 				Coverage.RebuildsWithEmptyText += Tiles == 0 && !View.GetEmptyText().empty() ? 1 : 0;
 				Coverage.RebuildsWithHint += View.IsHintShown() ? 1 : 0;
 				Coverage.RebuildsThatLoaded += StandIn::GetLoadCount() > LoadsBefore ? 1 : 0;
-				if (const UObject* Screen = FindPanelScreen(Session, Scenario, Panel))
-				{
-					CountRefreshRules(Screen, Scenario, Tiles > 0, Coverage.Rules);
-				}
 			}
 
 		private:
@@ -394,19 +367,13 @@ namespace RandomSessions
 			int32 LastRefreshes = 0;
 		};
 
-		/** The module has a ticker while it saw a play session start that has not ended, and it is loaded. */
-		bool IsTickerExpected(const FModuleModel& Model)
+		std::optional<std::string> CheckTicker(const FStepFacts&)
 		{
-			return Model.bLoaded && Model.bInSession;
-		}
-
-		std::optional<std::string> CheckTicker(const FStepFacts& Facts)
-		{
-			const bool bTickerExpected = IsTickerExpected(Facts.Model);
+			// The model's oracle decides when the module has a ticker and reports one it does not give; one at most.
 			const int32 Tickers = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker());
-			if (Tickers != (bTickerExpected ? 1 : 0))
+			if (Tickers > 1)
 			{
-				return std::to_string(Tickers) + " tickers registered, expected " + (bTickerExpected ? "1 (a play session runs)" : "none");
+				return std::to_string(Tickers) + " tickers registered, expected one at most";
 			}
 			return std::nullopt;
 		}
@@ -430,7 +397,7 @@ namespace RandomSessions
 		{
 			const int32 Thumbnails = StandIn::GetLiveThumbnailCount();
 			const int32 Pools = StandIn::GetLiveThumbnailPoolCount();
-			if (IsTickerExpected(Facts.Model))
+			if (Facts.Session.IsTickerExpectedByModel())
 			{
 				return std::nullopt;
 			}
@@ -508,7 +475,7 @@ namespace RandomSessions
 		{
 			if (Facts.Disagreement.has_value())
 			{
-				return "the panel does not show what the resolution rules give: " + *Facts.Disagreement;
+				return "the module does not do what the model's rules give: " + *Facts.Disagreement;
 			}
 			return std::nullopt;
 		}
@@ -518,14 +485,14 @@ namespace RandomSessions
 	{
 		const FInvariant Invariants[] = {
 			{EInvariant::WrittenModel, "written-model", "the scenario file written for the steps reads back as the same model, so that what is played is what a saved file replays", nullptr},
-			{EInvariant::Ticker, "ticker", "the module's ticker is registered exactly while it saw a play session start (not a simulation) that has not ended, and it is loaded", CheckTicker},
+			{EInvariant::Model, "model", "the module does what the model's oracle gives after every event and every advance of the core ticker: its ticker, which screen's host shows the panel, the host and the switcher as it attaches and detaches, the notice, and the panel's tiles in order, its hint and its empty-state text", CheckModel},
+			{EInvariant::Ticker, "ticker", "at most one ticker is registered (when the module has one is the model's to say)", CheckTicker},
 			{EInvariant::OnePanel, "one-panel", "at most one host shows an inspector panel, and at most one panel lives", CheckOnePanel},
-			{EInvariant::OutsideSession, "outside-session", "outside such a session no panel, row, thumbnail or other widget of the module lives, nor once the session is torn down", CheckOutsideSession},
+			{EInvariant::OutsideSession, "outside-session", "outside a play session in which the model gives the module a ticker, no panel, row, thumbnail or other widget of the module lives, nor once the session is torn down", CheckOutsideSession},
 			{EInvariant::Thumbnails, "thumbnails", "the live thumbnails are exactly those of the panel's tiles", CheckThumbnails},
 			{EInvariant::Tiles, "tiles", "the panel has a tile view, and every tile stands for a distinct asset", CheckTiles},
 			{EInvariant::DemoObjects, "demo-objects", "after every step in which only the module acted (ticks, waits, clicks, session starts and ends, shutdown and loading), the demo's objects are byte for byte as before it", CheckDemoObjects},
 			{EInvariant::LongNames, "long-names", "no step makes a name from a text too long for one (the engine would cut or refuse it)", CheckLongNames},
-			{EInvariant::Model, "model", "after every advance of the core ticker (a tick or a wait), a panel shows what the resolution model gives for its screen: its tiles in order, its hint and its empty-state text", CheckModel},
 		};
 	}
 
@@ -681,7 +648,6 @@ namespace RandomSessions
 				return FInvariantFailure{0, "unusable", "the session could not begin: " + QuietBuffer.Kept};
 			}
 			QuietBuffer.bKeep = false;
-			FModuleModel Model;
 			// The images are taken only before and after the steps in which only the module acts.
 			FDemoImages Images;
 			bool bImagesCurrent = false;
@@ -702,24 +668,6 @@ namespace RandomSessions
 					Images.Capture();
 				}
 
-				if (const PlayKit::FStartStep* Start = std::get_if<PlayKit::FStartStep>(&Step.Action))
-				{
-					Model.bInSession = Model.bInSession || (Model.bLoaded && !Start->bSimulate);
-				}
-				else if (bWorldEnds)
-				{
-					Model.bInSession = false;
-				}
-				else if (std::holds_alternative<PlayKit::FShutdownStep>(Step.Action))
-				{
-					Model.bLoaded = false;
-					Model.bInSession = false;
-				}
-				else if (std::holds_alternative<PlayKit::FLoadStep>(Step.Action) && !Model.bLoaded)
-				{
-					// Loaded again, it has seen no play session start.
-					Model = FModuleModel();
-				}
 				Session.RunStep(Step);
 				// The model's disagreements count among the session's failures; they are not steps that could not be carried out.
 				std::optional<std::string> Disagreement = Session.TakeModelDisagreement();
@@ -732,7 +680,7 @@ namespace RandomSessions
 				OutCoverage.NotCarriedOutByKind[Step.Action.index()] += Session.GetResult().Failures - FailuresBefore - Disagreements;
 
 				const std::string DemoChange = bModuleStep ? Images.CaptureAndCompare(bWorldEnds) : std::string();
-				Failure = FindBrokenInvariant(FStepFacts{Session, Model, BaselineWidgets, Disagreement, OverlongNames, DemoChange});
+				Failure = FindBrokenInvariant(FStepFacts{Session, BaselineWidgets, Disagreement, OverlongNames, DemoChange});
 				bImagesCurrent = bModuleStep;
 				if (Failure.has_value())
 				{
@@ -743,6 +691,11 @@ namespace RandomSessions
 				OutCoverage.AdvancesWithPanel += bAdvance && Session.GetPanel().IsValid() ? 1 : 0;
 			}
 			OutCoverage.Opened = StandIn::GetOpenEditorRequests().Num();
+			// Which rules decided, as the model applied them.
+			if (const PlayKit::FRuleCounts* Rules = Session.GetModelRuleCounts())
+			{
+				OutCoverage.Rules.Add(*Rules);
+			}
 			OutCoverage.StepsNotCarriedOut = Session.Finish().Failures - ModelFailures;
 		}
 		if (Failure.has_value())

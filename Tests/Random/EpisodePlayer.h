@@ -2,8 +2,8 @@
 #pragma once
 
 #include "DemoGenerator.h"
-#include "RefreshRules.h"
 
+#include "PlayKit/DemoRules.h"
 #include "PlayKit/Scenario.h"
 
 #include <cstdint>
@@ -19,6 +19,7 @@ namespace RandomSessions
 	enum class EInvariant : uint8_t
 	{
 		WrittenModel,
+		Model,
 		Ticker,
 		OnePanel,
 		OutsideSession,
@@ -26,7 +27,6 @@ namespace RandomSessions
 		Tiles,
 		DemoObjects,
 		LongNames,
-		Model,
 	};
 
 	/** What the checks of the invariants read after a step: the session, what the module should have seen, the step's findings. */
@@ -96,8 +96,8 @@ namespace RandomSessions
 		int64_t RebuildsWithHint = 0;
 		/** Rebuilds in a step that loaded assets from disk (soft meshes, the character table, shirt materials). */
 		int64_t RebuildsThatLoaded = 0;
-		/** Which rules decided the rebuilds. */
-		FRefreshCounts Rules;
+		/** How often each rule of the model decided (attachment, polls, and the rules of each rebuild). */
+		PlayKit::FRuleCounts Rules;
 
 		void Add(const FEpisodeCoverage& Other)
 		{

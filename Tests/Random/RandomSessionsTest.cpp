@@ -302,16 +302,10 @@ namespace
 		std::printf("\n  %lld rebuilds of the tiles: %lld with tiles, %lld with the empty-state text, %lld with the hint; %lld loaded assets from disk\n",
 			static_cast<long long>(Coverage.Rebuilds), static_cast<long long>(Coverage.RebuildsWithTiles), static_cast<long long>(Coverage.RebuildsWithEmptyText),
 			static_cast<long long>(Coverage.RebuildsWithHint), static_cast<long long>(Coverage.RebuildsThatLoaded));
-		std::printf("  the rules that decided them (rebuilds, of which with tiles):\n");
-		for (int32_t Rule = 0; Rule < static_cast<int32_t>(ERefreshRule::Count); ++Rule)
+		std::printf("  how often each rule of the model decided:\n");
+		for (int32_t Rule = 0; Rule < PlayKit::NumDemoRules; ++Rule)
 		{
-			std::printf("    %8lld %8lld  %s\n", static_cast<long long>(Coverage.Rules.Rules[Rule]), static_cast<long long>(Coverage.Rules.RulesWithTiles[Rule]),
-				DescribeRule(static_cast<ERefreshRule>(Rule)));
-		}
-		std::printf("  the switches met by accessory slots:\n");
-		for (int32_t Combination = 0; Combination < SwitchCombinations; ++Combination)
-		{
-			std::printf("    %8lld  %s\n", static_cast<long long>(Coverage.Rules.Switches[Combination]), DescribeSwitchCombination(Combination).c_str());
+			std::printf("    %10lld  %s\n", static_cast<long long>(Coverage.Rules.Counts[Rule]), PlayKit::DescribeRule(static_cast<PlayKit::EDemoRule>(Rule)));
 		}
 	}
 

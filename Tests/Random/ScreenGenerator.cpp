@@ -91,6 +91,16 @@ namespace RandomSessions::DemoGeneration
 			return {Switcher};
 		}
 
+		/** Wrapped inside the switcher: the switcher is not the host's direct parent. */
+		std::vector<FWidgetDef> WrappedInSwitcher(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
+		{
+			FWidgetDef Wrapper = Widget(Random, "Wrapper", "VerticalBox");
+			Wrapper.Children = {Host};
+			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, "WidgetSwitcher");
+			Switcher.Children = {Placeholder, Wrapper};
+			return {Switcher};
+		}
+
 		/** No host at all. */
 		std::vector<FWidgetDef> NoHost(FSeededRandom&, const FWidgetDef&, const FWidgetDef&)
 		{
@@ -115,6 +125,7 @@ namespace RandomSessions::DemoGeneration
 			{8, {false, InFrame}},
 			{8, {true, InSwitcher}},
 			{7, {false, NoHost}},
+			{6, {false, WrappedInSwitcher}},
 		};
 
 		/** The placeholder for the inspector, placed as demos place it, or not quite. */

@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "ValueMaker.h"
 
+#include "PlayKit/DemoRules.h"
+
 #include <algorithm>
 #include <set>
 
@@ -239,7 +241,7 @@ namespace RandomSessions::DemoGeneration
 				continue;
 			}
 			const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
-			const bool bGathered = (Property->Kind == EPropertyKind::Object || Property->Kind == EPropertyKind::Soft) && Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh");
+			const bool bGathered = PlayKit::DecideMeshField(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh")).Value;
 			if (Ref == nullptr || !bGathered)
 			{
 				continue;

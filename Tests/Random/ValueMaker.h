@@ -31,9 +31,8 @@ namespace RandomSessions::DemoGeneration
 		FStructValue StructValue(const std::string& Struct, int32_t Depth);
 
 		/**
-		 * Whether a row's values hold a skeletal mesh where the module gathers one: a hard or soft reference declared
-		 * as a skeletal mesh, at element 0, directly or in nested structures. Weak, lazy, array and set references and
-		 * those declared as another class do not count.
+		 * Whether a row's values hold a skeletal mesh where the module gathers one, by the model's rule of what counts
+		 * in a row (DecideMeshField), at element 0, directly or in nested structures.
 		 */
 		bool HoldsGatheredMesh(const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values) const;
 

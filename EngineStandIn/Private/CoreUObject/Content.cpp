@@ -173,13 +173,14 @@ namespace StandIn
 
 			// The asset is in memory before it is filled, so references back to it resolve; what the
 			// definition holds hard loads as it is set. A value that no longer resolves (a deleted
-			// asset) stays null, as a missing import does.
+			// asset) reads as null, as a missing import does, and the rest of the object or row is
+			// filled in as the definition gives it.
 			const FWeakObjectPtr WeakAsset(Asset);
-			FString IgnoredError;
-			for (int32 Index = 0; Index < Definition.Values.Items.Num() && Definition.Values.FieldNames.IsValidIndex(Index); ++Index)
+			if (Definition.Values.Type != FPropertyValue::EType::Null)
 			{
-				SetPropertyValue(Asset, Definition.Values.FieldNames[Index], Definition.Values.Items[Index], IgnoredError);
+				LoadStructValues(Asset->GetClass(), Asset, Definition.Values);
 			}
+			FString IgnoredError;
 			if (USkeletalMesh* Mesh = Cast<USkeletalMesh>(WeakAsset.Get()))
 			{
 				SetMeshMaterials(Mesh, Definition.Materials, IgnoredError);
@@ -189,7 +190,11 @@ namespace StandIn
 				SetTableRowStruct(Table, Definition.RowStruct);
 				for (const FRowDefinition& Row : Definition.Rows)
 				{
-					AddTableRow(Table, Row.Name, Row.Fields, IgnoredError);
+					uint8* RowData = Table->AddDefaultRow(Row.Name);
+					if (Row.Fields.Type != FPropertyValue::EType::Null)
+					{
+						LoadStructValues(Table->GetRowStruct(), RowData, Row.Fields);
+					}
 				}
 			}
 			return WeakAsset.Get();

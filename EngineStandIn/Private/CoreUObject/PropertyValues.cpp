@@ -19,6 +19,11 @@ namespace StandIn
 			/** Check shapes and path forms only: no memory, no reference resolution. */
 			Check,
 			Apply,
+			/**
+			 * As Apply, for an asset being loaded: a hard reference that no longer resolves (a deleted
+			 * asset) reads as null, as a missing import does, and the rest is filled in as given.
+			 */
+			Load,
 		};
 
 		/** Memory for one temporary value of a property, initialized and destroyed through it. */
@@ -83,7 +88,7 @@ namespace StandIn
 			const FString Name = Property->GetName();
 			if (Value.Type == FPropertyValue::EType::Null)
 			{
-				if (Mode == EApplyMode::Apply)
+				if (Mode != EApplyMode::Check)
 				{
 					Property->SetObjectPropertyValue(ValuePtr, nullptr);
 				}
@@ -104,7 +109,7 @@ namespace StandIn
 				{
 					return Fail(OutError, FString::Printf(TEXT("property '%s' is a soft reference: it takes an object path, not '%s'"), *Name, *Value.Text));
 				}
-				if (Mode == EApplyMode::Apply)
+				if (Mode != EApplyMode::Check)
 				{
 					*static_cast<FSoftObjectPtr*>(ValuePtr) = FSoftObjectPtr(FSoftObjectPath(Value.Text));
 				}
@@ -125,6 +130,11 @@ namespace StandIn
 			{
 				FString ResolveError;
 				Target = ResolveReference(Value.Text, Kind == EReferenceKind::Hard, ResolveError);
+				if (Target == nullptr && Mode == EApplyMode::Load && bIsPath)
+				{
+					Property->SetObjectPropertyValue(ValuePtr, nullptr);
+					return true;
+				}
 				if (Target == nullptr)
 				{
 					return Fail(OutError, FString::Printf(TEXT("property '%s': %s"), *Name, *ResolveError));
@@ -152,7 +162,7 @@ namespace StandIn
 		bool ApplyElement(const FProperty* Property, void* ValuePtr, const FPropertyValue& Value, EApplyMode Mode, FString& OutError)
 		{
 			const FString Name = Property->GetName();
-			const bool bApply = Mode == EApplyMode::Apply;
+			const bool bApply = Mode != EApplyMode::Check;
 			using EType = FPropertyValue::EType;
 
 			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
@@ -298,7 +308,7 @@ namespace StandIn
 
 		bool ApplyProperty(const FProperty* Property, void* Container, const FPropertyValue& Value, EApplyMode Mode, FString& OutError)
 		{
-			const bool bApply = Mode == EApplyMode::Apply;
+			const bool bApply = Mode != EApplyMode::Check;
 			if (Property->ArrayDim == 1)
 			{
 				return ApplyElement(Property, bApply ? Property->ContainerPtrToValuePtr<void>(Container) : nullptr, Value, Mode, OutError);
@@ -482,5 +492,11 @@ namespace StandIn
 	bool CheckStructValues(const UStruct* Struct, const FPropertyValue& Values, FString& OutError)
 	{
 		return ApplyStruct(Struct, nullptr, Values, EApplyMode::Check, OutError);
+	}
+
+	bool LoadStructValues(const UStruct* Struct, void* Data, const FPropertyValue& Values)
+	{
+		FString IgnoredError;
+		return Data != nullptr && ApplyStruct(Struct, Data, Values, EApplyMode::Load, IgnoredError);
 	}
 }

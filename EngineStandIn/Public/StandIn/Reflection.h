@@ -173,4 +173,11 @@ namespace StandIn
 	 * without resolving references or changing anything.
 	 */
 	COREUOBJECT_API bool CheckStructValues(const UStruct* Struct, const FPropertyValue& Values, FString& OutError);
+
+	/**
+	 * Fills Data as a load fills an asset from its definition: as SetStructValues, except that a hard
+	 * reference to an asset that no longer exists reads as null, as a missing import does, and every
+	 * other field is still set as given.
+	 */
+	COREUOBJECT_API bool LoadStructValues(const UStruct* Struct, void* Data, const FPropertyValue& Values);
 }

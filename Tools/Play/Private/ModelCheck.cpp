@@ -2,6 +2,7 @@
 #include "SessionState.h"
 
 #include "PlayKit/ModelOracle.h"
+#include "PlayKit/PanelModel.h"
 #include "PlayKit/ResolutionModel.h"
 
 #include "Blueprint/UserWidget.h"
@@ -16,40 +17,106 @@ namespace PlayKit::Player
 	{
 		/** The account under a failure line is indented by this much. */
 		const char* const FailureIndent = "    ";
+
+		FModelOracle* GetOracle(FSessionState& State)
+		{
+			if (State.Options.bCheckModel && State.ModelOracle == nullptr)
+			{
+				State.ModelOracle = std::make_unique<FModelOracle>();
+			}
+			return State.ModelOracle.get();
+		}
+
+		TSharedPtr<SWidget> FindShownPanel()
+		{
+			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+			{
+				if (FPanelView::IsPanel(Host.Content))
+				{
+					return Host.Content;
+				}
+			}
+			return nullptr;
+		}
+
+		/** Prints an account under a failure, once for several failures with the same account. */
+		void PrintAccountOnce(FSessionState& State, const std::string& Account)
+		{
+			// Several keys of one step failing for one cause print the account once; each keeps it.
+			State.KeepAccount(Account, Account != State.LastFailureAccount);
+			State.LastFailureAccount = Account;
+		}
+
+		void ReportDisagreement(FSessionState& State, const std::optional<FModelDisagreement>& Disagreement)
+		{
+			if (Disagreement.has_value())
+			{
+				State.Fail("model: " + Disagreement->Summary);
+				State.KeepAccount(Disagreement->Account, true);
+				State.ModelDisagreements.push_back(Disagreement->Summary + "\n" + Disagreement->Account);
+			}
+		}
+
+		std::string ExplainAttachment(FSessionState& State, const std::string& Indent)
+		{
+			return DescribeAttachment(ReadSessionFacts(), State.IsPlaying(), State.IsSimulating(), State.ModuleHost.IsLoaded(), State.IsTickerOn(), Indent);
+		}
+	}
+
+	void FollowModelStep(FSessionState& State, const FStep& Step, const bool bWasPlaying, const bool bWasLoaded)
+	{
+		FModelOracle* Oracle = GetOracle(State);
+		if (Oracle == nullptr)
+		{
+			return;
+		}
+		std::optional<ESessionEvent> Event;
+		if (const FStartStep* Start = std::get_if<FStartStep>(&Step.Action))
+		{
+			Event = Start->bSimulate ? ESessionEvent::StartSimulation : ESessionEvent::StartPlay;
+		}
+		else if (std::holds_alternative<FEndStep>(Step.Action) && bWasPlaying)
+		{
+			Event = ESessionEvent::End;
+		}
+		else if (std::holds_alternative<FShutdownStep>(Step.Action) && bWasLoaded)
+		{
+			Event = ESessionEvent::Shutdown;
+		}
+		else if (std::holds_alternative<FLoadStep>(Step.Action) && !bWasLoaded && State.ModuleHost.IsLoaded())
+		{
+			Event = ESessionEvent::Load;
+		}
+		if (Event.has_value())
+		{
+			ReportDisagreement(State, Oracle->OnSessionEvent(*Event, FailureIndent));
+		}
 	}
 
 	void BeginModelTick(FSessionState& State, const float Seconds)
 	{
 		State.LastFailureAccount.clear();
-		if (!State.Options.bCheckModel)
+		State.PanelBeforeAdvance = FindShownPanel();
+		if (FModelOracle* Oracle = GetOracle(State))
 		{
-			return;
+			Oracle->BeforeAdvance(Seconds);
 		}
-		if (State.ModelOracle == nullptr)
-		{
-			State.ModelOracle = std::make_unique<FModelOracle>();
-		}
-		State.ModelOracle->BeforeAdvance(Seconds);
 	}
 
 	void EndModelTick(FSessionState& State)
 	{
+		const TSharedPtr<SWidget> Shown = FindShownPanel();
+		State.AdvancesSincePanelShown = Shown.IsValid() && Shown == State.PanelBeforeAdvance.Pin() ? State.AdvancesSincePanelShown + 1 : 0;
 		if (State.ModelOracle == nullptr)
 		{
 			return;
 		}
-		const std::optional<FModelDisagreement> Disagreement = State.ModelOracle->AfterAdvance(FailureIndent);
-		if (Disagreement.has_value())
-		{
-			State.Fail("model: " + Disagreement->Summary);
-			State.KeepAccount(Disagreement->Account, true);
-			State.ModelDisagreements.push_back(Disagreement->Summary + "\n" + Disagreement->Account);
-		}
+		ReportDisagreement(State, State.ModelOracle->AfterAdvance(FailureIndent));
 	}
 
 	std::string ExplainState(FSessionState& State, const std::string& Indent)
 	{
-		// The screen of the panel a host shows; without one, the only screen that has an instance.
+		// The screen of the panel a host shows; without one, why nothing is attached.
 		const TSharedPtr<SWidget> Panel = State.Panel.Pin();
 		const UNativeWidgetHost* PanelHost = nullptr;
 		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
@@ -59,54 +126,62 @@ namespace PlayKit::Player
 				PanelHost = Host.Host;
 			}
 		}
-		UObject* Screen = nullptr;
-		std::string Why;
-		if (PanelHost != nullptr)
+		if (PanelHost == nullptr)
 		{
-			Screen = PanelHost->GetTypedOuter<UUserWidget>();
-			Why = Screen == nullptr ? "the panel's screen is gone (its user widget was destroyed): the panel keeps what it shows" : "";
-		}
-		else if (State.ScreenInstances.empty())
-		{
-			Why = "nothing to explain: no panel is attached and no screen has an instance (an `add` step makes one)";
-		}
-		else if (State.ScreenInstances.size() > 1)
-		{
-			std::vector<std::string> Screens;
-			for (const auto& [Id, Instance] : State.ScreenInstances)
+			// Why nothing is attached; and what the screen that would take the panel gives.
+			const FSessionFacts Facts = ReadSessionFacts();
+			std::string Account = ExplainAttachment(State, Indent);
+			const std::optional<size_t> Chosen = DecideAttachedScreen(Facts.Screens).Value;
+			if (Chosen.has_value())
 			{
-				Screens.push_back(Id);
+				const FResolution Resolution = ResolveScreen(Facts.Screens[*Chosen].Screen.Get());
+				Account += DescribeResolution(Resolution, Indent) + DescribePanelComparison(Resolution, nullptr, false, Indent);
 			}
-			Why = "nothing to explain: no panel is attached and " + std::to_string(Screens.size()) + " screens have an instance " + JoinNames(Screens)
-				+ "; the panel is attached on a tick to a screen shown in the viewport";
+			return Account;
 		}
-		else
+		UObject* Screen = PanelHost->GetTypedOuter<UUserWidget>();
+		if (Screen == nullptr)
 		{
-			Screen = State.ScreenInstances.begin()->second.Get();
-			Why = Screen == nullptr ? "nothing to explain: the user widget of screen '" + State.ScreenInstances.begin()->first + "' is gone" : "";
-		}
-		if (!Why.empty())
-		{
-			return Indent + Why + "\n";
+			return Indent + "the panel's screen is gone (its user widget was destroyed): the panel keeps what it shows\n";
 		}
 		const FResolution Resolution = ResolveScreen(Screen);
 		FPanelState Look;
-		const bool bPanel = PanelHost != nullptr && ReadPanelState(Panel, Look);
-		return DescribeResolution(Resolution, Indent) + DescribePanelComparison(Resolution, bPanel ? &Look : nullptr, Indent);
+		const bool bPanel = ReadPanelState(Panel, Look);
+		const bool bPolled = State.AdvancesSincePanelShown > 0;
+		return DescribeResolution(Resolution, Indent) + DescribePanelComparison(Resolution, bPanel ? &Look : nullptr, bPolled, Indent);
 	}
 
 	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, const int32 FailuresBefore)
 	{
-		const bool bPanelLook = std::holds_alternative<FTilesCheck>(Expectation.Check) || std::holds_alternative<FEmptyTextCheck>(Expectation.Check)
-			|| std::holds_alternative<FHintCheck>(Expectation.Check);
-		// A check that found no panel says so itself; the account is for a panel that shows something else.
-		if (State.Result.Failures == FailuresBefore || !bPanelLook || !FPanelView::IsPanel(State.Panel.Pin()))
+		if (State.Result.Failures == FailuresBefore)
 		{
 			return;
 		}
-		// Several keys of one step failing for one cause print the account once; each keeps it.
-		const std::string Account = ExplainState(State, FailureIndent);
-		State.KeepAccount(Account, Account != State.LastFailureAccount);
-		State.LastFailureAccount = Account;
+		const bool bAttachment = std::holds_alternative<FAttachedCheck>(Expectation.Check) || std::holds_alternative<FHostCheck>(Expectation.Check)
+			|| std::holds_alternative<FSwitcherCheck>(Expectation.Check) || std::holds_alternative<FNoticeCheck>(Expectation.Check);
+		const bool bPanelLook = std::holds_alternative<FTilesCheck>(Expectation.Check) || std::holds_alternative<FEmptyTextCheck>(Expectation.Check)
+			|| std::holds_alternative<FHintCheck>(Expectation.Check);
+		const bool bPanel = FPanelView::IsPanel(State.Panel.Pin());
+		// A cause told once: a "no panel" failure that points back to an earlier line needs no second account.
+		const auto Reported = State.ReportedCauses.find(Causes::NoPanel);
+		const bool bNoPanelHere = !bPanel && Reported != State.ReportedCauses.end() && Reported->second == State.CurrentLine;
+		if (bAttachment || bNoPanelHere)
+		{
+			const std::string Account = ExplainAttachment(State, FailureIndent);
+			if (!bPanel && State.bGrouping && Account != State.LastFailureAccount)
+			{
+				// The "no panel" line of a group is printed when the expect step ends: the account follows it.
+				State.AccountAfterGroup = Account;
+				State.LastFailureAccount = Account;
+				return;
+			}
+			PrintAccountOnce(State, Account);
+			return;
+		}
+		if (bPanelLook && bPanel)
+		{
+			// Several keys of one step failing for one cause get the account once.
+			PrintAccountOnce(State, ExplainState(State, FailureIndent));
+		}
 	}
 }

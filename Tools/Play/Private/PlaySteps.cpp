@@ -188,10 +188,23 @@ namespace PlayKit::Player
 				}
 				return;
 			}
+			// A person can only click what the list shows: an entry that is not among its items cannot be selected.
 			TArray<UObject*> Items;
 			for (const std::string& Item : Select.Items)
 			{
-				Items.Add(StandIn::FindObjectById(ToFString(Item)));
+				UObject* Object = StandIn::FindObjectById(ToFString(Item));
+				if (Object == nullptr || !List->GetListItems().Contains(Object))
+				{
+					std::vector<std::string> Shown;
+					for (const UObject* ListItem : List->GetListItems())
+					{
+						Shown.push_back(ListItem != nullptr ? ToStd(ListItem->GetName()) : "null");
+					}
+					State.Fail("select: '" + Item + "' is not among the items of '" + DemoContract::CatalogList + "' of screen '" + Screen + "' "
+						+ JoinNames(Shown) + ": a person cannot click it, so the selection stays as it was");
+					return;
+				}
+				Items.Add(Object);
 			}
 			StandIn::SetListSelection(List, Items);
 		}

@@ -2,32 +2,13 @@
 #include "PlayKit/ResolutionModel.h"
 #include "SessionState.h"
 
-#include <algorithm>
-
 namespace PlayKit
 {
+	using Player::MakeLabelLine;
+	using Player::QuoteText;
+
 	namespace
 	{
-		/** Labels are padded to this width, as the transcript's state lines are. */
-		const size_t LabelWidth = 11;
-
-		std::string Quote(const std::string& Text)
-		{
-			std::string Result = "\"";
-			for (const char Character : Text)
-			{
-				Result += Character == '\n' ? std::string("\\n") : std::string(1, Character);
-			}
-			return Result + "\"";
-		}
-
-		std::string MakeLine(const std::string& Indent, const char* Label, const std::string& Text)
-		{
-			std::string Padded = Label;
-			Padded.resize(std::max(LabelWidth, Padded.size() + 1), ' ');
-			return Indent + Padded + Text + "\n";
-		}
-
 		const char* TopicLabel(EResolutionTopic Topic)
 		{
 			switch (Topic)
@@ -57,7 +38,7 @@ namespace PlayKit
 		/** The panel's look in words: "[A, B], hint collapsed, empty text """. */
 		std::string DescribeLook(const std::vector<std::string>& Tiles, bool bHintShown, const std::string& EmptyText)
 		{
-			return Player::JoinNames(Tiles) + ", hint " + std::string(Words::Shown.Of(bHintShown)) + ", empty text " + Quote(EmptyText);
+			return Player::JoinNames(Tiles) + ", hint " + std::string(Words::Shown.Of(bHintShown)) + ", empty text " + QuoteText(EmptyText);
 		}
 	}
 
@@ -83,22 +64,22 @@ namespace PlayKit
 			}
 			if (Topic == EResolutionTopic::Item && Resolution.bScreenAlive)
 			{
-				Line = "slot " + Quote(Resolution.Slot) + ", option " + Quote(Resolution.Option) + (Line.empty() ? "" : ": " + Line);
+				Line = "slot " + QuoteText(Resolution.Slot) + ", option " + QuoteText(Resolution.Option) + (Line.empty() ? "" : ": " + Line);
 			}
 			if (Topic == EResolutionTopic::Character && Resolution.bScreenAlive)
 			{
-				Line = Quote(Resolution.Character) + (Line.empty() ? "" : ": " + Line);
+				Line = QuoteText(Resolution.Character) + (Line.empty() ? "" : ": " + Line);
 			}
 			if (Line.empty())
 			{
 				continue;
 			}
-			Text += MakeLine(Indent, TopicLabel(Topic), Line);
+			Text += MakeLabelLine(Indent, TopicLabel(Topic), Line);
 		}
 		return Text;
 	}
 
-	std::string DescribePanelComparison(const FResolution& Resolution, const FPanelState* Panel, const std::string& Indent)
+	std::string DescribePanelComparison(const FResolution& Resolution, const FPanelState* Panel, const bool bPolled, const std::string& Indent)
 	{
 		if (!Resolution.bScreenAlive)
 		{
@@ -106,16 +87,21 @@ namespace PlayKit
 		}
 		if (Panel == nullptr)
 		{
-			return MakeLine(Indent, "on screen", "no panel attached: the module attaches it on the first tick after the screen is shown (a `tick` step)");
+			return MakeLabelLine(Indent, "on screen", "no panel attached (the attachment account says why)");
 		}
 		if (PanelAgrees(Resolution, *Panel))
 		{
-			return MakeLine(Indent, "on screen", "the panel shows what the rules give");
+			return MakeLabelLine(Indent, "on screen", "the panel shows what the rules give");
 		}
-		// clang-format off
-		return MakeLine(Indent, "on screen", "the panel shows " + DescribeLook(Panel->Tiles, Panel->bHintShown, Panel->EmptyText) + "; the rules give "
-			+ DescribeLook(Resolution.GetAssetNames(), Resolution.bHintShown, Resolution.EmptyText)
-			+ ": the panel rebuilds on a tick (a `tick` step), and only when the slot, the option or the character changed since its last rebuild");
-		// clang-format on
+		const std::string Differs = "the panel shows " + DescribeLook(Panel->Tiles, Panel->bHintShown, Panel->EmptyText) + "; the rules give "
+			+ DescribeLook(Resolution.GetAssetNames(), Resolution.bHintShown, Resolution.EmptyText);
+		if (!bPolled)
+		{
+			// clang-format off
+			return MakeLabelLine(Indent, "on screen", Differs + ": the panel was attached by the latest tick and shows the hint until its first poll;"
+				" it follows the selection from the tick after the one that attached it (another `tick` step)");
+			// clang-format on
+		}
+		return MakeLabelLine(Indent, "on screen", Differs + ": the panel rebuilds on a tick, and only when the slot, the option or the character changed since its last rebuild");
 	}
 }

@@ -3,209 +3,23 @@
 
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/Scenario.h"
+#include "ResolutionReading.h"
+#include "SessionState.h"
 
-#include "Blueprint/UserWidget.h"
 #include "Components/ComboBoxString.h"
 #include "Components/ListView.h"
 #include "Engine/DataTable.h"
 #include "Engine/SkeletalMesh.h"
 #include "Materials/MaterialInterface.h"
 #include "StandIn/Content.h"
-#include "StandIn/Inspect.h"
-#include "StandIn/Reflection.h"
 #include "StandIn/Strings.h"
-#include "UObject/Package.h"
-
-#include <cwctype>
-#include <optional>
 
 namespace PlayKit
 {
 	namespace
 	{
-		using StandIn::EPropertyKind;
-		using StandIn::FInspectedValue;
-
-		/** How many row names an account lists before it stops. */
-		const int32 MaxListedRows = 8;
-
-		std::string ToStd(const FString& Text)
-		{
-			return StandIn::ToUtf8(Text);
-		}
-
-		FString ToF(const char* Text)
-		{
-			return StandIn::FromUtf8(Text);
-		}
-
-		/** A demo text in quotes, its line breaks shown as \\n so that an account line stays one line. */
-		std::string Quote(const std::string& Text)
-		{
-			std::string Result = "\"";
-			for (const char Character : Text)
-			{
-				Result += Character == '\n' ? std::string("\\n") : std::string(1, Character);
-			}
-			return Result + "\"";
-		}
-
-		bool SameText(const FString& A, const char* B)
-		{
-			return A.Equals(ToF(B), ESearchCase::IgnoreCase);
-		}
-
-		/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
-		std::string NameFromPath(const FString& Path)
-		{
-			const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-			const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-			return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
-		}
-
-		template<size_t Count>
-		std::string JoinWords(const char* const (&Words)[Count], const char* Separator)
-		{
-			std::string Text;
-			for (size_t Index = 0; Index < Count; ++Index)
-			{
-				Text += (Index > 0 ? Separator : "") + std::string(Words[Index]);
-			}
-			return Text;
-		}
-
-		bool IsObjectKind(EPropertyKind Kind)
-		{
-			return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft
-				|| Kind == EPropertyKind::Class || Kind == EPropertyKind::SoftClass;
-		}
-
-		/** What the demo's author declared, in words: "a soft reference to SkeletalMesh", "a name", ... */
-		std::string DescribeKind(const StandIn::FPropertyDescription& Property)
-		{
-			const std::string Class = Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName);
-			switch (Property.Kind)
-			{
-			case EPropertyKind::Object:
-				return "an object reference (" + Class + ")";
-			case EPropertyKind::Weak:
-				return "a weak reference (" + Class + ")";
-			case EPropertyKind::Lazy:
-				return "a lazy reference (" + Class + ")";
-			case EPropertyKind::Soft:
-				return "a soft reference (" + Class + ")";
-			case EPropertyKind::Class:
-				return "a class reference";
-			case EPropertyKind::SoftClass:
-				return "a soft class reference";
-			case EPropertyKind::String:
-				return "a string";
-			case EPropertyKind::Name:
-				return "a name";
-			case EPropertyKind::Text:
-				return "a text (FText)";
-			case EPropertyKind::Bool:
-				return "a bool";
-			case EPropertyKind::Int:
-				return "an int";
-			case EPropertyKind::Float:
-				return "a float";
-			case EPropertyKind::Struct:
-				return "a structure";
-			case EPropertyKind::Array:
-				return "an array";
-			case EPropertyKind::Set:
-				return "a set";
-			case EPropertyKind::Map:
-				return "a map";
-			case EPropertyKind::Interface:
-				return "an interface reference";
-			}
-			return "a property";
-		}
-
-		UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property)
-		{
-			if (Property.ClassName.IsEmpty())
-			{
-				return UObject::StaticClass();
-			}
-			return StandIn::FindClass(Property.ClassName);
-		}
-
-		bool IsClassChildOf(const UClass* Class, const UClass* Base)
-		{
-			return Class != nullptr && Class->IsChildOf(Base);
-		}
-
-		/** The name for a demo text; none when the text is too long to be a name (nothing then matches it). */
-		std::optional<FName> MakeDemoName(const FString& Text)
-		{
-			if (Text.Len() >= NAME_SIZE)
-			{
-				return std::nullopt;
-			}
-			return FName(*Text);
-		}
-
-		std::string DescribeObject(const UObject* Object)
-		{
-			if (Object == nullptr)
-			{
-				return "null";
-			}
-			return ToStd(Object->GetName());
-		}
-
-		bool IsAsset(const UObject* Object)
-		{
-			return Object != nullptr && Object->GetPackage() != nullptr && Object->GetPackage() != GetTransientPackage();
-		}
-
-		/** A table as the account names it: its name and, for an asset, its path. */
-		std::string DescribeTable(const UObject* Table)
-		{
-			return IsAsset(Table) ? ToStd(Table->GetPathName()) : DescribeObject(Table);
-		}
-
-		/** What a property family the module reads a value through. */
-		enum class EReadAs : uint8_t
-		{
-			Object,
-			Text,
-			Bool,
-		};
-
-		/** An object reference as the model follows it: in memory now, or loaded by the module on its way. */
-		struct FReference
-		{
-			/** In memory now. */
-			UObject* Object = nullptr;
-			/** The path the module would load; empty when nothing would load. */
-			FString LoadPath;
-			/** The definition on disk of what would load. */
-			StandIn::FInspectedAsset OnDisk;
-
-			bool IsSet() const
-			{
-				return Object != nullptr || !LoadPath.IsEmpty();
-			}
-
-			UClass* GetClass() const
-			{
-				return Object != nullptr ? Object->GetClass() : OnDisk.Class;
-			}
-
-			std::string GetName() const
-			{
-				return Object != nullptr ? ToStd(Object->GetName()) : NameFromPath(LoadPath);
-			}
-
-			std::string GetPath() const
-			{
-				return Object != nullptr ? ToStd(Object->GetPathName()) : ToStd(LoadPath);
-			}
-		};
+		using namespace Reading;
+		using Player::QuoteText;
 
 		/** A skeletal mesh found in a row. */
 		struct FFoundMesh
@@ -215,13 +29,10 @@ namespace PlayKit
 			std::string Column;
 		};
 
-		/** The screen's catalogue list, or null. */
-		const UListView* FindCatalogList(UObject* Screen)
-		{
-			const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
-			return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(*ToF(DemoContract::CatalogList)))) : nullptr;
-		}
-
+		/**
+		 * Works out one rebuild: reads the demo's facts through the inspection API, decides with the rules of
+		 * DemoRules.h (recording each rule applied) and notes each decision with its reason, once.
+		 */
 		class FResolver
 		{
 		public:
@@ -250,8 +61,13 @@ namespace PlayKit
 					Note(EResolutionTopic::Item, SelectionNote);
 				}
 				ResolveItem(Screen, SelectedItem);
-				Result.Character = ToStd(ResolveCharacter(Screen, true));
+				CharacterText = ResolveCharacter(Screen);
+				Result.Character = ToStd(CharacterText);
 				CollectAssets(Screen);
+				if (bReadName)
+				{
+					Apply(EDemoRule::NameTypedText);
+				}
 
 				Result.bHintShown = Result.Slot.empty();
 				Result.EmptyText = !Result.Slot.empty() && Result.Assets.empty() ? DemoContract::EmptyStateText : "";
@@ -262,7 +78,7 @@ namespace PlayKit
 				}
 				else if (!Result.EmptyText.empty())
 				{
-					Summary += ", the empty-state text " + Quote(Result.EmptyText);
+					Summary += ", the empty-state text " + QuoteText(Result.EmptyText);
 				}
 				Note(EResolutionTopic::Result, Summary);
 			}
@@ -273,48 +89,19 @@ namespace PlayKit
 				Result.Account.push_back({Topic, Text});
 			}
 
-			/**
-			 * The value the module reads for a property name: the first property of that name among those of
-			 * the wanted family (own properties first, then each super's). Null when there is none; then
-			 * OutOther names a property of that name of another kind, if any.
-			 */
-			static const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, EReadAs ReadAs,
-				EPropertyKind TextKind, const FInspectedValue** OutOther)
+			void Apply(EDemoRule Rule)
 			{
-				if (Name.IsNone())
+				if (Rule != EDemoRule::Count)
 				{
-					return nullptr;
+					Result.Rules.push_back(Rule);
 				}
-				for (const FInspectedValue& Value : Values)
-				{
-					if (!(Value.Property.Name == Name))
-					{
-						continue;
-					}
-					const EPropertyKind Kind = Value.Property.Kind;
-					const bool bFits = (ReadAs == EReadAs::Object && IsObjectKind(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
-						|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
-					if (bFits)
-					{
-						return &Value;
-					}
-					if (OutOther != nullptr && *OutOther == nullptr)
-					{
-						*OutOther = &Value;
-					}
-				}
-				return nullptr;
 			}
 
-			/** "Slot of entryGloves": a property of an object, as the account names it. */
-			static std::string Where(const std::string& Property, const UObject* Object)
+			template<typename TValue>
+			TValue Decided(const TDecision<TValue>& Decision)
 			{
-				std::string Name;
-				for (const char Character : Property)
-				{
-					Name += Character == '\n' ? std::string("\\n") : std::string(1, Character);
-				}
-				return Name + " of " + DescribeObject(Object);
+				Apply(Decision.Rule);
+				return Decision.Value;
 			}
 
 			/** A text property read: a string, else a name; empty otherwise. */
@@ -346,35 +133,27 @@ namespace PlayKit
 				}
 				if (Found != nullptr)
 				{
-					Note(Topic, Label + " = " + Quote(ToStd(Found->Text)));
+					bReadName = bReadName || Found->Property.Kind == EPropertyKind::Name;
+					Note(Topic, Label + " = " + QuoteText(ToStd(Found->Text)));
 					return Found->Text;
 				}
-				if (Other != nullptr)
-				{
-					Note(Topic, Label + " is " + DescribeKind(Other->Property) + ", not a string or name: read as \"\"");
-				}
-				else
-				{
-					Note(Topic, "no " + Label + ": read as \"\"");
-				}
+				Note(Topic, Other != nullptr ? Label + " is " + DescribeKind(Other->Property) + ", not a string or name: read as \"\"" : "no " + Label + ": read as \"\"");
 				return FString();
 			}
 
-			/** A bool property read; OutFound says whether there was one. */
-			bool ReadBool(UObject* Object, const char* PropertyName, EResolutionTopic Topic, bool& bOutFound)
+			/** A bool property read; none when the object has no bool of that name. */
+			std::optional<bool> ReadSwitch(UObject* Object, const char* PropertyName)
 			{
 				const std::string Label = Where(PropertyName, Object);
 				const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
 				const FInspectedValue* Other = nullptr;
-				const FInspectedValue* Found = FindProperty(Values, FName(*ToF(PropertyName)), EReadAs::Bool, EPropertyKind::Bool, &Other);
-				bOutFound = Found != nullptr;
+				const FInspectedValue* Found = FindProperty(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, &Other);
 				if (Found != nullptr)
 				{
-					Note(Topic, Label + " = " + (Found->bBool ? "true" : "false"));
 					return Found->bBool;
 				}
-				Note(Topic, Other != nullptr ? Label + " is " + DescribeKind(Other->Property) + ", not a bool" : "no bool " + Label);
-				return false;
+				Note(EResolutionTopic::Panel, Other != nullptr ? Label + " is " + DescribeKind(Other->Property) + ", not a bool" : "no bool " + Label);
+				return std::nullopt;
 			}
 
 			/** An object property read: what it holds in memory; a read never loads. */
@@ -418,146 +197,135 @@ namespace PlayKit
 			void ResolveItem(UObject* Screen, UObject* SelectedItem)
 			{
 				const FString DollSlot = ReadText(Screen, ToF(DemoContract::SelectedDollSlot), EResolutionTopic::Item);
-				FString Slot;
-				FString Option;
 				if (!DollSlot.IsEmpty())
 				{
 					const FString Equipped = ReadText(Screen, ToF(DemoContract::EquippedPrefix) + DollSlot, EResolutionTopic::Item);
-					const int32 Bar = Equipped.Find(TEXT("|"), ESearchCase::CaseSensitive);
-					if (Bar == INDEX_NONE)
+					const std::optional<FSlotAndOption> Item = Decided(DecideDollSlotValue(Equipped));
+					if (!Item.has_value())
 					{
 						Note(EResolutionTopic::Item, "no \"|\" in the equipped value: no slot, no option (the catalogue selection is not looked at)");
+						return;
 					}
-					else
-					{
-						Slot = Equipped.Left(Bar);
-						Option = Equipped.RightChop(Bar + 1);
-						Note(EResolutionTopic::Item, "doll slot " + Quote(ToStd(DollSlot)) + " takes over from the catalogue selection");
-					}
+					Note(EResolutionTopic::Item, "doll slot " + QuoteText(ToStd(DollSlot)) + " takes over from the catalogue selection");
+					SetItem(Item->Slot, Item->Option);
+					return;
 				}
-				else if (SelectedItem == nullptr)
+				if (SelectedItem == nullptr)
 				{
+					Apply(EDemoRule::NothingSelected);
 					Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
+					return;
 				}
-				else
-				{
-					Slot = ReadText(SelectedItem, ToF(DemoContract::EntrySlot), EResolutionTopic::Item);
-					Option = ReadText(SelectedItem, ToF(DemoContract::EntryOption), EResolutionTopic::Item);
-				}
-				Result.Slot = ToStd(Slot);
-				Result.Option = ToStd(Option);
-				SlotText = Slot;
-				OptionText = Option;
+				Apply(EDemoRule::CatalogueSelection);
+				const FString Slot = ReadText(SelectedItem, ToF(DemoContract::EntrySlot), EResolutionTopic::Item);
+				SetItem(Slot, ReadText(SelectedItem, ToF(DemoContract::EntryOption), EResolutionTopic::Item));
 			}
 
-			/** The character the demo shows; bNote records how it was found. */
-			FString ResolveCharacter(UObject* Screen, bool bNote)
+			void SetItem(const FString& Slot, const FString& Option)
 			{
-				const size_t NotesBefore = Result.Account.size();
+				SlotText = Slot;
+				OptionText = Option;
+				Result.Slot = ToStd(Slot);
+				Result.Option = ToStd(Option);
+			}
+
+			/** The character the demo shows, with how it was found. */
+			FString ResolveCharacter(UObject* Screen)
+			{
 				UObject* Master = ReadObject(Screen, ToF(DemoContract::MasterCharacter), EResolutionTopic::Character);
-				FString Character;
-				if (Master != nullptr)
+				if (Master == nullptr)
 				{
-					UObject* Picker = ReadObject(Master, ToF(DemoContract::CharacterPicker), EResolutionTopic::Character);
-					if (const UComboBoxString* ComboBox = Cast<UComboBoxString>(Picker))
-					{
-						Character = ComboBox->GetSelectedOption();
-						Note(EResolutionTopic::Character, "its selected option is " + Quote(ToStd(Character)));
-					}
-					else
-					{
-						if (Picker != nullptr)
-						{
-							Note(EResolutionTopic::Character, DescribeObject(Picker) + " is a " + ToStd(Picker->GetClass()->GetName()) + ", not a ComboBoxString");
-						}
-						Character = ReadText(Master, ToF(DemoContract::CurrentCharacter), EResolutionTopic::Character);
-					}
+					return FString();
 				}
-				if (!bNote)
+				UObject* Picker = ReadObject(Master, ToF(DemoContract::CharacterPicker), EResolutionTopic::Character);
+				if (const UComboBoxString* ComboBox = Cast<UComboBoxString>(Picker))
 				{
-					Result.Account.resize(NotesBefore);
+					Apply(EDemoRule::CharacterFromPicker);
+					Note(EResolutionTopic::Character, "its selected option is " + QuoteText(ToStd(ComboBox->GetSelectedOption())));
+					return ComboBox->GetSelectedOption();
 				}
-				return Character;
+				if (Picker != nullptr)
+				{
+					Note(EResolutionTopic::Character, DescribeObject(Picker) + " is a " + ToStd(Picker->GetClass()->GetName()) + ", not a ComboBoxString");
+				}
+				Apply(EDemoRule::CharacterFromText);
+				return ReadText(Master, ToF(DemoContract::CurrentCharacter), EResolutionTopic::Character);
 			}
 
 			void CollectAssets(UObject* Screen)
 			{
-				if (SlotText.IsEmpty() || OptionText.IsEmpty())
+				if (SlotText.IsEmpty())
 				{
-					if (!SlotText.IsEmpty())
-					{
-						Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
-					}
+					Apply(EDemoRule::NoSlot);
+					return;
+				}
+				if (OptionText.IsEmpty())
+				{
+					Apply(EDemoRule::EmptyOption);
+					Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
 					return;
 				}
 				if (SameText(SlotText, DemoContract::UnderlayerSlot))
 				{
-					CollectShirt(Screen);
+					CollectShirt();
 					return;
 				}
 				CollectEquipment(Screen);
 			}
 
-			bool IsAccessorySlot() const
+			/** The panel object's switches, read and decided; true for the accessories panel. */
+			bool ChoosePanel(UObject* Screen)
 			{
-				for (const char* Accessory : DemoContract::AccessorySlots)
+				const std::string Slot = QuoteText(ToStd(SlotText));
+				const bool bAccessory = IsAccessorySlot(SlotText);
+				const std::optional<bool> UseAccessories = ReadSwitch(Screen, DemoContract::UseAccessories);
+				const bool bReadsCombined = !UseAccessories.value_or(false) && bAccessory;
+				const std::optional<bool> Combined = bReadsCombined ? ReadSwitch(Screen, DemoContract::UsesCombinedSources) : std::nullopt;
+				const std::optional<bool> SetDemo = bReadsCombined && !Combined.has_value() ? ReadSwitch(Screen, DemoContract::IsSetDemo) : std::nullopt;
+				const TDecision<bool> Choice = DecideAccessoriesPanel(UseAccessories, bAccessory, Combined, SetDemo);
+				Apply(Choice.Rule);
+				const char* Chosen = Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel;
+				switch (Choice.Rule)
 				{
-					if (SameText(SlotText, Accessory))
+				case EDemoRule::PanelUseAccessories:
+					Note(EResolutionTopic::Panel, std::string(DemoContract::UseAccessories) + " of " + DescribeObject(Screen) + " = true: every slot is served by " + Chosen);
+					break;
+				case EDemoRule::PanelEquipmentSlot:
+					Note(EResolutionTopic::Panel, Slot + " is not an accessory slot (" + JoinWords(DemoContract::AccessorySlots, ", ") + "): " + Chosen);
+					break;
+				case EDemoRule::PanelAccessoryCombined:
+				case EDemoRule::PanelAccessorySetDemo:
+				{
+					const char* Switch = Choice.Rule == EDemoRule::PanelAccessoryCombined ? DemoContract::UsesCombinedSources : DemoContract::IsSetDemo;
+					Note(EResolutionTopic::Panel, Slot + " is an accessory slot; " + Where(Switch, Screen) + " = " + (Choice.Value ? "true" : "false") + ", so " + Chosen);
+					if (Choice.Rule == EDemoRule::PanelAccessoryCombined && HasBool(Screen, DemoContract::IsSetDemo))
 					{
-						return true;
+						Note(EResolutionTopic::Panel, std::string(DemoContract::IsSetDemo) + " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources);
 					}
+					break;
 				}
-				return false;
+				default:
+					Note(EResolutionTopic::Panel, Slot + " is an accessory slot, and neither switch is there: " + Chosen);
+					break;
+				}
+				return Choice.Value;
 			}
 
 			void CollectEquipment(UObject* Screen)
 			{
-				const std::string Slot = Quote(ToStd(SlotText));
-				const bool bAccessory = IsAccessorySlot();
-				bool bFound = false;
-				bool bAccessoriesPanel = ReadBool(Screen, DemoContract::UseAccessories, EResolutionTopic::Panel, bFound);
-				if (bAccessoriesPanel)
-				{
-					Note(EResolutionTopic::Panel, "every slot is served by " + std::string(DemoContract::AccessoriesPanel));
-				}
-				else if (!bAccessory)
-				{
-					Note(EResolutionTopic::Panel, Slot + " is not an accessory slot (" + JoinWords(DemoContract::AccessorySlots, ", ") + "): " + DemoContract::EquipmentPanel);
-				}
-				else
-				{
-					Note(EResolutionTopic::Panel, Slot + " is an accessory slot");
-					bool bCombined = false;
-					bAccessoriesPanel = ReadBool(Screen, DemoContract::UsesCombinedSources, EResolutionTopic::Panel, bCombined);
-					if (!bCombined)
-					{
-						bool bSetDemo = false;
-						bAccessoriesPanel = ReadBool(Screen, DemoContract::IsSetDemo, EResolutionTopic::Panel, bSetDemo);
-					}
-					else
-					{
-						const TArray<FInspectedValue> Values = StandIn::InspectObject(Screen);
-						if (FindProperty(Values, FName(*ToF(DemoContract::IsSetDemo)), EReadAs::Bool, EPropertyKind::Bool, nullptr) != nullptr)
-						{
-							Note(EResolutionTopic::Panel, std::string(DemoContract::IsSetDemo) + " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources);
-						}
-					}
-					Note(EResolutionTopic::Panel, std::string("so ") + (bAccessoriesPanel ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
-				}
+				const bool bAccessoriesPanel = ChoosePanel(Screen);
 				const char* PanelProperty = bAccessoriesPanel ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel;
 				UObject* Panel = ReadObject(Screen, ToF(PanelProperty), EResolutionTopic::Panel);
 				if (Panel == nullptr)
 				{
 					return;
 				}
-
-				const bool bDefault = SameText(OptionText, DemoContract::DefaultEquipmentOption);
-				const FString TableProperty = bDefault ? ToF(DemoContract::DefaultsTable) : SlotText + ToF(DemoContract::SlotTableSuffix);
-				if (bDefault)
+				const FTableChoice Choice = Decided(DecideTable(SlotText, OptionText));
+				if (Choice.Column.has_value())
 				{
 					Note(EResolutionTopic::Table, std::string("option ") + DemoContract::DefaultEquipmentOption + ": the defaults table");
 				}
-				UObject* TableObject = ReadObject(Panel, TableProperty, EResolutionTopic::Table);
+				UObject* TableObject = ReadObject(Panel, Choice.TableProperty, EResolutionTopic::Table);
 				const UDataTable* Table = Cast<UDataTable>(TableObject);
 				if (Table == nullptr)
 				{
@@ -565,24 +333,23 @@ namespace PlayKit
 					{
 						Note(EResolutionTopic::Table, DescribeObject(TableObject) + " is a " + ToStd(TableObject->GetClass()->GetName()) + ", not a data table");
 					}
-					NoteOtherPanel(Screen, bAccessoriesPanel ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel, TableProperty);
+					NoteOtherPanel(Screen, bAccessoriesPanel ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel, Choice.TableProperty);
 					return;
 				}
-
 				std::optional<FName> Column;
-				std::string ColumnText;
-				if (bDefault)
+				if (Choice.Column.has_value())
 				{
-					const bool bCloaks = SameText(SlotText, DemoContract::CloaksSlot);
-					const FString ColumnName = bCloaks ? ToF(DemoContract::CloakColumn) : SlotText;
-					Column = MakeDemoName(ColumnName);
+					Column = MakeDemoName(*Choice.Column);
 					if (!Column.has_value())
 					{
 						Note(EResolutionTopic::Table, "the slot is too long for a column name: nothing is gathered");
 						return;
 					}
-					ColumnText = ToStd(ColumnName);
-					Note(EResolutionTopic::Table, "only the column " + Quote(ColumnText) + (bCloaks ? std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")" : std::string(" (named after the slot)")));
+					const bool bCloaks = SameText(SlotText, DemoContract::CloaksSlot);
+					// clang-format off
+					Note(EResolutionTopic::Table, "only the column " + QuoteText(ToStd(*Choice.Column))
+						+ (bCloaks ? std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")" : std::string(" (named after the slot)")));
+					// clang-format on
 				}
 				const StandIn::FInspectedTable Rows = StandIn::InspectTable(Table);
 				const StandIn::FInspectedRow* Row = FindRow(Rows, OptionText, DescribeTable(Table));
@@ -591,47 +358,27 @@ namespace PlayKit
 					return;
 				}
 				std::vector<FFoundMesh> Meshes;
-				GatherMeshes(Row->Fields, Column.has_value() ? *Column : FName(), false, "", Meshes);
 				if (Column.has_value() && !HasColumn(Row->Fields, *Column))
 				{
-					Note(EResolutionTopic::Skipped, "the row has no column " + Quote(ColumnText) + " (authored names: " + ListColumns(Row->Fields) + ")");
+					Apply(EDemoRule::MissingColumn);
+					Note(EResolutionTopic::Skipped, "the row has no column " + QuoteText(ToStd(*Choice.Column)) + " (authored names: " + ListColumns(Row->Fields) + ")");
 				}
+				GatherMeshes(Row->Fields, Column.value_or(FName()), false, "", Meshes);
 				AddMeshesAndMaterials(Meshes);
 			}
 
 			/** When the panel that was not chosen holds the table, says so: the usual cause is a switch or a slot name. */
 			void NoteOtherPanel(UObject* Screen, const char* OtherPanelProperty, const FString& TableProperty)
 			{
-				const size_t NotesBefore = Result.Account.size();
-				UObject* OtherPanel = ReadObject(Screen, ToF(OtherPanelProperty), EResolutionTopic::Table);
-				const UDataTable* OtherTable = Cast<UDataTable>(ReadObject(OtherPanel, TableProperty, EResolutionTopic::Table));
-				Result.Account.resize(NotesBefore);
+				UObject* OtherPanel = PeekObject(Screen, OtherPanelProperty);
+				const UDataTable* OtherTable = Cast<UDataTable>(PeekObject(OtherPanel, StandIn::ToUtf8(TableProperty).c_str()));
 				if (OtherTable != nullptr)
 				{
-					Note(EResolutionTopic::Table, "(the other panel, " + Where(OtherPanelProperty, Screen) + " = " + DescribeObject(OtherPanel) + ", has " + ToStd(TableProperty) + " = " + DescribeObject(OtherTable) + ", but it is not the one chosen)");
+					// clang-format off
+					Note(EResolutionTopic::Table, "(the other panel, " + Where(OtherPanelProperty, Screen) + " = " + DescribeObject(OtherPanel) + ", has "
+						+ ToStd(TableProperty) + " = " + DescribeObject(OtherTable) + ", but it is not the one chosen)");
+					// clang-format on
 				}
-			}
-
-			static bool HasColumn(const TArray<FInspectedValue>& Fields, const FName& Column)
-			{
-				for (const FInspectedValue& Field : Fields)
-				{
-					if (FName(*Field.Property.AuthoredName) == Column)
-					{
-						return true;
-					}
-				}
-				return false;
-			}
-
-			static std::string ListColumns(const TArray<FInspectedValue>& Fields)
-			{
-				std::string Text;
-				for (const FInspectedValue& Field : Fields)
-				{
-					Text += (Text.empty() ? "" : ", ") + ToStd(Field.Property.AuthoredName);
-				}
-				return Text;
 			}
 
 			/** The row named by a text (letter case ignored), noting the rows there are when there is none. */
@@ -642,55 +389,81 @@ namespace PlayKit
 					Note(EResolutionTopic::Row, TableLabel + " has no row structure: no rows");
 					return nullptr;
 				}
-				const std::optional<FName> RowName = MakeDemoName(RowText);
-				if (RowName.has_value() && !RowName->IsNone())
+				if (const StandIn::FInspectedRow* Row = FindInspectedRow(Table, RowText))
 				{
-					for (const StandIn::FInspectedRow& Row : Table.Rows)
-					{
-						if (Row.Name == *RowName)
-						{
-							Note(EResolutionTopic::Row, "row " + Quote(StandIn::ToUtf8(Row.Name)) + " of " + TableLabel);
-							return &Row;
-						}
-					}
+					Note(EResolutionTopic::Row, "row " + QuoteText(StandIn::ToUtf8(Row->Name)) + " of " + TableLabel);
+					return Row;
 				}
-				std::string Names;
-				for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
-				{
-					Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
-				}
-				if (Table.Rows.Num() > MaxListedRows)
-				{
-					Names += ", ...";
-				}
-				const std::string Why = RowName.has_value() ? "" : " (the text is too long for a row name)";
-				Note(EResolutionTopic::Row, "no row " + Quote(ToStd(RowText)) + " in " + TableLabel + Why + "; its rows: " + (Names.empty() ? "none" : Names));
+				const std::string Why = MakeDemoName(RowText).has_value() ? "" : " (the text is too long for a row name)";
+				Note(EResolutionTopic::Row, "no row " + QuoteText(ToStd(RowText)) + " in " + TableLabel + Why + "; its rows: " + ListRows(Table));
 				return nullptr;
 			}
 
-			/**
-			 * The object a reference value leads the module to. bFromDisk: the value belongs to an asset that is
-			 * not in memory, whose load brings in what its hard references name.
-			 */
-			FReference Follow(const FInspectedValue& Value, bool bFromDisk)
+			/** Notes why a field that is not gathered is passed over, when the reason is worth a word. */
+			void NoteSkippedField(const FInspectedValue& Field, const std::string& Column, const TDecision<bool>& Decision, const FReference& Reference)
 			{
-				FReference Reference;
-				Reference.Object = Value.Object;
-				if (Reference.Object != nullptr || Value.Path.IsEmpty())
+				const StandIn::FPropertyDescription& Property = Field.Property;
+				switch (Decision.Rule)
 				{
-					return Reference;
-				}
-				const bool bLoads = Value.Property.Kind == EPropertyKind::Soft || (bFromDisk && Value.bLoadsWithAsset);
-				if (bLoads && StandIn::InspectAssetOnDisk(Value.Path, Reference.OnDisk))
+				case EDemoRule::SkipContainer:
 				{
-					Reference.LoadPath = Value.Path;
+					const std::string Count = Property.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
+					Note(EResolutionTopic::Skipped, Column + " (" + GetKindWord(Property.Kind) + Count + ": containers are never looked into)");
+					break;
 				}
-				return Reference;
+				case EDemoRule::SkipClassReference:
+					Note(EResolutionTopic::Skipped, Column + " is " + DescribeKind(Property) + ": class references are never read");
+					break;
+				case EDemoRule::SkipNotDeclaredMesh:
+					if (!IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
+					{
+						return;
+					}
+					// clang-format off
+					Note(EResolutionTopic::Skipped, Column + " holds " + Reference.GetName() + " but is declared as " + DescribeKind(Property)
+						+ ": only properties declared as SkeletalMesh count");
+					// clang-format on
+					break;
+				default:
+					return;
+				}
+				Apply(Decision.Rule);
+			}
+
+			/** Why a mesh field gives no mesh; false when it gives one. */
+			bool NoteUnusableMesh(const FInspectedValue& Field, const std::string& Column, const FReference& Reference)
+			{
+				if (!Reference.IsSet())
+				{
+					if (Field.Path.IsEmpty())
+					{
+						Apply(EDemoRule::SkipNull);
+						Note(EResolutionTopic::Skipped, Column + " is null");
+					}
+					else
+					{
+						Apply(EDemoRule::SkipNotLoadable);
+						const std::string Why = !StandIn::IsAssetOnDisk(Field.Path) ? ": no asset at " + ToStd(Field.Path) + ", nothing loads"
+																					: ": " + ToStd(Field.Path) + " is not in memory (" + DescribeKind(Field.Property) + " does not load)";
+						Note(EResolutionTopic::Skipped, Column + Why);
+					}
+					return true;
+				}
+				if (!IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
+				{
+					Apply(EDemoRule::SkipNotAMesh);
+					// clang-format off
+					Note(EResolutionTopic::Skipped, Column + " holds " + Reference.GetName() + ", a "
+						+ (Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?")) + ", not a skeletal mesh"
+						+ (Reference.Object == nullptr ? " (loaded all the same)" : ""));
+					// clang-format on
+					return true;
+				}
+				return false;
 			}
 
 			/** The skeletal meshes of a row (or structure value), depth first, in property order. */
-			void GatherMeshes(const TArray<FInspectedValue>& Fields, const FName& OnlyColumn, bool bFromDisk, const std::string& Prefix,
-				std::vector<FFoundMesh>& Meshes)
+			void GatherMeshes(const TArray<FInspectedValue>& Fields, const FName& OnlyColumn, bool bFromDisk, const std::string& Prefix, std::vector<FFoundMesh>& Meshes)
 			{
 				for (const FInspectedValue& Field : Fields)
 				{
@@ -705,54 +478,23 @@ namespace PlayKit
 						GatherMeshes(Field.Fields, FName(), bFromDisk, Column + ".", Meshes);
 						continue;
 					}
-					if (Property.Kind == EPropertyKind::Array || Property.Kind == EPropertyKind::Set || Property.Kind == EPropertyKind::Map)
+					const bool bDeclaredMesh = IsClassChildOf(GetDeclaredClass(Property), USkeletalMesh::StaticClass());
+					const TDecision<bool> Decision = DecideMeshField(Property.Kind, bDeclaredMesh);
+					const FReference Reference = IsObjectKind(Property.Kind) ? Follow(Field, bFromDisk) : FReference();
+					if (!Decision.Value)
 					{
-						const std::string Count = Property.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
-						Note(EResolutionTopic::Skipped, Column + " (" + GetKindWord(Property.Kind) + Count + ": containers are never looked into)");
-						continue;
-					}
-					if (!IsObjectKind(Property.Kind))
-					{
-						continue;
-					}
-					const FReference Reference = Follow(Field, bFromDisk);
-					const bool bDeclaredMesh = Property.Kind != EPropertyKind::Class && Property.Kind != EPropertyKind::SoftClass
-						&& IsClassChildOf(GetDeclaredClass(Property), USkeletalMesh::StaticClass());
-					if (!bDeclaredMesh)
-					{
-						if (IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
-						{
-							// clang-format off
-							Note(EResolutionTopic::Skipped, Column + " holds " + Reference.GetName() + " but is declared as " + DescribeKind(Property)
-								+ ": only properties declared as SkeletalMesh count");
-							// clang-format on
-						}
+						NoteSkippedField(Field, Column, Decision, Reference);
 						continue;
 					}
 					const std::string Element = Property.ArrayDim > 1 ? " (element 0 of " + std::to_string(Property.ArrayDim) + ")" : "";
-					if (!Reference.IsSet())
+					if (Property.ArrayDim > 1)
 					{
-						if (Field.Path.IsEmpty())
-						{
-							Note(EResolutionTopic::Skipped, Column + Element + " is null");
-						}
-						else if (!StandIn::IsAssetOnDisk(Field.Path))
-						{
-							Note(EResolutionTopic::Skipped, Column + Element + ": no asset at " + ToStd(Field.Path) + ", nothing loads");
-						}
-						else
-						{
-							Note(EResolutionTopic::Skipped, Column + Element + ": " + ToStd(Field.Path) + " is not in memory (" + DescribeKind(Property) + " does not load)");
-						}
-						continue;
+						Apply(EDemoRule::SkipFixedArrayTail);
+						const std::string Tail = Property.ArrayDim > 2 ? "elements 1 to " + std::to_string(Property.ArrayDim - 1) : std::string("element 1");
+						Note(EResolutionTopic::Skipped, Column + " " + Tail + " (only element 0 of a fixed-size array is read)");
 					}
-					if (!IsClassChildOf(Reference.GetClass(), USkeletalMesh::StaticClass()))
+					if (NoteUnusableMesh(Field, Column + Element, Reference))
 					{
-						// clang-format off
-						Note(EResolutionTopic::Skipped, Column + Element + " holds " + Reference.GetName() + ", a "
-							+ (Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?")) + ", not a skeletal mesh"
-							+ (Reference.Object == nullptr ? " (loaded all the same)" : ""));
-						// clang-format on
 						continue;
 					}
 					bool bDuplicate = false;
@@ -762,14 +504,16 @@ namespace PlayKit
 					}
 					if (bDuplicate)
 					{
+						Apply(EDemoRule::SkipDuplicate);
 						Note(EResolutionTopic::Skipped, Column + Element + ": " + Reference.GetName() + " again (listed once)");
 						continue;
 					}
+					Apply(Decision.Rule);
 					std::string Text = Reference.GetName() + " (" + Column + Element;
 					if (Reference.Object == nullptr)
 					{
-						Text += Property.Kind == EPropertyKind::Soft ? ", soft, not loaded: the module loads " + Reference.GetPath()
-																	 : ", loads with its table";
+						Apply(Property.Kind == EPropertyKind::Soft ? EDemoRule::SoftMeshLoads : EDemoRule::Count);
+						Text += Property.Kind == EPropertyKind::Soft ? ", soft, not loaded: the module loads " + Reference.GetPath() : ", loads with its table";
 					}
 					else if (Property.Kind == EPropertyKind::Soft)
 					{
@@ -782,11 +526,7 @@ namespace PlayKit
 
 			void AddAsset(const FReference& Reference)
 			{
-				FResolvedAsset Asset;
-				Asset.Name = Reference.GetName();
-				Asset.Path = Reference.GetPath();
-				Asset.Object = Reference.Object;
-				Result.Assets.push_back(Asset);
+				Result.Assets.push_back(FResolvedAsset{Reference.GetName(), Reference.GetPath(), Reference.Object});
 			}
 
 			bool IsListed(const std::string& Path) const
@@ -801,30 +541,32 @@ namespace PlayKit
 				return false;
 			}
 
-			/** The material slots of a mesh, in memory or as its definition on disk says. */
-			std::vector<FReference> GetMaterials(const FReference& Mesh)
+			void AddMaterialsOf(const FFoundMesh& Found)
 			{
-				std::vector<FReference> Materials;
-				if (const USkeletalMesh* Live = Cast<USkeletalMesh>(Mesh.Object))
+				const std::vector<FReference> Materials = GetMaterials(Found.Mesh);
+				std::string Empty;
+				for (size_t Index = 0; Index < Materials.size(); ++Index)
 				{
-					for (const FSkeletalMaterial& Slot : Live->GetMaterials())
+					const FReference& Material = Materials[Index];
+					if (!Material.IsSet())
 					{
-						FReference Material;
-						Material.Object = Slot.MaterialInterface;
-						Materials.push_back(Material);
+						Empty += (Empty.empty() ? "" : ", ") + std::to_string(Index);
+						continue;
 					}
-					return Materials;
+					if (IsListed(Material.GetPath()))
+					{
+						Apply(EDemoRule::SkipDuplicate);
+						Note(EResolutionTopic::Skipped, Material.GetName() + " of " + Found.Mesh.GetName() + " again (listed once)");
+						continue;
+					}
+					Apply(EDemoRule::MaterialCounts);
+					Note(EResolutionTopic::Materials, Material.GetName() + " (" + Found.Mesh.GetName() + " slot " + std::to_string(Index) + ")");
+					AddAsset(Material);
 				}
-				for (const FInspectedValue& Slot : Mesh.OnDisk.Materials)
+				if (!Empty.empty())
 				{
-					FReference Material = Follow(Slot, true);
-					if (!IsClassChildOf(Material.GetClass(), UMaterialInterface::StaticClass()))
-					{
-						Material = FReference();
-					}
-					Materials.push_back(Material);
+					Note(EResolutionTopic::Skipped, Found.Mesh.GetName() + " material slot " + Empty + " empty");
 				}
-				return Materials;
 			}
 
 			void AddMeshesAndMaterials(const std::vector<FFoundMesh>& Meshes)
@@ -840,67 +582,16 @@ namespace PlayKit
 				}
 				for (const FFoundMesh& Found : Meshes)
 				{
-					const std::vector<FReference> Materials = GetMaterials(Found.Mesh);
-					std::string Empty;
-					for (size_t Index = 0; Index < Materials.size(); ++Index)
-					{
-						const FReference& Material = Materials[Index];
-						if (!Material.IsSet())
-						{
-							Empty += (Empty.empty() ? "" : ", ") + std::to_string(Index);
-							continue;
-						}
-						if (IsListed(Material.GetPath()))
-						{
-							Note(EResolutionTopic::Skipped, Material.GetName() + " of " + Found.Mesh.GetName() + " again (listed once)");
-							continue;
-						}
-						Note(EResolutionTopic::Materials, Material.GetName() + " (" + Found.Mesh.GetName() + " slot " + std::to_string(Index) + ")");
-						AddAsset(Material);
-					}
-					if (!Empty.empty())
-					{
-						Note(EResolutionTopic::Skipped, Found.Mesh.GetName() + " material slot " + Empty + " empty");
-					}
+					AddMaterialsOf(Found);
 				}
 			}
 
-			/** The leading integer of a text as the C runtime reads it, saturated to a range that covers 1 to 4. */
-			static int64 ReadLeadingInteger(const FString& Text)
+			/** A pack asset by its fixed path, as a load with a class would give it; unset when there is none of that class. */
+			FReference FindPackAssetNoted(const FString& Path, const UClass* Class, const std::string& What, EResolutionTopic Topic)
 			{
-				int32 Index = 0;
-				while (Index < Text.Len() && std::iswspace(static_cast<wint_t>(Text[Index])))
-				{
-					++Index;
-				}
-				bool bNegative = false;
-				if (Index < Text.Len() && (Text[Index] == TEXT('+') || Text[Index] == TEXT('-')))
-				{
-					bNegative = Text[Index] == TEXT('-');
-					++Index;
-				}
-				int64 Value = 0;
-				for (; Index < Text.Len() && Text[Index] >= TEXT('0') && Text[Index] <= TEXT('9'); ++Index)
-				{
-					Value = FMath::Min<int64>(Value * 10 + (Text[Index] - TEXT('0')), 1000000);
-				}
-				return bNegative ? -Value : Value;
-			}
-
-			/** A pack asset by its fixed path, as a load with a class would give it. */
-			FReference FindPackAsset(const FString& Path, const UClass* Class, const std::string& What, EResolutionTopic Topic)
-			{
-				FReference Reference;
 				const std::string PathText = ToStd(Path);
-				if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
-				{
-					Reference.Object = InMemory;
-				}
-				else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
-				{
-					Reference.LoadPath = Path;
-				}
-				else
+				const FReference Reference = FindPackAsset(Path);
+				if (!Reference.IsSet())
 				{
 					Note(Topic, "no " + What + " at " + PathText + " (the pack's fixed path)");
 					return Reference;
@@ -914,31 +605,86 @@ namespace PlayKit
 				return Reference;
 			}
 
-			void CollectShirt(UObject* Screen)
+			/** The character's row: its own, or for the engine's mannequins the "_UE5" row. */
+			const StandIn::FInspectedRow* FindCharacterRow(const StandIn::FInspectedTable& Rows, const std::string& TableName)
 			{
-				const int64 Variant = ReadLeadingInteger(OptionText);
-				Note(EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + Quote(ToStd(OptionText)) + " reads as variant " + std::to_string(Variant));
-				const FReference Table = FindPackAsset(ToF(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table", EResolutionTopic::Table);
+				const auto HasRow = [&Rows](const FString& Name)
+				{
+					return FindInspectedRow(Rows, Name) != nullptr;
+				};
+				const TDecision<std::optional<FString>> Row = DecideCharacterRow(CharacterText, HasRow);
+				Apply(Row.Rule);
+				const std::string Character = ToStd(CharacterText);
+				const FString Retry = CharacterText + ToF(DemoContract::MannequinRowSuffix);
+				switch (Row.Rule)
+				{
+				case EDemoRule::UnderlayerMannequinRetryRow:
+					Note(EResolutionTopic::Row, "no row " + QuoteText(Character) + ", so the mannequin's " + QuoteText(ToStd(Retry)) + " is tried");
+					break;
+				case EDemoRule::UnderlayerNoRow:
+					FindRow(Rows, CharacterText, TableName);
+					if (IsMannequin())
+					{
+						Note(EResolutionTopic::Row, "nor the mannequin's " + QuoteText(ToStd(Retry)));
+					}
+					else if (HasRow(Retry))
+					{
+						// clang-format off
+						Note(EResolutionTopic::Row, "the row " + QuoteText(ToStd(Retry)) + " is not tried: the \"" + DemoContract::MannequinRowSuffix
+							+ "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
+						// clang-format on
+					}
+					return nullptr;
+				default:
+					break;
+				}
+				return FindRow(Rows, *Row.Value, TableName);
+			}
+
+			bool IsMannequin() const
+			{
+				for (const char* Mannequin : DemoContract::MannequinNames)
+				{
+					if (SameText(CharacterText, Mannequin))
+					{
+						return true;
+					}
+				}
+				return false;
+			}
+
+			void CollectShirt()
+			{
+				const TDecision<std::optional<int32>> Variant = DecideShirtVariant(OptionText);
+				const std::string VariantText = Variant.Value.has_value() ? std::to_string(*Variant.Value) : "none";
+				Note(EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + QuoteText(ToStd(OptionText)) + " reads as variant " + VariantText);
+				const FReference Table = FindPackAssetNoted(ToF(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table", EResolutionTopic::Table);
 				if (!Table.IsSet())
 				{
 					return;
 				}
-				if (Variant < DemoContract::FirstShirtVariant || Variant > DemoContract::LastShirtVariant)
+				if (!Variant.Value.has_value())
 				{
-					Note(EResolutionTopic::Row, "variant " + std::to_string(Variant) + " is not one of 1 to 4: no shirt");
+					Apply(Variant.Rule);
+					Note(EResolutionTopic::Row, "the option's leading number is not one of 1 to 4: no shirt");
 					return;
 				}
-				const FString Character = ResolveCharacter(Screen, false);
 				const StandIn::FInspectedTable Rows = Table.Object != nullptr ? StandIn::InspectTable(Cast<UDataTable>(Table.Object)) : Table.OnDisk.Table;
-				const std::string TableName = Table.GetName();
-				const StandIn::FInspectedRow* Row = FindCharacterRow(Rows, Character, TableName);
+				const StandIn::FInspectedRow* Row = FindCharacterRow(Rows, Table.GetName());
 				if (Row == nullptr)
 				{
 					return;
 				}
+				const FName ShirtColumn(DemoContract::DemoShirtColumn);
+				if (!HasColumn(Row->Fields, ShirtColumn))
+				{
+					Apply(EDemoRule::MissingColumn);
+					Note(EResolutionTopic::Meshes, std::string("the row has no column ") + QuoteText(DemoContract::DemoShirtColumn) + " (authored names: " + ListColumns(Row->Fields) + ")");
+					return;
+				}
 				std::vector<FFoundMesh> Meshes;
-				Note(EResolutionTopic::Table, std::string("only the column ") + Quote(DemoContract::DemoShirtColumn) + ", first mesh");
-				GatherMeshes(Row->Fields, FName(*ToF(DemoContract::DemoShirtColumn)), Table.Object == nullptr, "", Meshes);
+				Note(EResolutionTopic::Table, std::string("only the column ") + QuoteText(DemoContract::DemoShirtColumn) + ", first mesh");
+				GatherMeshes(Row->Fields, ShirtColumn, Table.Object == nullptr, "", Meshes);
 				if (Meshes.empty())
 				{
 					Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn);
@@ -948,51 +694,26 @@ namespace PlayKit
 				{
 					Note(EResolutionTopic::Skipped, Meshes[Index].Mesh.GetName() + " (only the first shirt mesh counts)");
 				}
+				Apply(EDemoRule::UnderlayerFirstMesh);
 				AddAsset(Meshes[0].Mesh);
 
-				const FString MaterialName = ToF(DemoContract::ShirtMaterialPrefix) + FString::Printf(TEXT("%d"), static_cast<int32>(Variant));
+				const FString MaterialName = ToF(DemoContract::ShirtMaterialPrefix) + FString::Printf(TEXT("%d"), *Variant.Value);
 				const FString MaterialPath = ToF(DemoContract::ShirtMaterialsFolder) + TEXT("/") + MaterialName + TEXT(".") + MaterialName;
-				const FReference Material = FindPackAsset(MaterialPath, UMaterialInterface::StaticClass(), "shirt material", EResolutionTopic::Materials);
+				const FReference Material = FindPackAssetNoted(MaterialPath, UMaterialInterface::StaticClass(), "shirt material", EResolutionTopic::Materials);
+				Apply(Material.IsSet() ? EDemoRule::UnderlayerMaterial : EDemoRule::UnderlayerNoMaterial);
 				if (Material.IsSet())
 				{
 					AddAsset(Material);
 				}
 			}
 
-			/** The character's row, with the "_UE5" retry for the engine's mannequins. */
-			const StandIn::FInspectedRow* FindCharacterRow(const StandIn::FInspectedTable& Rows, const FString& Character, const std::string& TableName)
-			{
-				const size_t NotesBefore = Result.Account.size();
-				if (const StandIn::FInspectedRow* Row = FindRow(Rows, Character, TableName))
-				{
-					return Row;
-				}
-				bool bMannequin = false;
-				for (const char* Mannequin : DemoContract::MannequinNames)
-				{
-					bMannequin = bMannequin || SameText(Character, Mannequin);
-				}
-				if (!bMannequin)
-				{
-					const std::optional<FName> Retry = MakeDemoName(Character + ToF(DemoContract::MannequinRowSuffix));
-					for (const StandIn::FInspectedRow& Row : Rows.Rows)
-					{
-						if (Retry.has_value() && Row.Name == *Retry)
-						{
-							Note(EResolutionTopic::Row, "the row " + Quote(StandIn::ToUtf8(Row.Name)) + " is not tried: the \"" + DemoContract::MannequinRowSuffix + "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
-						}
-					}
-					return nullptr;
-				}
-				Result.Account.resize(NotesBefore);
-				Note(EResolutionTopic::Row, "no row " + Quote(ToStd(Character)) + ", so the mannequin's " + Quote(ToStd(Character) + DemoContract::MannequinRowSuffix) + " is tried");
-				return FindRow(Rows, Character + ToF(DemoContract::MannequinRowSuffix), TableName);
-			}
-
 			FResolution& Result;
 			std::string SelectionNote;
 			FString SlotText;
 			FString OptionText;
+			FString CharacterText;
+			/** Whether a text was read from a name property. */
+			bool bReadName = false;
 		};
 	}
 
@@ -1032,17 +753,19 @@ namespace PlayKit
 		}
 		else if (List != nullptr && Selected == nullptr)
 		{
-			std::string Items;
+			std::vector<std::string> Items;
 			for (const UObject* Item : List->GetListItems())
 			{
-				Items += (Items.empty() ? "" : ", ") + DescribeObject(Item);
+				Items.push_back(DescribeObject(Item));
 			}
-			Resolver.SetSelectionNote("nothing selected in " + ListName + " (its items: " + (Items.empty() ? "none" : Items) + ")");
+			Resolver.SetSelectionNote("nothing selected in " + ListName + " (its items: " + (Items.empty() ? std::string("none") : Player::JoinNames(Items)) + ")");
 		}
 		else if (List != nullptr)
 		{
+			// clang-format off
 			Resolver.SetSelectionNote(DescribeObject(Selected) + " selected in " + ListName
 				+ (List->GetNumItemsSelected() > 1 ? " (the first of " + std::to_string(List->GetNumItemsSelected()) + ")" : ""));
+			// clang-format on
 		}
 		Resolver.Resolve(Screen, Selected);
 		return Result;

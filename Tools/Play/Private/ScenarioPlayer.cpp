@@ -68,7 +68,10 @@ namespace PlayKit
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
 			Played.Text = WriteStepText(Step);
+			const bool bWasPlaying = State.IsPlaying();
+			const bool bWasLoaded = State.ModuleHost.IsLoaded();
 			RunAction(State, Step.Action);
+			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
 			if (std::holds_alternative<FExpectStep>(Step.Action))
 			{
@@ -214,6 +217,18 @@ namespace PlayKit
 		std::string Oldest = Pending.front();
 		Pending.erase(Pending.begin());
 		return Oldest;
+	}
+
+	const FRuleCounts* FSession::GetModelRuleCounts() const
+	{
+		const FModelOracle* Oracle = Impl->State.ModelOracle.get();
+		return Oracle != nullptr ? &Oracle->GetRuleCounts() : nullptr;
+	}
+
+	bool FSession::IsTickerExpectedByModel() const
+	{
+		const FModelOracle* Oracle = Impl->State.ModelOracle.get();
+		return Oracle != nullptr && Oracle->IsTickerExpected();
 	}
 
 	FPlayResult PlayScenario(const FScenario& Scenario, const FPlayOptions& Options)

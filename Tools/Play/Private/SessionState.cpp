@@ -199,10 +199,17 @@ namespace PlayKit::Player
 			{
 				CurrentCheck = Check;
 				KeepFailure(Text);
+				if (Group.Cause == Causes::NoPanel)
+				{
+					KeepAccount(AccountAfterGroup, false);
+				}
 			}
 		}
 		GroupedFailures.clear();
 		CurrentCheck = INDEX_NONE;
+		// The account of a group's "no panel" line follows the group's lines, and is kept with each of its keys.
+		Errors << AccountAfterGroup;
+		AccountAfterGroup.clear();
 	}
 
 	void FSessionState::ForgetResolvedCauses()

@@ -61,6 +61,9 @@ namespace PlayKit::Player
 		std::vector<std::string> ModelDisagreements;
 		/** The account last printed under a failed check, since the last advance of the ticker. */
 		std::string LastFailureAccount;
+		/** The panel shown before the advance being played, and how many advances the panel shown now has seen. */
+		TWeakPtr<SWidget> PanelBeforeAdvance;
+		int32 AdvancesSincePanelShown = 0;
 
 		/** Causes already reported -> the line where each was; see FailFor. */
 		std::map<std::string, int32> ReportedCauses;
@@ -84,6 +87,8 @@ namespace PlayKit::Player
 		};
 		std::vector<FGroupedFailure> GroupedFailures;
 		bool bGrouping = false;
+		/** An account that explains a grouped failure, printed after the group's lines. */
+		std::string AccountAfterGroup;
 
 		/**
 		 * Reports a failed expectation or a step that could not be carried out. A step, and each key of an
@@ -209,6 +214,9 @@ namespace PlayKit::Player
 
 	// The resolution model in the session (ModelCheck.cpp).
 
+	/** After each step: the oracle follows the session's events (starts, ends, shutdown, load). */
+	void FollowModelStep(FSessionState& State, const FStep& Step, bool bWasPlaying, bool bWasLoaded);
+
 	/** Right before the core ticker advances: the oracle notes what the module's tick will do. */
 	void BeginModelTick(FSessionState& State, float Seconds);
 
@@ -218,7 +226,11 @@ namespace PlayKit::Player
 	/** The account of the panel's screen and its selection, and how the panel stands to it; or why there is none. */
 	std::string ExplainState(FSessionState& State, const std::string& Indent);
 
-	/** Under a failed tiles, hint or empty_text check (failures rose above FailuresBefore): the account. */
+	/**
+	 * Under a failed check (failures rose above FailuresBefore): the account of the tiles for a panel that
+	 * shows something else; the account of the attachment for a failed attached, host, switcher or notice
+	 * check, or for one that found no panel.
+	 */
 	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
 
 	// Transcript.
@@ -237,6 +249,9 @@ namespace PlayKit::Player
 
 	/** A text in double quotes, with line breaks shown as \n. */
 	std::string QuoteText(const std::string& Text);
+
+	/** A line of a state or an account: Indent, the label padded to the labels' width, the text, a line break. */
+	std::string MakeLabelLine(const std::string& Indent, const std::string& Label, const std::string& Text);
 
 	/** "[A, B]". */
 	std::string JoinNames(const std::vector<std::string>& Names);

@@ -13,6 +13,7 @@
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace PlayKit::Player
@@ -61,6 +62,15 @@ namespace PlayKit::Player
 			}
 		}
 		return Result + "\"";
+	}
+
+	std::string MakeLabelLine(const std::string& Indent, const std::string& Label, const std::string& Text)
+	{
+		// Labels line up in a column one wider than the longest ("empty text").
+		const size_t LabelWidth = 11;
+		std::string Padded = Label;
+		Padded.resize(std::max(LabelWidth, Padded.size() + 1), ' ');
+		return Indent + Padded + Text + "\n";
 	}
 
 	std::string JoinNames(const std::vector<std::string>& Names)
@@ -130,40 +140,38 @@ namespace PlayKit::Player
 		 * What the panel inspects, as the demo's screen says it: the catalogue item the poll takes, the doll slot
 		 * with its equipped value, and the character the demo shows.
 		 */
-		void DescribeInspected(std::ostringstream& Text, const char* Indent, const StandIn::FUserWidgetInstance& Instance)
+		void DescribeInspected(std::ostringstream& Text, const std::string& Indent, const StandIn::FUserWidgetInstance& Instance)
 		{
 			UUserWidget* Screen = Instance.Get();
 			UObject* Selected = GetCatalogueSelection(Screen);
-			Text << Indent << "item       " << (Selected != nullptr ? ToStd(Selected->GetName()) : "none") << "\n";
+			Text << MakeLabelLine(Indent, "item", Selected != nullptr ? ToStd(Selected->GetName()) : "none");
 			if (Screen == nullptr)
 			{
 				return;
 			}
 			std::string Slot;
 			ReadTextProperty(Screen, DemoContract::SelectedDollSlot, Slot);
-			Text << Indent << "doll slot  ";
-			if (Slot.empty())
-			{
-				Text << "none\n";
-			}
-			else
+			std::string DollSlot = "none";
+			if (!Slot.empty())
 			{
 				const std::string Property = DemoContract::EquippedPrefix + Slot;
 				std::string Equipped;
-				Text << Slot << " = " << (ReadTextProperty(Screen, Property.c_str(), Equipped) ? QuoteText(Equipped) : "no property " + Property) << "\n";
+				DollSlot = Slot + " = " + (ReadTextProperty(Screen, Property.c_str(), Equipped) ? QuoteText(Equipped) : "no property " + Property);
 			}
-			Text << Indent << "character  " << QuoteText(ResolveSelection(Screen, Selected).Character) << "\n";
+			Text << MakeLabelLine(Indent, "doll slot", DollSlot);
+			Text << MakeLabelLine(Indent, "character", QuoteText(ResolveSelection(Screen, Selected).Character));
 		}
 	}
 
 	std::string DescribeState(const FSessionState& State)
 	{
 		std::ostringstream Text;
-		const char* Indent = "          ";
-		Text << Indent << "session    " << (State.IsPlaying() ? (State.IsSimulating() ? "simulating" : "playing") : "none")
-			 << ", module " << (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded")
-			 << ", ticker " << Words::OnOff.Of(State.IsTickerOn()) << "\n";
-		Text << Indent << "attached   " << State.DescribeAttached() << "\n";
+		const std::string Indent(10, ' ');
+		// clang-format off
+		Text << MakeLabelLine(Indent, "session", std::string(State.IsPlaying() ? (State.IsSimulating() ? "simulating" : "playing") : "none")
+			+ ", module " + (State.ModuleHost.IsLoaded() ? "loaded" : "not loaded") + ", ticker " + std::string(Words::OnOff.Of(State.IsTickerOn())));
+		// clang-format on
+		Text << MakeLabelLine(Indent, "attached", State.DescribeAttached());
 		const TSharedPtr<SWidget> Pinned = State.Panel.Pin();
 		if (Pinned.IsValid())
 		{
@@ -174,25 +182,29 @@ namespace PlayKit::Player
 				{
 					DescribeInspected(Text, Indent, *Instance);
 				}
-				Text << Indent << "notice     " << Words::Shown.Of(View.IsNoticeShown()) << "\n";
-				Text << Indent << "hint       " << Words::Shown.Of(View.IsHintShown()) << "\n";
-				Text << Indent << "empty text " << QuoteText(View.GetEmptyText()) << "\n";
-				Text << Indent << "tiles      " << JoinNames(View.GetTileNames()) << ", selected " << DescribeSelection(View.GetSelectedTiles())
-					 << ", " << CountOf(View.GetRowCount(), "row", "rows") << "\n";
+				Text << MakeLabelLine(Indent, "notice", std::string(Words::Shown.Of(View.IsNoticeShown())));
+				Text << MakeLabelLine(Indent, "hint", std::string(Words::Shown.Of(View.IsHintShown())));
+				Text << MakeLabelLine(Indent, "empty text", QuoteText(View.GetEmptyText()));
+				// clang-format off
+				Text << MakeLabelLine(Indent, "tiles", JoinNames(View.GetTileNames()) + ", selected " + DescribeSelection(View.GetSelectedTiles()) + ", "
+					+ CountOf(View.GetRowCount(), "row", "rows"));
+				// clang-format on
 			}
 		}
 		else
 		{
-			Text << Indent << "panel      none\n";
+			Text << MakeLabelLine(Indent, "panel", "none");
 		}
 		std::vector<std::string> Opened;
 		for (const StandIn::FOpenEditorRequest& Request : StandIn::GetOpenEditorRequests())
 		{
 			Opened.push_back(ToStd(Request.AssetName));
 		}
-		Text << Indent << "opened     " << JoinNames(Opened) << "\n";
-		Text << Indent << "counters   loads " << StandIn::GetLoadCount() << ", live panels " << StandIn::GetLiveWidgetCount(FPanelView::GetPanelType())
-			 << ", live thumbnails " << StandIn::GetLiveThumbnailCount() << "\n";
+		Text << MakeLabelLine(Indent, "opened", JoinNames(Opened));
+		// clang-format off
+		Text << MakeLabelLine(Indent, "counters", "loads " + std::to_string(StandIn::GetLoadCount()) + ", live panels "
+			+ std::to_string(StandIn::GetLiveWidgetCount(FPanelView::GetPanelType())) + ", live thumbnails " + std::to_string(StandIn::GetLiveThumbnailCount()));
+		// clang-format on
 		return Text.str();
 	}
 }

@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/DemoRules.h"
+#include "PlayKit/PanelModel.h"
 #include "PlayKit/ResolutionModel.h"
 
 #include "CoreMinimal.h"
@@ -9,12 +11,18 @@
 #include <string>
 
 class SWidget;
+class UListView;
+class UNativeWidgetHost;
+class UUserWidget;
+class UWidgetSwitcher;
 
 /**
- * The resolution model as an oracle: it follows the inspector panel from tick to tick as the rules say the
- * panel works (a new panel shows the hint alone; each poll rebuilds only when the slot, the option or the
- * character changed, letter case ignored, since the last rebuild; a panel whose screen is gone keeps what it
- * shows) and says, after each advance of the core ticker, what the panel must show.
+ * The model as an oracle: it follows the module from event to event and tick to tick as the rules say it
+ * works (the ticker from play's start to its end, the panel attached to the first screen that qualifies,
+ * the switcher and the host set as it attaches and detaches, a new panel that shows the hint alone, each
+ * poll setting the notice and rebuilding only when the slot, the option or the character changed, letter
+ * case ignored, a panel whose screen is gone keeping what it shows) and says, after each advance of the
+ * core ticker, what must be shown.
  */
 namespace PlayKit
 {
@@ -27,63 +35,138 @@ namespace PlayKit
 		FPanelState Look;
 	};
 
-	/** What a panel shows from its making until its first rebuild: the hint, no tiles, no empty-state text. */
+	/** What a panel shows from its making until its first poll: the hint, no tiles, no empty-state text, no notice. */
 	FPanelMemory MakeNewPanelMemory();
 
 	/**
 	 * One poll of the panel with the resolution of the moment: when the slot, the option or the character
 	 * differs from the memory's (letter case ignored), the memory takes them and the resolution's look.
-	 * Returns whether the panel rebuilds. A resolution without a screen changes nothing.
+	 * Returns the decision: whether the panel rebuilds, and the rule.
 	 */
-	bool ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution);
+	TDecision<bool> ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution);
 
 	/**
 	 * How what the panel shows differs from what it must show: "expected PARTS, found PARTS", naming only
-	 * the parts that differ (tiles, hint, empty text); empty when they agree.
+	 * the parts that differ (tiles, hint, empty text, notice); empty when they agree.
 	 */
 	std::string DescribeDisagreement(const FPanelState& Expected, const FPanelState& Found);
 
 	/** What the panel shows, read through its widgets; false when the widget is not an inspector panel. */
 	bool ReadPanelState(const TSharedPtr<SWidget>& Panel, FPanelState& OutState);
 
-	/** A panel that does not show what the rules give. */
+	/** A panel, host, switcher or ticker that is not as the rules give it. */
 	struct FModelDisagreement
 	{
 		/** "expected ..., found ...". */
 		std::string Summary;
-		/** Why the oracle expects what it does: the resolution's account and the panel's memory, one line per topic. */
+		/** Why the oracle expects what it does: the accounts and the model's reason, one line per topic. */
 		std::string Account;
 	};
 
+	/** The session's events that concern the module. */
+	enum class ESessionEvent : uint8_t
+	{
+		StartPlay,
+		StartSimulation,
+		End,
+		Shutdown,
+		Load,
+	};
+
 	/**
-	 * Follows the panel over a session. Call BeforeAdvance right before the core ticker advances and
-	 * AfterAdvance right after the advance and its Slate frame; the oracle reads everything else from the
-	 * editor's and the demo's live state, and changes nothing.
+	 * Follows the module over a session, from the session's beginning (the module loaded, no ticker). Call
+	 * OnSessionEvent after each event, BeforeAdvance right before the core ticker advances and AfterAdvance
+	 * right after the advance and its Slate frame; the oracle reads everything else from the editor's and
+	 * the demo's live state, and changes nothing.
 	 */
 	class FModelOracle
 	{
 	public:
-		/** Notes whether the module's tick runs in this advance and, when it polls the panel, what the rules give. */
+		/**
+		 * Follows an event the module sees; Indent starts every line of the account. The ticker registered
+		 * after it that the rules do not give is a disagreement.
+		 */
+		std::optional<FModelDisagreement> OnSessionEvent(ESessionEvent Event, const std::string& Indent);
+
+		/** Decides what the module's tick does in this advance, from the facts of the moment. */
 		void BeforeAdvance(float Seconds);
 
 		/**
-		 * Compares the panel shown now (if any host shows one) with what the rules give; Indent starts every
-		 * line of the account. None when they agree or no panel is shown.
+		 * Compares the ticker, the hosts, the switcher and the panel with what the rules give; Indent starts
+		 * every line of the account. None when they agree.
 		 */
 		std::optional<FModelDisagreement> AfterAdvance(const std::string& Indent);
 
+		/** How often each rule decided, over the session. */
+		const FRuleCounts& GetRuleCounts() const
+		{
+			return Counts;
+		}
+
+		/** Whether the rules give the module a registered ticker now: loaded, and play (not a simulation) started and not ended. */
+		bool IsTickerExpected() const
+		{
+			return bModuleLoaded && bTicker;
+		}
+
+		/** Whether the module's tick has polled the panel since it attached it: it follows the selection from then on. */
+		bool HasPolledPanel() const
+		{
+			return bPolledSinceAttach;
+		}
+
 	private:
-		/** The panel followed, and its memory. */
+		enum class EAction : uint8_t
+		{
+			None,
+			Poll,
+			Attach,
+		};
+
+		void Count(EDemoRule Rule);
+		void Detach();
+		void ApplySessionEvent(ESessionEvent Event);
+		/** What the module's tick does, decided before the advance: poll the attached panel, or detach and attach anew. */
+		void PlanPoll();
+		void PlanDetach();
+		void PlanAttach();
+		/** The poll made in the advance: the notice, and the rebuild when the item changed. */
+		void FollowPoll();
+		/** Notes a switcher that is the host's parent without being the inspector's: the module must leave it alone. */
+		void NoteOtherSwitcher(const FScreenFacts& HostFacts);
+		/** The parts of the disagreement about the ticker, the hosts and the switcher after an advance that did Done. */
+		std::string CheckAttachment(EAction Done);
+		/** The account of a disagreement about the attachment. */
+		std::string DescribeAttachmentAccount(const std::string& Indent) const;
+
+		bool bModuleLoaded = true;
+		bool bTicker = false;
+		bool bPlaying = false;
+		bool bSimulating = false;
+
+		/** The attachment as the module holds it. */
+		TWeakObjectPtr<UNativeWidgetHost> Host;
+		TWeakObjectPtr<UListView> List;
+		TWeakObjectPtr<UUserWidget> Screen;
 		TWeakPtr<SWidget> Panel;
 		FPanelMemory Memory;
-		/** False for a panel that was shown before the oracle followed it: its memory is not known. */
-		bool bKnown = false;
-		/** The panel shown when the advance began. */
-		TWeakPtr<SWidget> ShownBefore;
-		/** Set by BeforeAdvance: the module polls the followed panel in this advance, with this resolution. */
-		bool bPolls = false;
+		bool bPolledSinceAttach = false;
+
+		/** Set by BeforeAdvance for the advance to come. */
+		EAction Action = EAction::None;
 		FResolution Polled;
+		std::optional<bool> PolledNotice;
+		FSessionFacts Facts;
+		std::optional<size_t> Chosen;
+		/** A host the module detaches from in this advance, with the switcher child it then shows (none: the host collapses). */
+		TWeakObjectPtr<UNativeWidgetHost> DetachedHost;
+		TWeakObjectPtr<UWidgetSwitcher> DetachedSwitcher;
+		/** A switcher that is the host's parent but not the inspector's switcher, and the child it showed: the module leaves it alone. */
+		TWeakObjectPtr<UWidgetSwitcher> OtherSwitcher;
+		int32 OtherSwitcherChild = 0;
 		/** Why the panel shows what it must, for the account. */
 		std::string Reason;
+
+		FRuleCounts Counts;
 	};
 }

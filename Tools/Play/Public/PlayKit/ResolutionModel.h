@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/DemoRules.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +74,8 @@ namespace PlayKit
 		std::string EmptyText;
 		/** Every decision, in the order it was taken. */
 		std::vector<FResolutionNote> Account;
+		/** The rules that decided, in the order they were applied. */
+		std::vector<EDemoRule> Rules;
 
 		/** The names of Assets, in order. */
 		std::vector<std::string> GetAssetNames() const;
@@ -95,6 +99,8 @@ namespace PlayKit
 		std::vector<std::string> Tiles;
 		bool bHintShown = false;
 		std::string EmptyText;
+		/** Set by polls, not by rebuilds: PanelAgrees leaves it out. */
+		bool bNoticeShown = false;
 	};
 
 	/** Whether the panel shows what the resolution gives (tiles in order, hint, empty-state text). */
@@ -114,8 +120,9 @@ namespace PlayKit
 
 	/**
 	 * One line (with Indent and a label) on how the panel stands to the resolution: no panel (Panel null),
-	 * the same, or what differs and why it can (the panel rebuilds on a tick, and only when the slot, the
-	 * option or the character changed since its last rebuild).
+	 * the same, or what differs and why it can: a panel attached by the latest advance shows the hint until
+	 * it first polls, on the next tick (bPolled false); a polled panel rebuilds only when the slot, the
+	 * option or the character changed since its last rebuild.
 	 */
-	std::string DescribePanelComparison(const FResolution& Resolution, const FPanelState* Panel, const std::string& Indent);
+	std::string DescribePanelComparison(const FResolution& Resolution, const FPanelState* Panel, bool bPolled, const std::string& Indent);
 }

@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "PlayKit/DemoRules.h"
 #include "PlayKit/Scenario.h"
 
 #include "CoreMinimal.h"
@@ -143,6 +144,12 @@ namespace PlayKit
 		 * expected and found, then the account), or none. Each is also a failure of the result.
 		 */
 		std::optional<std::string> TakeModelDisagreement();
+
+		/** With bCheckModel: how often each rule of the model decided so far; null without the model. */
+		const FRuleCounts* GetModelRuleCounts() const;
+
+		/** With bCheckModel: whether the model's rules give the module a registered ticker now; false without the model. */
+		bool IsTickerExpectedByModel() const;
 
 	private:
 		class FImpl;
