@@ -1,3 +1,14 @@
+# What the tests that play scenario texts share: the small demo, the step samples and the helper that plays a text.
+add_library(PlayKitTestSupport STATIC
+	PlayKit/ScenarioTestSupport.cpp
+	PlayKit/ScenarioTestSupport.h
+)
+target_link_libraries(PlayKitTestSupport PUBLIC PlayKit GTest::gtest)
+target_include_directories(PlayKitTestSupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(PlayKitTestSupport PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
+add_dependencies(PlayKitTestSupport TarnelDemoEditor)
+tarnel_warnings(PlayKitTestSupport)
+
 # PlayKit: the scenario reader (model, parser, checks), the player's own steps, the model of the resolution
 # rules, and large scenarios played in full.
 tarnel_test(PlayKitTests
@@ -9,11 +20,9 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioPlayerTest.cpp
 	PlayKit/ScenarioReaderTest.cpp
 	PlayKit/ScenarioRobustnessTest.cpp
-	PlayKit/ScenarioTestSupport.cpp
-	PlayKit/ScenarioTestSupport.h
 	PlayKit/ScenarioWriterTest.cpp
 )
-target_link_libraries(PlayKitTests PRIVATE PlayKit)
+target_link_libraries(PlayKitTests PRIVATE PlayKit PlayKitTestSupport)
 # The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)
