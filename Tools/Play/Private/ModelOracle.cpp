@@ -341,7 +341,7 @@ namespace PlayKit
 		{
 			if (Host->GetVisibility() != ESlateVisibility::Visible)
 			{
-				AddPart(Wanted, Shown, "host visibility", "Visible", DescribeVisibility(Host->GetVisibility()));
+				AddPart(Wanted, Shown, "host visibility", std::string(Words::Visibility.Of(EWidgetVisibility::Visible)), DescribeVisibility(Host->GetVisibility()));
 			}
 			const TDecision<std::optional<int32>> Child = DecideSwitcherChild(ReadHostFacts(Host.Get()));
 			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Host->GetParent());
@@ -360,7 +360,7 @@ namespace PlayKit
 			}
 			if (!DetachedSwitcher.IsValid() && Old->GetVisibility() != ESlateVisibility::Collapsed)
 			{
-				AddPart(Wanted, Shown, "host visibility after detaching", "Collapsed", DescribeVisibility(Old->GetVisibility()));
+				AddPart(Wanted, Shown, "host visibility after detaching", std::string(Words::Visibility.Of(EWidgetVisibility::Collapsed)), DescribeVisibility(Old->GetVisibility()));
 			}
 		}
 		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
