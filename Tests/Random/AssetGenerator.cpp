@@ -103,7 +103,7 @@ namespace RandomSessions::DemoGeneration
 			std::set<std::string> Seen;
 			for (const std::string& Name : Names)
 			{
-				if (Seen.insert(Fold(Name)).second)
+				if (Seen.insert(Lower(Name)).second)
 				{
 					PlayKit::FRowDef Row;
 					Row.Name = Name;

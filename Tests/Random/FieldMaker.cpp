@@ -90,13 +90,13 @@ namespace RandomSessions::DemoGeneration
 		std::set<std::string> Taken;
 		for (const FPropertyDef& Existing : Own)
 		{
-			Taken.insert(Fold(Existing.Name));
+			Taken.insert(Lower(Existing.Name));
 		}
 		for (const FPropertyDef* Existing : Inherited)
 		{
-			Taken.insert(Fold(Existing->Name));
+			Taken.insert(Lower(Existing->Name));
 		}
-		if (!Taken.contains(Fold(Property.Name)))
+		if (!Taken.contains(Lower(Property.Name)))
 		{
 			Own.push_back(std::move(Property));
 		}

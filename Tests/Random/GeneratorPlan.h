@@ -35,6 +35,7 @@ namespace RandomSessions
 		using PlayKit::FValue;
 		using PlayKit::FWidgetDef;
 
+		/** ASCII letters lowered, as names compare: the key under which a name counts as taken. */
 		inline std::string Lower(std::string Text)
 		{
 			for (char& Character : Text)
@@ -107,19 +108,6 @@ namespace RandomSessions
 		/** The longest text a name can hold. */
 		inline constexpr size_t MaxNameLength = 1023;
 
-		inline std::string Fold(const std::string& Text)
-		{
-			std::string Result = Text;
-			for (char& Character : Result)
-			{
-				if (Character >= 'A' && Character <= 'Z')
-				{
-					Character = static_cast<char>(Character - 'A' + 'a');
-				}
-			}
-			return Result;
-		}
-
 		/** A property of a kind, with the class the reader gives it when the file names none. */
 		inline FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")
 		{
@@ -159,7 +147,7 @@ namespace RandomSessions
 		{
 			for (const FPropertyDef* Property : Properties)
 			{
-				if (Fold(Property->Name) == Fold(Name))
+				if (Lower(Property->Name) == Lower(Name))
 				{
 					return Property;
 				}

@@ -32,12 +32,12 @@ namespace RandomSessions::DemoGeneration
 			if (Plan.Random.Chance(60))
 			{
 				Picker.Options = {DemoContract::MannequinNames[0], DemoContract::MannequinNames[1]};
-				Seen = {Fold(DemoContract::MannequinNames[0]), Fold(DemoContract::MannequinNames[1])};
+				Seen = {Lower(DemoContract::MannequinNames[0]), Lower(DemoContract::MannequinNames[1])};
 			}
 			for (int32_t Option = Plan.Random.Between(0, 3); Option > 0; --Option)
 			{
 				const std::string Name = Plan.Random.Pick(CharacterTexts);
-				if (!Name.empty() && Seen.insert(Fold(Name)).second)
+				if (!Name.empty() && Seen.insert(Lower(Name)).second)
 				{
 					Picker.Options.push_back(Name);
 				}
