@@ -284,4 +284,30 @@ namespace PlayKit
 		}
 		return {false, EDemoRule::Count};
 	}
+
+	TDecision<bool> DecideHeldMesh(const bool bNamesSomething, const bool bReaches, const bool bSkeletalMesh, const bool bListed)
+	{
+		if (!bReaches)
+		{
+			return {false, bNamesSomething ? EDemoRule::SkipNotLoadable : EDemoRule::SkipNull};
+		}
+		if (!bSkeletalMesh)
+		{
+			return {false, EDemoRule::SkipNotAMesh};
+		}
+		if (bListed)
+		{
+			return {false, EDemoRule::SkipDuplicate};
+		}
+		return {true, EDemoRule::MeshCounts};
+	}
+
+	TDecision<bool> DecideMaterialSlot(const bool bHasMaterial, const bool bListed)
+	{
+		if (!bHasMaterial)
+		{
+			return {false, EDemoRule::Count};
+		}
+		return bListed ? TDecision<bool>{false, EDemoRule::SkipDuplicate} : TDecision<bool>{true, EDemoRule::MaterialCounts};
+	}
 }

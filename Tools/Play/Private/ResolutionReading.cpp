@@ -162,6 +162,104 @@ namespace PlayKit::Reading
 		return nullptr;
 	}
 
+	namespace
+	{
+		/** Finds the property a read by name reaches; fills Read's outcome when there is none. */
+		const FInspectedValue* FindForRead(
+			const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind Kind, const EPropertyKind AlsoKind, FPropertyRead& Read)
+		{
+			const FInspectedValue* Other = nullptr;
+			const FInspectedValue* Found = FindProperty(Values, Name, ReadAs, Kind, &Other);
+			if (Found == nullptr && AlsoKind != Kind)
+			{
+				Found = FindProperty(Values, Name, ReadAs, AlsoKind, &Other);
+			}
+			if (Found == nullptr)
+			{
+				Read.Outcome = Other != nullptr ? EReadOutcome::OtherKind : EReadOutcome::Missing;
+				Read.OtherKind = Other != nullptr ? DescribeKind(Other->Property) : "";
+			}
+			return Found;
+		}
+
+		/** The name a read looks for; none (and the outcome set) when there is no object or the name cannot be one. */
+		std::optional<FName> StartRead(UObject* Object, const FString& PropertyName, FPropertyRead& Read)
+		{
+			Read.Label = Where(ToStd(PropertyName), Object);
+			if (Object == nullptr)
+			{
+				Read.Outcome = EReadOutcome::NoObject;
+				return std::nullopt;
+			}
+			const std::optional<FName> Name = MakeDemoName(PropertyName);
+			if (!Name.has_value())
+			{
+				Read.Outcome = EReadOutcome::NameTooLong;
+				Read.NameLength = PropertyName.Len();
+			}
+			return Name;
+		}
+	}
+
+	FTextRead ReadText(UObject* Object, const FString& PropertyName)
+	{
+		FTextRead Read;
+		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
+		if (!Name.has_value())
+		{
+			return Read;
+		}
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Text, EPropertyKind::String, EPropertyKind::Name, Read);
+		if (Found == nullptr)
+		{
+			return Read;
+		}
+		if (Found->Property.Kind == EPropertyKind::Name && FName(*Found->Text).IsNone())
+		{
+			Read.Outcome = EReadOutcome::NoneName;
+			return Read;
+		}
+		Read.Outcome = EReadOutcome::Read;
+		Read.Text = Found->Text;
+		Read.bFromName = Found->Property.Kind == EPropertyKind::Name;
+		return Read;
+	}
+
+	FObjectRead ReadObject(UObject* Object, const FString& PropertyName)
+	{
+		FObjectRead Read;
+		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
+		if (!Name.has_value())
+		{
+			return Read;
+		}
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Object, EPropertyKind::Object, EPropertyKind::Object, Read);
+		if (Found == nullptr)
+		{
+			return Read;
+		}
+		Read.Outcome = EReadOutcome::Read;
+		Read.Object = Found->Object;
+		Read.Path = Found->Object == nullptr ? Found->Path : FString();
+		Read.Kind = DescribeKind(Found->Property);
+		return Read;
+	}
+
+	FSwitchRead ReadSwitch(UObject* Object, const char* PropertyName)
+	{
+		FSwitchRead Read;
+		Read.Label = Where(PropertyName, Object);
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		if (const FInspectedValue* Found = FindForRead(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, EPropertyKind::Bool, Read))
+		{
+			Read.Outcome = EReadOutcome::Read;
+			Read.Value = Found->bBool;
+		}
+		return Read;
+	}
+
 	UObject* PeekObject(UObject* Object, const char* PropertyName)
 	{
 		const std::optional<FName> Name = MakeDemoName(StandIn::FromUtf8(PropertyName));
@@ -287,6 +385,40 @@ namespace PlayKit::Reading
 			Names += ", ...";
 		}
 		return Names.empty() ? std::string("none") : Names;
+	}
+
+	FRowLookup LookUpRow(const StandIn::FInspectedTable& Table, const FString& RowText, const std::string& TableLabel, const StandIn::FInspectedRow*& OutRow)
+	{
+		FRowLookup Lookup;
+		Lookup.TableLabel = TableLabel;
+		Lookup.Text = RowText;
+		Lookup.bNoRowStructure = Table.RowStruct == nullptr;
+		OutRow = FindInspectedRow(Table, RowText);
+		if (OutRow != nullptr)
+		{
+			Lookup.Found = StandIn::ToUtf8(OutRow->Name);
+		}
+		else if (!Lookup.bNoRowStructure)
+		{
+			Lookup.bTextTooLong = !MakeDemoName(RowText).has_value();
+			Lookup.Rows = ListRows(Table);
+		}
+		return Lookup;
+	}
+
+	FPackAssetRead ReadPackAsset(const FString& Path, const UClass* Class, const std::string& What)
+	{
+		FPackAssetRead Read;
+		Read.What = What;
+		Read.Path = ToStd(Path);
+		Read.Reference = FindPackAsset(Path);
+		if (Read.Reference.IsSet() && !IsClassChildOf(Read.Reference.GetClass(), Class))
+		{
+			Read.FoundClass = ToStd(Read.Reference.GetClass()->GetName());
+			Read.WantedClass = ToStd(Class->GetName());
+			Read.Reference = FReference();
+		}
+		return Read;
 	}
 
 	/** The material slots of a mesh, in memory or as its definition on disk says. */

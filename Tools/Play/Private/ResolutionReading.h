@@ -66,6 +66,65 @@ namespace PlayKit::Reading
 	const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, EReadAs ReadAs, EPropertyKind TextKind,
 		const FInspectedValue** OutOther);
 
+	/** How a property read by name turned out. */
+	enum class EReadOutcome : uint8
+	{
+		/** There was no object to read from. */
+		NoObject,
+		/** The property's name is too long to be a name, so nothing matches it. */
+		NameTooLong,
+		/** The object has no property of that name. */
+		Missing,
+		/** Only a property of another kind has that name. */
+		OtherKind,
+		/** A name property holding None, which reads as "". */
+		NoneName,
+		Read,
+	};
+
+	/** A property of an object read by name, as the module reads it, with what it found there. */
+	struct FPropertyRead
+	{
+		/** "Slot of entry0". */
+		std::string Label;
+		EReadOutcome Outcome = EReadOutcome::Missing;
+		/** The length of a property name too long to be a name. */
+		int32 NameLength = 0;
+		/** What a property of that name but of another kind is declared as. */
+		std::string OtherKind;
+	};
+
+	/** A text property: a string, else a name. */
+	struct FTextRead : FPropertyRead
+	{
+		/** What the module reads: "" unless the outcome is Read. */
+		FString Text;
+		/** Whether the text came from a name property. */
+		bool bFromName = false;
+	};
+
+	FTextRead ReadText(UObject* Object, const FString& PropertyName);
+
+	/** An object property: what it holds in memory; a read never loads. */
+	struct FObjectRead : FPropertyRead
+	{
+		UObject* Object = nullptr;
+		/** For a reference to an object not in memory: its path and what the property is declared as. */
+		FString Path;
+		std::string Kind;
+	};
+
+	FObjectRead ReadObject(UObject* Object, const FString& PropertyName);
+
+	/** A bool property of a fixed name. */
+	struct FSwitchRead : FPropertyRead
+	{
+		/** None when the object has no bool of that name. */
+		std::optional<bool> Value;
+	};
+
+	FSwitchRead ReadSwitch(UObject* Object, const char* PropertyName);
+
 	/** What an object property holds in memory, without a word for the account; null when there is none. */
 	UObject* PeekObject(UObject* Object, const char* PropertyName);
 
@@ -111,6 +170,38 @@ namespace PlayKit::Reading
 
 	/** The first row names of a table, joined, "..." after the first few; "none" for none. */
 	std::string ListRows(const StandIn::FInspectedTable& Table);
+
+	/** A row looked up by a text (letter case ignored) in a table, and what the table has when the row is not there. */
+	struct FRowLookup
+	{
+		/** The table as the account names it. */
+		std::string TableLabel;
+		FString Text;
+		bool bNoRowStructure = false;
+		/** The name of the row found; none when there is no such row. */
+		std::optional<std::string> Found;
+		/** When there is no such row: whether the text is too long to be a row name, and the table's rows. */
+		bool bTextTooLong = false;
+		std::string Rows;
+	};
+
+	/** Looks a row up; OutRow is the row found (in Table), or null. */
+	FRowLookup LookUpRow(const StandIn::FInspectedTable& Table, const FString& RowText, const std::string& TableLabel, const StandIn::FInspectedRow*& OutRow);
+
+	/** A pack asset looked up by its fixed path, wanted as an object of a class. */
+	struct FPackAssetRead
+	{
+		/** "character table", "shirt material". */
+		std::string What;
+		std::string Path;
+		/** What is there: unset when there is nothing, or nothing of the wanted class. */
+		FReference Reference;
+		/** The class of what is there when it is not the wanted one, and the wanted one. */
+		std::string FoundClass;
+		std::string WantedClass;
+	};
+
+	FPackAssetRead ReadPackAsset(const FString& Path, const UClass* Class, const std::string& What);
 
 	/** The material slots of a mesh, in memory or as its definition on disk says; unset for a slot without a material. */
 	std::vector<FReference> GetMaterials(const FReference& Mesh);
