@@ -151,12 +151,12 @@ namespace PlayKit
 	TDecision<bool> DecideMeshField(StandIn::EPropertyKind Kind, bool bDeclaredMesh);
 
 	/**
-	 * What a field read for a mesh gives: a mesh, unless it is null, names something that does not load,
-	 * holds something that is not a skeletal mesh, or holds a mesh already listed.
+	 * What counts in a row: what a property read for a mesh gives. A mesh, unless the value is null, names an
+	 * asset that does not load, holds something that is not a skeletal mesh, or holds a mesh already listed.
 	 */
 	TDecision<bool> DecideHeldMesh(bool bNamesSomething, bool bReaches, bool bSkeletalMesh, bool bListed);
 
-	/** Whether a mesh's material slot adds a tile: not when it is empty or its material is already listed (Count: empty). */
+	/** What counts in a row, the materials: whether a mesh's material slot adds a tile (Count: an empty slot). */
 	TDecision<bool> DecideMaterialSlot(bool bHasMaterial, bool bListed);
 
 	/** How often each rule decided. */
