@@ -147,11 +147,6 @@ namespace PlayKit
 
 	namespace
 	{
-		bool SameText(const FString& Text, const char* Fixed)
-		{
-			return Text.Equals(StandIn::FromUtf8(Fixed), ESearchCase::IgnoreCase);
-		}
-
 		/** The leading integer of a text as the C runtime reads it, saturated to a range that covers 1 to 4. */
 		int64 ReadLeadingInteger(const FString& Text)
 		{
@@ -185,6 +180,23 @@ namespace PlayKit
 		const FSlotAndOption Item{Equipped.Left(Bar), Equipped.RightChop(Bar + 1)};
 		const bool bMoreBars = Item.Option.Find(TEXT("|"), ESearchCase::CaseSensitive) != INDEX_NONE;
 		return {Item, bMoreBars ? EDemoRule::DollSlotTwoBars : EDemoRule::DollSlotOneBar};
+	}
+
+	bool SameText(const FString& Text, const char* Fixed)
+	{
+		return Text.Equals(StandIn::FromUtf8(Fixed), ESearchCase::IgnoreCase);
+	}
+
+	bool IsMannequin(const FString& Character)
+	{
+		for (const char* Mannequin : DemoContract::MannequinNames)
+		{
+			if (SameText(Character, Mannequin))
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	bool IsAccessorySlot(const FString& Slot)
@@ -251,13 +263,10 @@ namespace PlayKit
 		{
 			return {Character, EDemoRule::UnderlayerOwnRow};
 		}
-		for (const char* Mannequin : DemoContract::MannequinNames)
+		const FString Retry = Character + StandIn::FromUtf8(DemoContract::MannequinRowSuffix);
+		if (IsMannequin(Character) && HasRow(Retry))
 		{
-			const FString Retry = Character + StandIn::FromUtf8(DemoContract::MannequinRowSuffix);
-			if (SameText(Character, Mannequin) && HasRow(Retry))
-			{
-				return {Retry, EDemoRule::UnderlayerMannequinRetryRow};
-			}
+			return {Retry, EDemoRule::UnderlayerMannequinRetryRow};
 		}
 		return {std::nullopt, EDemoRule::UnderlayerNoRow};
 	}

@@ -57,9 +57,9 @@ namespace PlayKit::Player
 			}
 		}
 
-		std::string ExplainAttachment(FSessionState& State, const std::string& Indent)
+		std::string ExplainAttachment(FSessionState& State, const FSessionFacts& Facts, const std::string& Indent)
 		{
-			return DescribeAttachment(ReadSessionFacts(), State.IsPlaying(), State.IsSimulating(), State.ModuleHost.IsLoaded(), State.IsTickerOn(), Indent);
+			return DescribeAttachment(Facts, State.IsPlaying(), State.IsSimulating(), State.ModuleHost.IsLoaded(), State.IsTickerOn(), Indent);
 		}
 	}
 
@@ -130,7 +130,7 @@ namespace PlayKit::Player
 		{
 			// Why nothing is attached; and what the screen that would take the panel gives.
 			const FSessionFacts Facts = ReadSessionFacts();
-			std::string Account = ExplainAttachment(State, Indent);
+			std::string Account = ExplainAttachment(State, Facts, Indent);
 			const std::optional<size_t> Chosen = DecideAttachedScreen(Facts.Screens).Value;
 			if (Chosen.has_value())
 			{
@@ -167,7 +167,7 @@ namespace PlayKit::Player
 		const bool bNoPanelHere = !bPanel && Reported != State.ReportedCauses.end() && Reported->second == State.CurrentLine;
 		if (bAttachment || bNoPanelHere)
 		{
-			const std::string Account = ExplainAttachment(State, FailureIndent);
+			const std::string Account = ExplainAttachment(State, ReadSessionFacts(), FailureIndent);
 			if (!bPanel && State.bGrouping && Account != State.LastFailureAccount)
 			{
 				// The "no panel" line of a group is printed when the expect step ends: the account follows it.

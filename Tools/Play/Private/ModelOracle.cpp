@@ -213,7 +213,6 @@ namespace PlayKit
 		Action = EAction::None;
 		Polled = FResolution();
 		PolledNotice.reset();
-		Chosen.reset();
 		DetachedHost.Reset();
 		DetachedSwitcher.Reset();
 		OtherSwitcher.Reset();
@@ -274,7 +273,7 @@ namespace PlayKit
 
 	void FModelOracle::PlanAttach()
 	{
-		Facts = ReadSessionFacts();
+		const FSessionFacts Facts = ReadSessionFacts();
 		for (const FScreenFacts& Candidate : Facts.Screens)
 		{
 			const TDecision<bool> Qualifies = DecideScreenQualifies(Candidate);
@@ -286,13 +285,12 @@ namespace PlayKit
 		}
 		const TDecision<std::optional<size_t>> Attached = DecideAttachedScreen(Facts.Screens);
 		Count(Attached.Rule);
-		Chosen = Attached.Value;
-		if (!Chosen.has_value())
+		if (!Attached.Value.has_value())
 		{
 			Reason = "the module's tick found no screen to attach the panel to";
 			return;
 		}
-		const FScreenFacts& Target = Facts.Screens[*Chosen];
+		const FScreenFacts& Target = Facts.Screens[*Attached.Value];
 		Action = EAction::Attach;
 		Host = Cast<UNativeWidgetHost>(Target.Host.Widget);
 		List = Cast<UListView>(Target.List.Widget);
@@ -343,8 +341,9 @@ namespace PlayKit
 			{
 				AddPart(Wanted, Shown, "host visibility", std::string(Words::Visibility.Of(EWidgetVisibility::Visible)), DescribeVisibility(Host->GetVisibility()));
 			}
-			const TDecision<std::optional<int32>> Child = DecideSwitcherChild(ReadHostFacts(Host.Get()));
-			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Host->GetParent());
+			const FScreenFacts HostFacts = ReadHostFacts(Host.Get());
+			const TDecision<std::optional<int32>> Child = DecideSwitcherChild(HostFacts);
+			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent);
 			if (Child.Value.has_value() && Switcher != nullptr && Switcher->GetActiveWidgetIndex() != *Child.Value)
 			{
 				AddPart(Wanted, Shown, "switcher", "child " + std::to_string(*Child.Value), "child " + std::to_string(Switcher->GetActiveWidgetIndex()));

@@ -43,13 +43,23 @@ namespace PlayKit
 
 		/**
 		 * " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected; the names the module
-		 * looks for are not suggestions for one another.
+		 * looks for are not suggestions for one another. The tree's names are read only here, when an account
+		 * needs them, not with the facts every tick reads.
 		 */
 		std::string NearName(const FScreenFacts& Screen, const char* Expected)
 		{
+			std::vector<std::string> Names;
+			const UUserWidget* Live = Screen.Screen.Get();
+			if (Live != nullptr && Live->WidgetTree != nullptr)
+			{
+				Live->WidgetTree->ForEachWidget([&Names](UWidget* Widget)
+					{
+						Names.push_back(NameOf(Widget));
+					});
+			}
 			const char* const ContractNames[] = {DemoContract::InspectorHost, DemoContract::InspectorSwitcher, DemoContract::CatalogList, DemoContract::BraceletsBadge};
 			std::vector<std::string_view> Known;
-			for (const std::string& Name : Screen.WidgetNames)
+			for (const std::string& Name : Names)
 			{
 				const bool bContract = std::any_of(std::begin(ContractNames), std::end(ContractNames), [&Name](const char* Contract)
 					{
@@ -107,13 +117,6 @@ namespace PlayKit
 		Facts.List = FindNamed(Screen, DemoContract::CatalogList);
 		Facts.Badge = FindNamed(Screen, DemoContract::BraceletsBadge);
 		Facts.NamedSwitcher = Cast<UWidgetSwitcher>(Screen->GetWidgetFromName(FName(DemoContract::InspectorSwitcher)));
-		if (Screen->WidgetTree != nullptr)
-		{
-			Screen->WidgetTree->ForEachWidget([&Facts](UWidget* Widget)
-				{
-					Facts.WidgetNames.push_back(NameOf(Widget));
-				});
-		}
 		ReadHostParent(Facts);
 		return Facts;
 	}

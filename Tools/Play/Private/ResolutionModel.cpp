@@ -14,7 +14,6 @@
 #include "StandIn/Strings.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace PlayKit
 {
@@ -315,14 +314,6 @@ namespace PlayKit
 				return Materials;
 			}
 
-			bool IsMannequin() const
-			{
-				return std::any_of(std::begin(DemoContract::MannequinNames), std::end(DemoContract::MannequinNames), [this](const char* Mannequin)
-					{
-						return SameText(CharacterText, Mannequin);
-					});
-			}
-
 			/** The character's row: its own, or for the engine's mannequins the "_UE5" row; null when none fits. */
 			const StandIn::FInspectedRow* FindCharacterRow(const StandIn::FInspectedTable& Rows, const std::string& TableName, FShirtTrace& Shirt)
 			{
@@ -336,7 +327,7 @@ namespace PlayKit
 				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(CharacterText), TableName, Row);
 				if (!Shirt.RowChoice.Value.has_value())
 				{
-					Shirt.bMannequin = IsMannequin();
+					Shirt.bMannequin = IsMannequin(CharacterText);
 					Shirt.bRetryRowExists = HasRow(Shirt.RetryRow);
 				}
 				return Row;

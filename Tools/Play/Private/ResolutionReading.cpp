@@ -29,11 +29,6 @@ namespace PlayKit::Reading
 		return StandIn::FromUtf8(Text.c_str());
 	}
 
-	bool SameText(const FString& A, const char* B)
-	{
-		return A.Equals(StandIn::FromUtf8(B), ESearchCase::IgnoreCase);
-	}
-
 	std::string NameFromPath(const FString& Path)
 	{
 		const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);

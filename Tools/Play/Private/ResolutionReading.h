@@ -23,7 +23,6 @@ namespace PlayKit::Reading
 
 	std::string ToStd(const FString& Text);
 	FString ToF(const std::string& Text);
-	bool SameText(const FString& A, const char* B);
 
 	/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
 	std::string NameFromPath(const FString& Path);

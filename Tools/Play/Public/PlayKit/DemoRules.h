@@ -119,8 +119,14 @@ namespace PlayKit
 	 */
 	TDecision<std::optional<FSlotAndOption>> DecideDollSlotValue(const FString& Equipped);
 
+	/** Whether a demo text is one of the contract's fixed words, letter case ignored. */
+	bool SameText(const FString& Text, const char* Fixed);
+
 	/** Whether a slot is one of the accessory slots. */
 	bool IsAccessorySlot(const FString& Slot);
+
+	/** Whether a character is one of the engine's mannequins, whose rows may carry the "_UE5" suffix. */
+	bool IsMannequin(const FString& Character);
 
 	/**
 	 * Panels: whether the accessories panel (true) or the equipment panel serves the slot. Each switch is

@@ -156,8 +156,6 @@ namespace PlayKit
 		EAction Action = EAction::None;
 		FResolution Polled;
 		std::optional<bool> PolledNotice;
-		FSessionFacts Facts;
-		std::optional<size_t> Chosen;
 		/** A host the module detaches from in this advance, with the switcher child it then shows (none: the host collapses). */
 		TWeakObjectPtr<UNativeWidgetHost> DetachedHost;
 		TWeakObjectPtr<UWidgetSwitcher> DetachedSwitcher;

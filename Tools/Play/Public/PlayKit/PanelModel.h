@@ -44,8 +44,6 @@ namespace PlayKit
 		FNamedWidget Host;
 		FNamedWidget List;
 		FNamedWidget Badge;
-		/** Every widget name of its tree, for a did-you-mean. */
-		std::vector<std::string> WidgetNames;
 		/** The host's direct parent (name and class; empty without a parent) and the host's index in it. */
 		UWidget* HostParent = nullptr;
 		std::string HostParentName;
