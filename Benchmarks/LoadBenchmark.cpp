@@ -4,7 +4,7 @@
 // side by side for the same text, so that the share of the parse shows and the growth of each can be compared.
 #include "BenchmarkContent.h"
 
-#include "PlayKit/CatalogueDemo.h"
+#include "CatalogueDemo.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 

@@ -12,7 +12,7 @@ tarnel_test(ModuleTests
 	Module/PropertyReaderTest.cpp
 	Module/ShirtVariantTest.cpp
 )
-target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects TarnelTestSupport DemoContract)
+target_link_libraries(ModuleTests PRIVATE TarnelDemoEditorObjects TarnelTestSupport PlayContract)
 target_compile_definitions(ModuleTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(ModuleTests TarnelDemoEditor)
 

@@ -22,7 +22,7 @@ tarnel_test(PlayKitTests
 	PlayKit/ScenarioRobustnessTest.cpp
 	PlayKit/ScenarioWriterTest.cpp
 )
-target_link_libraries(PlayKitTests PRIVATE PlayKit PlayKitTestSupport)
+target_link_libraries(PlayKitTests PRIVATE PlayKit PlayKitTestSupport TarnelTestSupport)
 # The player's tests load the module as tarnel-play does; the model is compared with what the module's panel shows.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_FILE:TarnelDemoEditor>")
 add_dependencies(PlayKitTests TarnelDemoEditor)

@@ -4,4 +4,4 @@ tarnel_test(StandInUMGTests
 	UMG/UserWidgetTest.cpp
 	UMG/WidgetBehaviourTest.cpp
 )
-target_link_libraries(StandInUMGTests PRIVATE TarnelTestSupport DemoContract)
+target_link_libraries(StandInUMGTests PRIVATE TarnelTestSupport PlayContract)

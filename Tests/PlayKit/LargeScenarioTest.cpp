@@ -1,6 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 
-#include "PlayKit/CatalogueDemo.h"
+#include "CatalogueDemo.h"
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"

@@ -1,0 +1,439 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "PlayKit/ModelOracle.h"
+
+#include "PlayKit/PanelView.h"
+#include "PlayKit/Text.h"
+#include "PlayKit/WidgetVisibility.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Components/ListView.h"
+#include "Components/NativeWidgetHost.h"
+#include "Components/WidgetSwitcher.h"
+#include "Containers/Ticker.h"
+#include "Editor.h"
+#include "Editor/EditorEngine.h"
+#include "StandIn/Strings.h"
+#include "StandIn/Ticker.h"
+#include "StandIn/UMG.h"
+
+namespace PlayKit
+{
+	using Text::MakeLabelLine;
+	using Text::QuoteText;
+
+	namespace
+	{
+		bool SameIgnoringCase(const std::string& A, const std::string& B)
+		{
+			return StandIn::FromUtf8(A).Equals(StandIn::FromUtf8(B), ESearchCase::IgnoreCase);
+		}
+
+		std::string DescribeMemory(const FPanelMemory& Memory)
+		{
+			return "slot " + QuoteText(Memory.Slot) + ", option " + QuoteText(Memory.Option) + ", character " + QuoteText(Memory.Character);
+		}
+
+		std::string NameOf(const UObject* Object)
+		{
+			return Object != nullptr ? Text::ToStd(Object->GetName()) : std::string("none");
+		}
+
+		/** The screens whose host shows an inspector panel, "none" for none. */
+		std::string DescribeShownPanels()
+		{
+			std::vector<std::string> Names;
+			for (const StandIn::FHostContent& Shown : StandIn::GetNativeWidgetHostContents())
+			{
+				if (FPanelView::IsPanel(Shown.Content))
+				{
+					Names.push_back(NameOf(Shown.Host->GetTypedOuter<UUserWidget>()));
+				}
+			}
+			return Names.empty() ? std::string("none") : Text::JoinNames(Names);
+		}
+
+		/** A visibility in the scenario's word for it. */
+		const char* DescribeVisibility(const ESlateVisibility Visibility)
+		{
+			return LexToString(ToWidgetVisibility(Visibility));
+		}
+
+		void AddPart(std::string& Wanted, std::string& Shown, const std::string& Part, const std::string& WantedValue, const std::string& ShownValue)
+		{
+			Wanted += (Wanted.empty() ? "" : ", ") + Part + " " + WantedValue;
+			Shown += (Shown.empty() ? "" : ", ") + Part + " " + ShownValue;
+		}
+	}
+
+	FPanelMemory MakeNewPanelMemory()
+	{
+		FPanelMemory Memory;
+		Memory.Look.bHintShown = true;
+		return Memory;
+	}
+
+	TDecision<bool> ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution)
+	{
+		if (!Resolution.bScreenAlive)
+		{
+			return {false, EDemoRule::PollScreenGone};
+		}
+		if (SameIgnoringCase(Memory.Slot, Resolution.Slot) && SameIgnoringCase(Memory.Option, Resolution.Option)
+			&& SameIgnoringCase(Memory.Character, Resolution.Character))
+		{
+			return {false, EDemoRule::PollSameItem};
+		}
+		Memory.Slot = Resolution.Slot;
+		Memory.Option = Resolution.Option;
+		Memory.Character = Resolution.Character;
+		Memory.Look.Tiles = Resolution.GetAssetNames();
+		Memory.Look.bHintShown = Resolution.bHintShown;
+		Memory.Look.EmptyText = Resolution.EmptyText;
+		return {true, EDemoRule::PollRebuilds};
+	}
+
+	std::string DescribeDisagreement(const FPanelState& Expected, const FPanelState& Found)
+	{
+		std::string Wanted;
+		std::string Shown;
+		if (Expected.Tiles != Found.Tiles)
+		{
+			AddPart(Wanted, Shown, "tiles", Text::JoinNames(Expected.Tiles), Text::JoinNames(Found.Tiles));
+		}
+		if (Expected.bHintShown != Found.bHintShown)
+		{
+			AddPart(Wanted, Shown, "hint", std::string(Words::Shown.Of(Expected.bHintShown)), std::string(Words::Shown.Of(Found.bHintShown)));
+		}
+		if (Expected.EmptyText != Found.EmptyText)
+		{
+			AddPart(Wanted, Shown, "empty text", QuoteText(Expected.EmptyText), QuoteText(Found.EmptyText));
+		}
+		if (Expected.bNoticeShown != Found.bNoticeShown)
+		{
+			AddPart(Wanted, Shown, "notice", std::string(Words::Shown.Of(Expected.bNoticeShown)), std::string(Words::Shown.Of(Found.bNoticeShown)));
+		}
+		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
+	}
+
+	bool ReadPanelState(const TSharedPtr<SWidget>& Panel, FPanelState& OutState)
+	{
+		if (!Panel.IsValid())
+		{
+			return false;
+		}
+		const FPanelView View(Panel.ToSharedRef());
+		if (!View.IsValid())
+		{
+			return false;
+		}
+		OutState.Tiles = View.GetTileNames();
+		OutState.bHintShown = View.IsHintShown();
+		OutState.EmptyText = View.GetEmptyText();
+		OutState.bNoticeShown = View.IsNoticeShown();
+		return true;
+	}
+
+	void FModelOracle::Count(const EDemoRule Rule)
+	{
+		if (Rule != EDemoRule::Count)
+		{
+			++Counts.Counts[static_cast<int32>(Rule)];
+		}
+	}
+
+	void FModelOracle::Detach()
+	{
+		Host.Reset();
+		List.Reset();
+		Screen.Reset();
+		Panel.Reset();
+		bPolledSinceAttach = false;
+	}
+
+	std::optional<FModelDisagreement> FModelOracle::OnSessionEvent(const ESessionEvent Event, const std::string& Indent)
+	{
+		ApplySessionEvent(Event);
+		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
+		if (bTickerOn == IsTickerExpected())
+		{
+			return std::nullopt;
+		}
+		FModelDisagreement Disagreement;
+		Disagreement.Summary = std::string("expected ticker ") + std::string(Words::OnOff.Of(IsTickerExpected())) + ", found ticker " + std::string(Words::OnOff.Of(bTickerOn));
+		Disagreement.Account = DescribeAttachmentAccount(Indent);
+		return Disagreement;
+	}
+
+	std::string FModelOracle::DescribeAttachmentAccount(const std::string& Indent) const
+	{
+		return DescribeAttachment(ReadSessionFacts(), bPlaying, bSimulating, bModuleLoaded, bTicker, Indent);
+	}
+
+	void FModelOracle::ApplySessionEvent(const ESessionEvent Event)
+	{
+		if (Event == ESessionEvent::StartPlay || Event == ESessionEvent::StartSimulation || Event == ESessionEvent::End)
+		{
+			bPlaying = Event != ESessionEvent::End;
+			bSimulating = Event == ESessionEvent::StartSimulation;
+		}
+		if (Event == ESessionEvent::Load)
+		{
+			bModuleLoaded = true;
+			bTicker = false;
+			Count(EDemoRule::LoadStartsNoTicker);
+			return;
+		}
+		if (!bModuleLoaded)
+		{
+			return;
+		}
+		switch (Event)
+		{
+		case ESessionEvent::StartPlay:
+		case ESessionEvent::StartSimulation:
+		{
+			const TDecision<bool> Ticker = DecideTickerAfterStart(Event == ESessionEvent::StartSimulation, bTicker);
+			bTicker = Ticker.Value;
+			Count(Ticker.Rule);
+			break;
+		}
+		case ESessionEvent::End:
+		case ESessionEvent::Shutdown:
+			bTicker = false;
+			Detach();
+			bModuleLoaded = Event != ESessionEvent::Shutdown;
+			Count(Event == ESessionEvent::End ? EDemoRule::EndStopsTicker : EDemoRule::ShutdownStopsTicker);
+			break;
+		case ESessionEvent::Load:
+			break;
+		}
+	}
+
+	void FModelOracle::BeforeAdvance(const float Seconds)
+	{
+		Action = EAction::None;
+		Polled = FResolution();
+		PolledNotice.reset();
+		DetachedHost.Reset();
+		DetachedSwitcher.Reset();
+		OtherSwitcher.Reset();
+		if (!bModuleLoaded || !bTicker)
+		{
+			Reason = !bModuleLoaded ? "the module is not loaded" : "the module has no ticker";
+			return;
+		}
+		const bool bDue = StandIn::FTickerAccess::NumDue(FTSTicker::GetCoreTicker(), Seconds) > 0;
+		const TDecision<bool> Acts = DecideTickActs(bDue, GEditor != nullptr, GEditor != nullptr && GEditor->PlayWorld != nullptr);
+		if (!Acts.Value)
+		{
+			Count(Acts.Rule);
+			Reason = "the module's tick does nothing in this advance (" + std::string(DescribeRule(Acts.Rule)) + "); the panel keeps what it shows";
+			return;
+		}
+		const TDecision<bool> Keeps = DecideKeepsAttachment(Host.IsValid(), List.IsValid());
+		Count(Keeps.Rule);
+		if (Keeps.Value)
+		{
+			PlanPoll();
+			return;
+		}
+		PlanDetach();
+		PlanAttach();
+	}
+
+	void FModelOracle::PlanPoll()
+	{
+		Action = EAction::Poll;
+		Polled = ResolveScreen(Screen.Get());
+		if (UUserWidget* Live = Screen.Get())
+		{
+			const TDecision<bool> Notice = DecideNotice(ReadScreenFacts(Live));
+			Count(Notice.Rule);
+			PolledNotice = Notice.Value;
+		}
+	}
+
+	void FModelOracle::PlanDetach()
+	{
+		// The module lets go of what it held, then looks for a screen again.
+		if (UNativeWidgetHost* Old = Host.Get())
+		{
+			DetachedHost = Old;
+			const FScreenFacts OldHost = ReadHostFacts(Old);
+			if (DecideSwitcherChild(OldHost).Value.has_value())
+			{
+				DetachedSwitcher = Cast<UWidgetSwitcher>(OldHost.HostParent);
+			}
+			else
+			{
+				NoteOtherSwitcher(OldHost);
+			}
+		}
+		Detach();
+	}
+
+	void FModelOracle::PlanAttach()
+	{
+		const FSessionFacts Facts = ReadSessionFacts();
+		for (const FScreenFacts& Candidate : Facts.Screens)
+		{
+			const TDecision<bool> Qualifies = DecideScreenQualifies(Candidate);
+			Count(Qualifies.Rule);
+			if (Qualifies.Value)
+			{
+				break;
+			}
+		}
+		const TDecision<std::optional<size_t>> Attached = DecideAttachedScreen(Facts.Screens);
+		Count(Attached.Rule);
+		if (!Attached.Value.has_value())
+		{
+			Reason = "the module's tick found no screen to attach the panel to";
+			return;
+		}
+		const FScreenFacts& Target = Facts.Screens[*Attached.Value];
+		Action = EAction::Attach;
+		Host = Cast<UNativeWidgetHost>(Target.Host.Widget);
+		List = Cast<UListView>(Target.List.Widget);
+		Screen = Target.Screen;
+		const TDecision<std::optional<int32>> Child = DecideSwitcherChild(Target);
+		Count(Child.Rule);
+		if (!Child.Value.has_value())
+		{
+			NoteOtherSwitcher(Target);
+		}
+		Count(EDemoRule::NewPanelShowsHint);
+	}
+
+	void FModelOracle::NoteOtherSwitcher(const FScreenFacts& HostFacts)
+	{
+		if (UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent))
+		{
+			OtherSwitcher = Switcher;
+			OtherSwitcherChild = Switcher->GetActiveWidgetIndex();
+		}
+	}
+
+	std::string FModelOracle::CheckAttachment(const EAction Done)
+	{
+		std::string Wanted;
+		std::string Shown;
+		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
+		if (bTickerOn != bTicker)
+		{
+			AddPart(Wanted, Shown, "ticker", std::string(Words::OnOff.Of(bTicker)), std::string(Words::OnOff.Of(bTickerOn)));
+		}
+		// Exactly the model's host shows a panel.
+		const std::string Expected = Host.IsValid() ? NameOf(Host->GetTypedOuter<UUserWidget>()) : std::string("none");
+		const std::string Found = DescribeShownPanels();
+		const bool bExpectedShows = Host.IsValid() && FPanelView::IsPanel(Host->GetContent());
+		if ((Host.IsValid() ? "[" + Expected + "]" : Expected) != Found || (Host.IsValid() && !bExpectedShows))
+		{
+			AddPart(Wanted, Shown, "attached", Expected, Found);
+		}
+		if (const UWidgetSwitcher* Other = OtherSwitcher.Get(); Other != nullptr && Other->GetActiveWidgetIndex() != OtherSwitcherChild)
+		{
+			const std::string Name = "switcher " + NameOf(Other) + " (not the inspector's, left alone)";
+			AddPart(Wanted, Shown, Name, "child " + std::to_string(OtherSwitcherChild), "child " + std::to_string(Other->GetActiveWidgetIndex()));
+		}
+		if (Done == EAction::Attach && Host.IsValid())
+		{
+			if (Host->GetVisibility() != ESlateVisibility::Visible)
+			{
+				AddPart(Wanted, Shown, "host visibility", std::string(Words::Visibility.Of(EWidgetVisibility::Visible)), DescribeVisibility(Host->GetVisibility()));
+			}
+			const FScreenFacts HostFacts = ReadHostFacts(Host.Get());
+			const TDecision<std::optional<int32>> Child = DecideSwitcherChild(HostFacts);
+			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent);
+			if (Child.Value.has_value() && Switcher != nullptr && Switcher->GetActiveWidgetIndex() != *Child.Value)
+			{
+				AddPart(Wanted, Shown, "switcher", "child " + std::to_string(*Child.Value), "child " + std::to_string(Switcher->GetActiveWidgetIndex()));
+			}
+		}
+		UNativeWidgetHost* Old = DetachedHost.Get();
+		if (Old != nullptr && Old != Host.Get())
+		{
+			const UWidgetSwitcher* Switcher = DetachedSwitcher.Get();
+			if (Switcher != nullptr && Switcher->GetActiveWidgetIndex() != 0)
+			{
+				AddPart(Wanted, Shown, "switcher after detaching", "child 0", "child " + std::to_string(Switcher->GetActiveWidgetIndex()));
+			}
+			if (!DetachedSwitcher.IsValid() && Old->GetVisibility() != ESlateVisibility::Collapsed)
+			{
+				AddPart(Wanted, Shown, "host visibility after detaching", std::string(Words::Visibility.Of(EWidgetVisibility::Collapsed)), DescribeVisibility(Old->GetVisibility()));
+			}
+		}
+		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
+	}
+
+	void FModelOracle::FollowPoll()
+	{
+		bPolledSinceAttach = true;
+		if (PolledNotice.has_value())
+		{
+			Memory.Look.bNoticeShown = *PolledNotice;
+		}
+		const FPanelMemory Before = Memory;
+		const TDecision<bool> Rebuilds = ApplyPoll(Memory, Polled);
+		Count(Rebuilds.Rule);
+		if (Rebuilds.Value)
+		{
+			for (const EDemoRule Rule : Polled.Rules)
+			{
+				Count(Rule);
+			}
+		}
+		switch (Rebuilds.Rule)
+		{
+		case EDemoRule::PollScreenGone:
+			Reason = "polled, but the panel's screen is gone: the panel keeps what it shows";
+			break;
+		case EDemoRule::PollRebuilds:
+			Reason = "polled and rebuilt, from " + DescribeMemory(Before);
+			break;
+		default:
+			Reason = "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
+			break;
+		}
+	}
+
+	std::optional<FModelDisagreement> FModelOracle::AfterAdvance(const std::string& Indent)
+	{
+		if (Action == EAction::Attach && Host.IsValid())
+		{
+			Panel = Host->GetContent();
+			Memory = MakeNewPanelMemory();
+			bPolledSinceAttach = false;
+			Reason = "a new panel, attached to " + NameOf(Screen.Get()) + ": it shows the hint alone until its first poll, on the next tick";
+		}
+		else if (Action == EAction::Poll)
+		{
+			FollowPoll();
+		}
+		const EAction Done = Action;
+		Action = EAction::None;
+
+		std::string Summary = CheckAttachment(Done);
+		const TSharedPtr<SWidget> Followed = Panel.Pin();
+		FPanelState Look;
+		const bool bShowsLook = Followed.IsValid() && Host.IsValid() && Host->GetContent() == Followed && ReadPanelState(Followed, Look);
+		const std::string LookSummary = bShowsLook ? DescribeDisagreement(Memory.Look, Look) : std::string();
+		if (Summary.empty() && LookSummary.empty())
+		{
+			return std::nullopt;
+		}
+		FModelDisagreement Disagreement;
+		Disagreement.Summary = Summary.empty() ? LookSummary : LookSummary.empty() ? Summary
+																				   : Summary + "; " + LookSummary;
+		if (!Summary.empty() || Done == EAction::Attach)
+		{
+			Disagreement.Account = DescribeAttachmentAccount(Indent);
+		}
+		if (!LookSummary.empty() && Polled.bScreenAlive)
+		{
+			Disagreement.Account += DescribeResolution(Polled, Indent);
+		}
+		Disagreement.Account += MakeLabelLine(Indent, "model", Reason + "; the panel must show the rebuild for " + DescribeMemory(Memory));
+		return Disagreement;
+	}
+}

@@ -1,0 +1,435 @@
+// Copyright Tarnel Demo Editor contributors.
+#include "ResolutionReading.h"
+
+#include "PlayKit/DemoContract.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Components/ListView.h"
+#include "Engine/SkeletalMesh.h"
+#include "Materials/MaterialInterface.h"
+#include "StandIn/Content.h"
+#include "StandIn/Strings.h"
+#include "UObject/Package.h"
+
+namespace PlayKit::Reading
+{
+	namespace
+	{
+		/** How many row names an account lists before it stops. */
+		const int32 MaxListedRows = 8;
+	}
+
+	FString ToF(const std::string& Text)
+	{
+		return StandIn::FromUtf8(Text.c_str());
+	}
+
+	std::string NameFromPath(const FString& Path)
+	{
+		const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
+	}
+
+	bool IsObjectKind(EPropertyKind Kind)
+	{
+		return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft
+			|| Kind == EPropertyKind::Class || Kind == EPropertyKind::SoftClass;
+	}
+
+	std::string DescribeKind(const StandIn::FPropertyDescription& Property)
+	{
+		const std::string Class = Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName);
+		switch (Property.Kind)
+		{
+		case EPropertyKind::Object:
+			return "an object reference (" + Class + ")";
+		case EPropertyKind::Weak:
+			return "a weak reference (" + Class + ")";
+		case EPropertyKind::Lazy:
+			return "a lazy reference (" + Class + ")";
+		case EPropertyKind::Soft:
+			return "a soft reference (" + Class + ")";
+		case EPropertyKind::Class:
+			return "a class reference";
+		case EPropertyKind::SoftClass:
+			return "a soft class reference";
+		case EPropertyKind::String:
+			return "a string";
+		case EPropertyKind::Name:
+			return "a name";
+		case EPropertyKind::Text:
+			return "a text (FText)";
+		case EPropertyKind::Bool:
+			return "a bool";
+		case EPropertyKind::Int:
+			return "an int";
+		case EPropertyKind::Float:
+			return "a float";
+		case EPropertyKind::Struct:
+			return "a structure";
+		case EPropertyKind::Array:
+			return "an array";
+		case EPropertyKind::Set:
+			return "a set";
+		case EPropertyKind::Map:
+			return "a map";
+		case EPropertyKind::Interface:
+			return "an interface reference";
+		}
+		return "a property";
+	}
+
+	UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property)
+	{
+		if (Property.ClassName.IsEmpty())
+		{
+			return UObject::StaticClass();
+		}
+		return StandIn::FindClass(Property.ClassName);
+	}
+
+	bool IsClassChildOf(const UClass* Class, const UClass* Base)
+	{
+		return Class != nullptr && Class->IsChildOf(Base);
+	}
+
+	std::optional<FName> MakeDemoName(const FString& Text)
+	{
+		if (Text.Len() >= NAME_SIZE)
+		{
+			return std::nullopt;
+		}
+		return FName(*Text);
+	}
+
+	std::string DescribeObject(const UObject* Object)
+	{
+		return Object != nullptr ? ToStd(Object->GetName()) : std::string("null");
+	}
+
+	std::string DescribeTable(const UObject* Table)
+	{
+		const bool bAsset = Table != nullptr && Table->GetPackage() != nullptr && Table->GetPackage() != GetTransientPackage();
+		return bAsset ? ToStd(Table->GetPathName()) : DescribeObject(Table);
+	}
+
+	std::string Where(const std::string& Property, const UObject* Object)
+	{
+		std::string Name;
+		for (const char Character : Property)
+		{
+			Name += Character == '\n' ? std::string("\\n") : std::string(1, Character);
+		}
+		return Name + " of " + DescribeObject(Object);
+	}
+
+	const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind TextKind,
+		const FInspectedValue** OutOther)
+	{
+		if (Name.IsNone())
+		{
+			return nullptr;
+		}
+		for (const FInspectedValue& Value : Values)
+		{
+			if (!(Value.Property.Name == Name))
+			{
+				continue;
+			}
+			const EPropertyKind Kind = Value.Property.Kind;
+			const bool bFits = (ReadAs == EReadAs::Object && IsObjectKind(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
+				|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
+			if (bFits)
+			{
+				return &Value;
+			}
+			if (OutOther != nullptr && *OutOther == nullptr)
+			{
+				*OutOther = &Value;
+			}
+		}
+		return nullptr;
+	}
+
+	namespace
+	{
+		/** Finds the property a read by name reaches; fills Read's outcome when there is none. */
+		const FInspectedValue* FindForRead(
+			const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind Kind, const EPropertyKind AlsoKind, FPropertyRead& Read)
+		{
+			const FInspectedValue* Other = nullptr;
+			const FInspectedValue* Found = FindProperty(Values, Name, ReadAs, Kind, &Other);
+			if (Found == nullptr && AlsoKind != Kind)
+			{
+				Found = FindProperty(Values, Name, ReadAs, AlsoKind, &Other);
+			}
+			if (Found == nullptr)
+			{
+				Read.Outcome = Other != nullptr ? EReadOutcome::OtherKind : EReadOutcome::Missing;
+				Read.OtherKind = Other != nullptr ? DescribeKind(Other->Property) : "";
+			}
+			return Found;
+		}
+
+		/** The name a read looks for; none (and the outcome set) when there is no object or the name cannot be one. */
+		std::optional<FName> StartRead(UObject* Object, const FString& PropertyName, FPropertyRead& Read)
+		{
+			Read.Label = Where(ToStd(PropertyName), Object);
+			if (Object == nullptr)
+			{
+				Read.Outcome = EReadOutcome::NoObject;
+				return std::nullopt;
+			}
+			const std::optional<FName> Name = MakeDemoName(PropertyName);
+			if (!Name.has_value())
+			{
+				Read.Outcome = EReadOutcome::NameTooLong;
+				Read.NameLength = PropertyName.Len();
+			}
+			return Name;
+		}
+	}
+
+	FTextRead ReadText(UObject* Object, const FString& PropertyName)
+	{
+		FTextRead Read;
+		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
+		if (!Name.has_value())
+		{
+			return Read;
+		}
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Text, EPropertyKind::String, EPropertyKind::Name, Read);
+		if (Found == nullptr)
+		{
+			return Read;
+		}
+		if (Found->Property.Kind == EPropertyKind::Name && FName(*Found->Text).IsNone())
+		{
+			Read.Outcome = EReadOutcome::NoneName;
+			return Read;
+		}
+		Read.Outcome = EReadOutcome::Read;
+		Read.Text = Found->Text;
+		Read.bFromName = Found->Property.Kind == EPropertyKind::Name;
+		return Read;
+	}
+
+	FObjectRead ReadObject(UObject* Object, const FString& PropertyName)
+	{
+		FObjectRead Read;
+		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
+		if (!Name.has_value())
+		{
+			return Read;
+		}
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Object, EPropertyKind::Object, EPropertyKind::Object, Read);
+		if (Found == nullptr)
+		{
+			return Read;
+		}
+		Read.Outcome = EReadOutcome::Read;
+		Read.Object = Found->Object;
+		Read.Path = Found->Object == nullptr ? Found->Path : FString();
+		Read.Kind = DescribeKind(Found->Property);
+		return Read;
+	}
+
+	FSwitchRead ReadSwitch(UObject* Object, const char* PropertyName)
+	{
+		FSwitchRead Read;
+		Read.Label = Where(PropertyName, Object);
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		if (const FInspectedValue* Found = FindForRead(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, EPropertyKind::Bool, Read))
+		{
+			Read.Outcome = EReadOutcome::Read;
+			Read.Value = Found->bBool;
+		}
+		return Read;
+	}
+
+	UObject* PeekObject(UObject* Object, const char* PropertyName)
+	{
+		const std::optional<FName> Name = MakeDemoName(StandIn::FromUtf8(PropertyName));
+		if (Object == nullptr || !Name.has_value())
+		{
+			return nullptr;
+		}
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		const FInspectedValue* Found = FindProperty(Values, *Name, EReadAs::Object, EPropertyKind::Object, nullptr);
+		return Found != nullptr ? Found->Object : nullptr;
+	}
+
+	bool HasBool(UObject* Object, const char* PropertyName)
+	{
+		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+		return FindProperty(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, nullptr) != nullptr;
+	}
+
+	bool FReference::IsSet() const
+	{
+		return Object != nullptr || !LoadPath.IsEmpty();
+	}
+
+	UClass* FReference::GetClass() const
+	{
+		return Object != nullptr ? Object->GetClass() : OnDisk.Class;
+	}
+
+	std::string FReference::GetName() const
+	{
+		return Object != nullptr ? ToStd(Object->GetName()) : NameFromPath(LoadPath);
+	}
+
+	std::string FReference::GetPath() const
+	{
+		return Object != nullptr ? ToStd(Object->GetPathName()) : ToStd(LoadPath);
+	}
+
+	FReference Follow(const FInspectedValue& Value, const bool bFromDisk)
+	{
+		FReference Reference;
+		Reference.Object = Value.Object;
+		if (Reference.Object != nullptr || Value.Path.IsEmpty())
+		{
+			return Reference;
+		}
+		const bool bLoads = Value.Property.Kind == EPropertyKind::Soft || (bFromDisk && Value.bLoadsWithAsset);
+		if (bLoads && StandIn::InspectAssetOnDisk(Value.Path, Reference.OnDisk))
+		{
+			Reference.LoadPath = Value.Path;
+		}
+		return Reference;
+	}
+
+	FReference FindPackAsset(const FString& Path)
+	{
+		FReference Reference;
+		if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
+		{
+			Reference.Object = InMemory;
+		}
+		else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
+		{
+			Reference.LoadPath = Path;
+		}
+		return Reference;
+	}
+
+	const UListView* FindCatalogList(UObject* Screen)
+	{
+		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
+		return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(DemoContract::CatalogList))) : nullptr;
+	}
+
+	bool HasColumn(const TArray<FInspectedValue>& Fields, const FName& Column)
+	{
+		for (const FInspectedValue& Field : Fields)
+		{
+			if (FName(*Field.Property.AuthoredName) == Column)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	std::string ListColumns(const TArray<FInspectedValue>& Fields)
+	{
+		std::string Text;
+		for (const FInspectedValue& Field : Fields)
+		{
+			Text += (Text.empty() ? "" : ", ") + ToStd(Field.Property.AuthoredName);
+		}
+		return Text;
+	}
+
+	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText)
+	{
+		const std::optional<FName> RowName = MakeDemoName(RowText);
+		if (Table.RowStruct == nullptr || !RowName.has_value() || RowName->IsNone())
+		{
+			return nullptr;
+		}
+		for (const StandIn::FInspectedRow& Row : Table.Rows)
+		{
+			if (Row.Name == *RowName)
+			{
+				return &Row;
+			}
+		}
+		return nullptr;
+	}
+
+	std::string ListRows(const StandIn::FInspectedTable& Table)
+	{
+		std::string Names;
+		for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
+		{
+			Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
+		}
+		if (Table.Rows.Num() > MaxListedRows)
+		{
+			Names += ", ...";
+		}
+		return Names.empty() ? std::string("none") : Names;
+	}
+
+	FRowLookup LookUpRow(const StandIn::FInspectedTable& Table, const FString& RowText, const std::string& TableLabel, const StandIn::FInspectedRow*& OutRow)
+	{
+		FRowLookup Lookup;
+		Lookup.TableLabel = TableLabel;
+		Lookup.Text = RowText;
+		Lookup.bNoRowStructure = Table.RowStruct == nullptr;
+		OutRow = FindInspectedRow(Table, RowText);
+		if (OutRow != nullptr)
+		{
+			Lookup.Found = StandIn::ToUtf8(OutRow->Name);
+		}
+		else if (!Lookup.bNoRowStructure)
+		{
+			Lookup.bTextTooLong = !MakeDemoName(RowText).has_value();
+			Lookup.Rows = ListRows(Table);
+		}
+		return Lookup;
+	}
+
+	FPackAssetRead ReadPackAsset(const FString& Path, const UClass* Class, const std::string& What)
+	{
+		FPackAssetRead Read;
+		Read.What = What;
+		Read.Path = ToStd(Path);
+		Read.Reference = FindPackAsset(Path);
+		if (Read.Reference.IsSet() && !IsClassChildOf(Read.Reference.GetClass(), Class))
+		{
+			Read.FoundClass = ToStd(Read.Reference.GetClass()->GetName());
+			Read.WantedClass = ToStd(Class->GetName());
+			Read.Reference = FReference();
+		}
+		return Read;
+	}
+
+	/** The material slots of a mesh, in memory or as its definition on disk says. */
+	std::vector<FReference> GetMaterials(const FReference& Mesh)
+	{
+		std::vector<FReference> Materials;
+		if (const USkeletalMesh* Live = Cast<USkeletalMesh>(Mesh.Object))
+		{
+			for (const FSkeletalMaterial& Slot : Live->GetMaterials())
+			{
+				FReference Material;
+				Material.Object = Slot.MaterialInterface;
+				Materials.push_back(Material);
+			}
+			return Materials;
+		}
+		for (const FInspectedValue& Slot : Mesh.OnDisk.Materials)
+		{
+			FReference Material = Follow(Slot, true);
+			Materials.push_back(IsClassChildOf(Material.GetClass(), UMaterialInterface::StaticClass()) ? Material : FReference());
+		}
+		return Materials;
+	}
+}

@@ -1,0 +1,264 @@
+// Copyright Tarnel Demo Editor contributors.
+#pragma once
+
+#include "PlayKit/ModelOracle.h"
+#include "PlayKit/PanelView.h"
+#include "PlayKit/Scenario.h"
+#include "PlayKit/ScenarioPlayer.h"
+#include "PlayKit/Text.h"
+#include "PlayKit/WidgetVisibility.h"
+
+#include "CoreMinimal.h"
+#include "Components/SlateWrapperTypes.h"
+#include "StandIn/Editor.h"
+#include "StandIn/Fixtures.h"
+#include "StandIn/ModuleHost.h"
+#include "StandIn/Reflection.h"
+#include "StandIn/UMG.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class UWidget;
+class UWorld;
+
+/**
+ * The player, cut by job: the session's state (here), the content made from the model (PlayContent.cpp),
+ * the steps (PlaySteps.cpp), the checks (PlayChecks.cpp), the transcript (Transcript.cpp) and the pictures
+ * (Pictures.cpp). FSession (ScenarioPlayer.cpp) holds one state and drives the parts over it.
+ */
+namespace PlayKit::Player
+{
+	using Text::CountOf;
+	using Text::JoinNames;
+	using Text::MakeLabelLine;
+	using Text::QuoteText;
+	using Text::ToFString;
+	using Text::ToStd;
+
+	/** What the parts of the player share while one scenario plays. */
+	struct FSessionState
+	{
+		FSessionState(const FScenario& InScenario, const FPlayOptions& InOptions);
+
+		const FScenario& Scenario;
+		const FPlayOptions& Options;
+		std::ostream& Out;
+		std::ostream& Errors;
+		std::ostream& FileErrors;
+		FPlayResult Result;
+		/** The line of the step (or the expectation) being played, for messages. */
+		int32 CurrentLine = 0;
+		StandIn::FModuleHost ModuleHost;
+		/** The editor and its play sessions, from the session's begin to its finish. */
+		std::optional<StandIn::Fixtures::FEditorSession> Editor;
+		/** The size the panel is laid out at. */
+		FVector2D LayoutSize;
+		/** The live instance of each screen that has one. */
+		std::map<std::string, StandIn::FUserWidgetInstance> ScreenInstances;
+		/** The panel a host showed most recently. */
+		TWeakPtr<SWidget> Panel;
+		/** The last picture written after an expect step (without its title), to skip one that looks the same. */
+		std::string LastPicture;
+		/** With --check-model: the oracle that follows the panel, and its disagreements not yet taken. */
+		std::unique_ptr<FModelOracle> ModelOracle;
+		std::vector<std::string> ModelDisagreements;
+		/** The account last printed under a failed check, since the last advance of the ticker. */
+		std::string LastFailureAccount;
+		/** The panel shown before the advance being played, and how many advances the panel shown now has seen. */
+		TWeakPtr<SWidget> PanelBeforeAdvance;
+		int32 AdvancesSincePanelShown = 0;
+
+		/** Causes already reported -> the line where each was; see FailFor. */
+		std::map<std::string, int32> ReportedCauses;
+		/** Whether the current unit has counted its failure. */
+		bool bUnitFailed = false;
+		/** The key of the expect step being checked (an index into its step's checks), or INDEX_NONE for the step itself. */
+		int32 CurrentCheck = INDEX_NONE;
+		std::chrono::steady_clock::time_point CheckStart;
+
+		/** The cause failures of the expect step being played: keys sharing a cause, in order of their causes. */
+		struct FGroupedFailure
+		{
+			std::string Cause;
+			std::string Keys;
+			std::string Message;
+			int32 Line = 0;
+			/** Where the cause was reported before this step; 0 when it counts here. */
+			int32 EarlierLine = 0;
+			/** The keys' indices in the step's checks. */
+			std::vector<int32> Checks;
+		};
+		std::vector<FGroupedFailure> GroupedFailures;
+		bool bGrouping = false;
+		/** An account that explains a grouped failure, printed after the group's lines. */
+		std::string AccountAfterGroup;
+
+		/**
+		 * Reports a failed expectation or a step that could not be carried out. A step, and each key of an
+		 * expect step, counts as one failure however many lines it prints.
+		 */
+		void Fail(const std::string& Message);
+
+		/**
+		 * Reports a failure of Key whose cause outlives the step (no play session, a screen without an
+		 * instance, no panel). The cause counts once, where it first shows: later failures for it, while it
+		 * lasts, print a line that points back there and count nothing. The keys of one expect step that
+		 * fail for the same cause share one line.
+		 */
+		void FailFor(const std::string& Key, const std::string& Cause, const std::string& Message);
+
+		/** Prints a failure line, and keeps it with the key being checked, or else the step being played. */
+		void Report(int32 Line, const std::string& Message);
+
+		/** Prints a failure line ("FILE:LINE: MESSAGE") and returns it. */
+		std::string PrintFailure(int32 Line, const std::string& Message);
+
+		/** Keeps a failure line printed with the key being checked, or else the step being played. */
+		void KeepFailure(const std::string& Text);
+
+		/**
+		 * Keeps an account (indented lines that say why) under the last failure line of the key being
+		 * checked, or else the step; prints it too when bPrint is set.
+		 */
+		void KeepAccount(const std::string& Account, bool bPrint);
+
+		/** Records that a failure already reported (at the current line) is also the cause Cause. */
+		void NoteCause(const std::string& Cause);
+
+		/** Starts a step or a key of an expect step: the unit whose failures count once. */
+		void BeginUnit();
+
+		/** Starts and ends checking a key of the expect step being played (a unit of its own, timed). */
+		void BeginCheck(const std::string& Key);
+		void EndCheck();
+
+		/** Groups the cause failures of an expect step's keys, and prints the groups when it ends. */
+		void BeginGroup();
+		void EndGroup();
+
+		/** Forgets the causes that no longer hold, so that a cause that comes back counts again. */
+		void ForgetResolvedCauses();
+
+		/** Reports a fault that makes the file unusable. */
+		void Unusable(int32 Line, const std::string& Message);
+
+		/** The result of the key being checked, or else of the step being played; null before the first step. */
+		FUnitResult* GetCurrentUnit();
+
+		/** Counts the current unit's failure, once. */
+		void CountFailure();
+
+		/** The live instance of a screen, or null with Key's failure. */
+		const StandIn::FUserWidgetInstance* FindInstance(const std::string& Key, const std::string& Screen);
+
+		/** A live widget of a screen's instance, or null with Key's failure. */
+		UWidget* FindWidget(const std::string& Key, const std::string& Screen, const std::string& Widget);
+
+		/** The panel's view, or null with a "no panel" failure. */
+		std::unique_ptr<FPanelView> ReadPanel(const std::string& Key);
+
+		/** Whether a play session (or a simulation) runs. */
+		bool IsPlaying() const;
+
+		/** Whether a simulation runs. */
+		bool IsSimulating() const;
+
+		/** Whether the module has a ticker on the core ticker. */
+		bool IsTickerOn() const;
+
+		/** The screens whose host shows an inspector panel, "none", or "a host outside the screens". */
+		std::string DescribeAttached() const;
+	};
+
+	/** The causes that outlive a step (see FSessionState::FailFor). */
+	namespace Causes
+	{
+		inline constexpr const char* NoSession = "no session";
+		inline constexpr const char* NoPanel = "no panel";
+		/** No screen has an instance. */
+		inline constexpr const char* NoInstances = "no instances";
+
+		/** The screen has no instance. */
+		std::string NoInstance(const std::string& Screen);
+	}
+
+	/** The seconds from Start to now, on the steady clock. */
+	double SecondsSince(std::chrono::steady_clock::time_point Start);
+
+	// Content: the model made into stand-in content.
+
+	/** Defines the types and makes the assets and objects; false (reported) when the content cannot be made. */
+	bool MakeContent(FSessionState& State);
+
+	/** Makes a screen's instance in the play world (or in its parent's instance); false with a failure. */
+	bool MakeScreen(FSessionState& State, const FScreenDef& Screen, StandIn::FUserWidgetInstance& OutInstance);
+
+	StandIn::FPropertyValue ConvertValue(const FValue& Value);
+
+	// Steps, and checks.
+
+	/** Carries out one step; a step that cannot be carried out fails. */
+	void RunAction(FSessionState& State, const FStepAction& Action);
+
+	/** Checks one key of an expect step; one that does not hold fails. */
+	void RunCheck(FSessionState& State, const FExpectation& Expectation);
+
+	/**
+	 * The failure text of a `tiles` or an `opened` expectation that does not hold, after "KEY: ": both lists
+	 * when they are short, else the counts and what is missing, extra or out of order.
+	 */
+	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found);
+	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests);
+
+	// The resolution model in the session (ModelCheck.cpp).
+
+	/** After each step: the oracle follows the session's events (starts, ends, shutdown, load). */
+	void FollowModelStep(FSessionState& State, const FStep& Step, bool bWasPlaying, bool bWasLoaded);
+
+	/** Right before the core ticker advances: the oracle notes what the module's tick will do. */
+	void BeginModelTick(FSessionState& State, float Seconds);
+
+	/** Right after the advance and its Slate frame: a panel that does not show what the rules give fails. */
+	void EndModelTick(FSessionState& State);
+
+	/** The account of the panel's screen and its selection, and how the panel stands to it; or why there is none. */
+	std::string ExplainState(FSessionState& State, const std::string& Indent);
+
+	/**
+	 * Under a failed check (failures rose above FailuresBefore): the account of the tiles for a panel that
+	 * shows something else; the account of the attachment for a failed attached, host, switcher or notice
+	 * check, or for one that found no panel.
+	 */
+	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
+
+	// Transcript.
+
+	/** The line of a step as the transcript shows it: its line, and the step as a scenario file writes it. */
+	std::string DescribeStepLine(const FStep& Step);
+
+	/** "FILE: N checks, M failed", saying so when the scenario has no expect step. */
+	std::string DescribeClosingLine(const std::string& File, const FPlayResult& Result, bool bHasExpectStep);
+
+	/** The whole state, as the `print` step shows it. */
+	std::string DescribeState(const FSessionState& State);
+
+	/** "0, 2", or "none". */
+	std::string DescribeSelection(const std::vector<int32>& Selected);
+
+	// Pictures.
+
+	/** The `snapshot` step: a picture of the panel to a file relative to the snapshot folder. */
+	void WriteSnapshotStep(FSessionState& State, const std::string& File);
+
+	/**
+	 * With --snapshots: a picture after an expect step (Line) or at the end (Line 0), in the scenario's own
+	 * folder ("line0042.svg", "end.svg"); skipped when the panel looks as in the last one written.
+	 */
+	void WriteAutomaticSnapshot(FSessionState& State, int32 Line);
+}
