@@ -9,4 +9,4 @@ standin_library(StandInHarness
 target_include_directories(StandInHarness
 	PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Harness/Public
 	PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Harness/Private ${CMAKE_CURRENT_SOURCE_DIR}/Private/CoreUObject)
-target_link_libraries(StandInHarness PUBLIC StandInCoreUObject StandInSlate)
+target_link_libraries(StandInHarness PUBLIC StandInCoreUObject StandInSlate PRIVATE StandInUnrealEd)

@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "StandIn/SlateLayout.h"
 
+#include "AssetThumbnail.h"
+#include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 #include "Styling/SlateBrush.h"
@@ -450,5 +452,23 @@ namespace StandIn
 			return false;
 		}
 		return true;
+	}
+
+	FSvgOptions MakeAssetThumbnailSvgOptions(const FString& Title)
+	{
+		FSvgOptions Options;
+		Options.Title = Title;
+		Options.DescribeThumbnail = [](const SWidget& Widget, FSvgThumbnail& OutThumbnail) -> bool
+		{
+			const TSharedPtr<FAssetThumbnail> Thumbnail = FEditorAccess::GetThumbnailWidgetThumbnail(Widget);
+			if (!Thumbnail.IsValid())
+			{
+				return false;
+			}
+			OutThumbnail.AssetName = Thumbnail->GetAssetData().AssetName.ToString();
+			OutThumbnail.ClassName = Thumbnail->GetAssetData().AssetClassPath.GetAssetName().ToString();
+			return true;
+		};
+		return Options;
 	}
 }

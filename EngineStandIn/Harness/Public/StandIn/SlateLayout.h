@@ -291,6 +291,12 @@ namespace StandIn
 	};
 
 	/**
+	 * Options that draw the editor's asset thumbnail widgets as placeholders for their asset's class, named
+	 * after the asset: how the runner's pictures show the inspector's tiles.
+	 */
+	SLATE_API FSvgOptions MakeAssetThumbnailSvgOptions(const FString& Title = FString());
+
+	/**
 	 * An SVG picture of a laid-out tree, as UTF-8 text: borders as filled frames, texts in their
 	 * colour (specified colours as given, the inherited foreground light grey) line by line, list
 	 * and tile rows as cells with the selected ones highlighted, thumbnails as placeholders whose

@@ -209,36 +209,14 @@ namespace PlayKit
 		return Layout.HitTestRow(*TileView, Point);
 	}
 
-	namespace
-	{
-		/** How the panel's pictures are drawn: thumbnails as their asset's class. */
-		StandIn::FSvgOptions MakeSvgOptions(const std::string& Title)
-		{
-			StandIn::FSvgOptions Options;
-			Options.Title = StandIn::FromUtf8(Title);
-			Options.DescribeThumbnail = [](const SWidget& Widget, StandIn::FSvgThumbnail& OutThumbnail) -> bool
-			{
-				const TSharedPtr<FAssetThumbnail> Thumbnail = StandIn::FEditorAccess::GetThumbnailWidgetThumbnail(Widget);
-				if (!Thumbnail.IsValid())
-				{
-					return false;
-				}
-				OutThumbnail.AssetName = Thumbnail->GetAssetData().AssetName.ToString();
-				OutThumbnail.ClassName = Thumbnail->GetAssetData().AssetClassPath.GetAssetName().ToString();
-				return true;
-			};
-			return Options;
-		}
-	}
-
 	std::string FPanelView::RenderSnapshot(const StandIn::FSlateLayout& Layout, const std::string& Title) const
 	{
-		return StandIn::RenderSvg(Layout, MakeSvgOptions(Title));
+		return StandIn::RenderSvg(Layout, StandIn::MakeAssetThumbnailSvgOptions(StandIn::FromUtf8(Title)));
 	}
 
 	bool FPanelView::SaveSnapshot(const StandIn::FSlateLayout& Layout, const std::string& File, const std::string& Title, std::string& OutError) const
 	{
-		const StandIn::FSvgOptions Options = MakeSvgOptions(Title);
+		const StandIn::FSvgOptions Options = StandIn::MakeAssetThumbnailSvgOptions(StandIn::FromUtf8(Title));
 		FString Error;
 		if (!StandIn::SaveSvg(Layout, StandIn::FromUtf8(File), Options, &Error))
 		{

@@ -12,7 +12,7 @@
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioReader.h"
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 

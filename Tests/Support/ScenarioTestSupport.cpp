@@ -1,6 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include "PlayKit/ScenarioReader.h"
 

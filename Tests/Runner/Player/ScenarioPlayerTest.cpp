@@ -2,7 +2,7 @@
 
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 

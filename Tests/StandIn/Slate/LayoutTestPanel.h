@@ -202,22 +202,10 @@ protected:
 		return Texts[0];
 	}
 
-	/** Describes the stand-in's thumbnail widgets for pictures, as the runner does. */
+	/** Draws the stand-in's thumbnail widgets as the runner's pictures do. */
 	static StandIn::FSvgOptions MakeSvgOptions()
 	{
-		StandIn::FSvgOptions Options;
-		Options.DescribeThumbnail = [](const SWidget& Widget, StandIn::FSvgThumbnail& OutThumbnail) -> bool
-		{
-			const TSharedPtr<FAssetThumbnail> Thumbnail = StandIn::FEditorAccess::GetThumbnailWidgetThumbnail(Widget);
-			if (!Thumbnail.IsValid())
-			{
-				return false;
-			}
-			OutThumbnail.AssetName = Thumbnail->GetAssetData().AssetName.ToString();
-			OutThumbnail.ClassName = Thumbnail->GetAssetData().AssetClassPath.GetAssetName().ToString();
-			return true;
-		};
-		return Options;
+		return StandIn::MakeAssetThumbnailSvgOptions();
 	}
 
 	TSharedPtr<FAssetThumbnailPool> Pool = MakeShared<FAssetThumbnailPool>(32, 0.005, 3);

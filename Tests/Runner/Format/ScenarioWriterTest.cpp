@@ -2,7 +2,7 @@
 
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioReader.h"
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 #include "PlayKit/ScenarioWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 
 #include "PlayKit/ScenarioReader.h"
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 

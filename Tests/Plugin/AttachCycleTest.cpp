@@ -1,6 +1,6 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/ScenarioPlayer.h"
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 

@@ -13,7 +13,7 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Views/STableViewBase.h"
 
-#include "PlayKit/ScenarioTestSupport.h"
+#include "ScenarioTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,0 @@
-tarnel_test(StandInSlateTests
-	Slate/DeclarativeSyntaxTest.cpp
-	Slate/EventBindingTest.cpp
-	Slate/LayoutSvgTest.cpp
-	Slate/LayoutTest.cpp
-	Slate/SlateCoreTypesTest.cpp
-	Slate/TileViewTest.cpp
-	Slate/WidgetCountTest.cpp
-)
