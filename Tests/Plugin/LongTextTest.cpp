@@ -39,6 +39,10 @@ namespace
 	 * and whose equipment panel holds a glove table (row "Leather") and a defaults table (a Gloves
 	 * column). Each lookup is then made once with its text too long for a name: it must find
 	 * nothing, and no name must be made from that text (the engine would stop the editor).
+	 *
+	 * The defaults table also has a "Leather" row and a Cloak column, the names a lookup would be left
+	 * with if a text too long for a name were taken for one: the table's property starts out as the
+	 * defaults table and the column as Cloak, so a lookup that went on would find their meshes.
 	 */
 	class FLongTextTest : public FContentTest
 	{
@@ -50,14 +54,22 @@ namespace
 			AddMaterial(TEXT("MI_Leather"));
 			AddMesh(TEXT("SK_Gloves"), {TEXT("MI_Leather")});
 			AddMesh(TEXT("SK_DefaultGloves"));
+			AddMesh(TEXT("SK_DefaultCloak"));
+			AddMesh(TEXT("SK_LeatherDefault"));
 			AddMesh(TEXT("SK_Shirt"));
 			AddMaterialAt(AssetPath(DemoContract::ShirtMaterialsFolder, FString(DemoContract::ShirtMaterialPrefix) + ShirtVariant));
 
 			UScriptStruct* ItemRow = DefineStruct(TEXT("S_Item"), {Property(TEXT("Mesh"), EPropertyKind::Object, TEXT("SkeletalMesh"))});
-			UScriptStruct* DefaultsRow = DefineStruct(TEXT("S_Defaults"), {Column(TEXT("Gloves_0_5B6A"), TEXT("Gloves"), EPropertyKind::Object, TEXT("SkeletalMesh"))});
+			UScriptStruct* DefaultsRow = DefineStruct(TEXT("S_Defaults"), {
+																			  Column(TEXT("Gloves_0_5B6A"), TEXT("Gloves"), EPropertyKind::Object, TEXT("SkeletalMesh")),
+																			  Column(TEXT("Cloak_1_7C2D"), DemoContract::CloakColumn, EPropertyKind::Object, TEXT("SkeletalMesh")),
+																		  });
 			UScriptStruct* CharacterRow = DefineStruct(TEXT("S_CharacterRow"), {Column(TEXT("DemoShirt_0_4B7E"), DemoContract::DemoShirtColumn, EPropertyKind::Object, TEXT("SkeletalMesh"))});
 			AddTable(AssetPath(TEXT("DT_Gloves")), ItemRow, {{OptionRow, Fields({{TEXT("Mesh"), Ref(AssetPath(TEXT("SK_Gloves")))}})}});
-			AddTable(AssetPath(TEXT("DT_Defaults")), DefaultsRow, {{DemoContract::DefaultEquipmentOption, Fields({{TEXT("Gloves_0_5B6A"), Ref(AssetPath(TEXT("SK_DefaultGloves")))}})}});
+			AddTable(AssetPath(TEXT("DT_Defaults")), DefaultsRow, {
+																	  {DemoContract::DefaultEquipmentOption, Fields({{TEXT("Gloves_0_5B6A"), Ref(AssetPath(TEXT("SK_DefaultGloves")))}, {TEXT("Cloak_1_7C2D"), Ref(AssetPath(TEXT("SK_DefaultCloak")))}})},
+																	  {OptionRow, Fields({{TEXT("Gloves_0_5B6A"), Ref(AssetPath(TEXT("SK_LeatherDefault")))}})},
+																  });
 			AddTable(DemoContract::CharacterTablePath, CharacterRow, {{Character, Fields({{TEXT("DemoShirt_0_4B7E"), Ref(AssetPath(TEXT("SK_Shirt")))}})}});
 
 			DefineClass(TEXT("BP_Panel_C"), {
