@@ -107,6 +107,13 @@ namespace
 		return Slot.GetSizeRule() == FSizeParam::SizeRule_Auto ? std::string("auto") : "fill " + Number(Slot.GetSizeValue());
 	}
 
+	/** Whether a text block wraps its lines at the width it is given. */
+	std::string Wraps(const TSharedPtr<STextBlock>& Text)
+	{
+		return !Text.IsValid() ? Missing : Text->GetAutoWrapText() ? std::string("true")
+																   : std::string("false");
+	}
+
 	std::string Visibility(const TSharedPtr<SWidget>& Widget)
 	{
 		if (!Widget.IsValid())
@@ -386,6 +393,8 @@ namespace
 			{"notice text", "content slot 0 (notice): Text", Localized(DemoContract::BraceletNoticeKey, DemoContract::BraceletNoticeText),
 				LocalizedText(Widgets.Notice)},
 			{"notice starts collapsed", "content slot 0 (notice): Visibility as built", "Collapsed", BuiltNoticeVisibility},
+			{"notice wraps at the panel's width", "content slot 0 (notice): AutoWrapText", "true", Wraps(Widgets.Notice)},
+			{"empty-state text wraps at the panel's width", "content slot 1 (empty-state text): AutoWrapText", "true", Wraps(Widgets.EmptyText)},
 			{"padding above the tiles", "content slot 2 (tile view): size rule, Padding", "fill 1, 0,4,0,0",
 				TilesSlot != nullptr ? SizeRule(*TilesSlot) + ", " + Margin(TilesSlot->GetPadding()) : Missing},
 			{"tile size", "tile view: ItemWidth x ItemHeight", "115 x 120",
@@ -396,6 +405,7 @@ namespace
 			{"hint lines centred", "overlay slot 1 (hint): Justification", "Center",
 				Widgets.Hint.IsValid() && Widgets.Hint->GetJustification() == ETextJustify::Center ? std::string("Center") : std::string("not centred")},
 			{"hint lets clicks through", "overlay slot 1 (hint): Visibility as built", "HitTestInvisible", BuiltHintVisibility},
+			{"hint wraps at the panel's width", "overlay slot 1 (hint): AutoWrapText", "true", Wraps(Widgets.Hint)},
 			{"thumbnail resolution", "every tile of the item source: GetSize", "128 x 128; 128 x 128", Resolutions(*Tiles)},
 			{"thumbnail pool", "the pool of every tile: capacity, frame time (s), real-time per frame", "32, 0.005, 3; one pool", Pools(*Tiles)},
 			{"padding around a row", "row 0: Padding", "4,4,4,4", Margin(Widgets.Row->GetPadding())},
