@@ -131,7 +131,7 @@ namespace PlayKit::Player
 			// Why nothing is attached; and what the screen that would take the panel gives.
 			const FSessionFacts Facts = ReadSessionFacts();
 			std::string Account = ExplainAttachment(State, Facts, Indent);
-			const std::optional<size_t> Chosen = DecideAttachedScreen(Facts.Screens).Value;
+			const std::optional<size_t> Chosen = AttachRules.Decide({Facts.Screens, true}).Value;
 			if (Chosen.has_value())
 			{
 				const FResolution Resolution = ResolveScreen(Facts.Screens[*Chosen].Screen.Get());
