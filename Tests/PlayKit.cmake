@@ -12,6 +12,7 @@ tarnel_warnings(PlayKitTestSupport)
 # PlayKit: the scenario reader (model, parser, checks), the player's own steps, the model of the resolution
 # rules, and large scenarios played in full.
 tarnel_test(PlayKitTests
+	PlayKit/DemoRulesTest.cpp
 	PlayKit/LargeScenarioTest.cpp
 	PlayKit/ModelOracleTest.cpp
 	PlayKit/ResolutionModelTest.cpp
@@ -28,6 +29,8 @@ target_compile_definitions(PlayKitTests PRIVATE TARNEL_MODULE_LIBRARY="$<TARGET_
 add_dependencies(PlayKitTests TarnelDemoEditor)
 # The writer's test reads some of the project's scenario files.
 target_compile_definitions(PlayKitTests PRIVATE TARNEL_SCENARIOS_DIR="${CMAKE_SOURCE_DIR}/Scenarios")
+# The rules' test reads the README's list of rules.
+target_compile_definitions(PlayKitTests PRIVATE TARNEL_README="${CMAKE_SOURCE_DIR}/README.md")
 
 # tarnel-play as a command: exit status, streams, JUnit report (read back with an XML parser), pictures.
 find_package(tinyxml2 REQUIRED)

@@ -931,16 +931,10 @@ namespace PlayKit
 			return Facts;
 		}
 
-		FString GetShirtMaterialPath(const int32 Variant)
-		{
-			const FString Name = ToF(DemoContract::ShirtMaterialPrefix) + FString::Printf(TEXT("%d"), Variant);
-			return ToF(DemoContract::ShirtMaterialsFolder) + TEXT("/") + Name + TEXT(".") + Name;
-		}
-
 		namespace
 		{
 			const TRuleRow<FString, std::optional<int32>, FNoteWords> VariantRows[] = {
-				{{EDemoRule::UnderlayerVariantOutOfRange, "UnderlayerVariantOutOfRange", ShirtSection, "underlayer, variant out of 1 to 4"},
+				{{EDemoRule::UnderlayerVariantOutOfRange, "UnderlayerVariantOutOfRange", ShirtSection, "underlayer, an option whose leading number is no shirt variant"},
 					[](const FString& Option)
 					{
 						return !IsVariant(Option);

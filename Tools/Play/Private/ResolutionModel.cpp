@@ -306,7 +306,7 @@ namespace PlayKit
 					return;
 				}
 				AddAsset(Walk.Meshes[0].Mesh);
-				Shirt.Material = ReadPackAsset(GetShirtMaterialPath(*Shirt.Variant.Value), UMaterialInterface::StaticClass(), "shirt material");
+				Shirt.Material = ReadPackAsset(ToF(DemoContract::GetShirtMaterialPath(*Shirt.Variant.Value)), UMaterialInterface::StaticClass(), "shirt material");
 				Shirt.MaterialFound = Applied(ShirtMaterialRules.Decide(*Shirt.Material));
 				if (Shirt.MaterialFound.Value)
 				{

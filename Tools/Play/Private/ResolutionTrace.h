@@ -191,9 +191,6 @@ namespace PlayKit::Trace
 	/** Reads which rows the character table has for a character. */
 	FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const std::function<bool(const FString&)>& HasRow);
 
-	/** The pack's shirt material of a variant, by its fixed path. */
-	FString GetShirtMaterialPath(int32 Variant);
-
 	/** The underlayer slot: the character's demo shirt and the variant's material. */
 	struct FShirtTrace
 	{
