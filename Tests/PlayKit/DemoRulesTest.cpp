@@ -50,6 +50,7 @@ namespace
 		const size_t To = Readme.find(End, From);
 		ASSERT_NE(To, std::string::npos);
 		const std::string Wanted = PlayKit::ListDemoRules();
-		EXPECT_EQ(Readme.substr(From + Begin.size(), To - From - Begin.size()), Wanted) << "between its markers the README should read:\n" << Begin << Wanted << End;
+		EXPECT_EQ(Readme.substr(From + Begin.size(), To - From - Begin.size()), Wanted) << "between its markers the README should read:\n"
+																						<< Begin << Wanted << End;
 	}
 }
