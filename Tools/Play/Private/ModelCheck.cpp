@@ -68,14 +68,8 @@ namespace PlayKit::Player
 
 		TSharedPtr<SWidget> FindShownPanel()
 		{
-			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
-			{
-				if (FPanelView::IsPanel(Host.Content))
-				{
-					return Host.Content;
-				}
-			}
-			return nullptr;
+			const TArray<StandIn::FHostContent> Shown = FPanelView::FindShownPanels();
+			return Shown.Num() > 0 ? Shown[0].Content : nullptr;
 		}
 
 		/** Prints an account under a failure, once for several failures with the same account. */
@@ -158,7 +152,7 @@ namespace PlayKit::Player
 		// The screen of the panel a host shows; without one, why nothing is attached.
 		const TSharedPtr<SWidget> Panel = State.Panel.Pin();
 		const UNativeWidgetHost* PanelHost = nullptr;
-		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+		for (const StandIn::FHostContent& Host : FPanelView::FindShownPanels())
 		{
 			if (Panel.IsValid() && Host.Content == Panel)
 			{

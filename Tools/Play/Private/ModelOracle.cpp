@@ -31,12 +31,9 @@ namespace PlayKit
 		std::string DescribeShownPanels()
 		{
 			std::vector<std::string> Names;
-			for (const StandIn::FHostContent& Shown : StandIn::GetNativeWidgetHostContents())
+			for (const StandIn::FHostContent& Shown : FPanelView::FindShownPanels())
 			{
-				if (FPanelView::IsPanel(Shown.Content))
-				{
-					Names.push_back(NameOf(Shown.Host->GetTypedOuter<UUserWidget>()));
-				}
+				Names.push_back(NameOf(Shown.Host->GetTypedOuter<UUserWidget>()));
 			}
 			return Names.empty() ? std::string("none") : Player::JoinNames(Names);
 		}
