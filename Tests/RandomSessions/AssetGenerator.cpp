@@ -51,10 +51,9 @@ namespace RandomSessions::DemoGeneration
 		AddAsset(Plan, AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
 		for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
 		{
-			const std::string Name = DemoContract::ShirtMaterialPrefix + std::to_string(Variant);
 			if (const char* const Class = PickWeighted(Plan.Random, ShirtMaterialClasses))
 			{
-				AddAsset(Plan, std::string(DemoContract::ShirtMaterialsFolder) + "/" + Name + "." + Name, Class);
+				AddAsset(Plan, DemoContract::GetShirtMaterialPath(Variant), Class);
 			}
 		}
 		for (int32_t Index = Plan.Random.Between(3, 7); Index > 0; --Index)

@@ -380,11 +380,7 @@ namespace RandomSessions
 
 		std::optional<std::string> CheckOnePanel(const FStepFacts&)
 		{
-			int32 HostsShowing = 0;
-			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
-			{
-				HostsShowing += PlayKit::FPanelView::IsPanel(Host.Content) ? 1 : 0;
-			}
+			const int32 HostsShowing = PlayKit::FPanelView::FindShownPanels().Num();
 			const int32 LivePanels = StandIn::GetLiveWidgetCount(PlayKit::FPanelView::GetPanelType());
 			if (HostsShowing > 1 || LivePanels > 1)
 			{

@@ -6,6 +6,8 @@
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/Scenario.h"
 
+#include "UObject/NameTypes.h"
+
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -105,8 +107,8 @@ namespace RandomSessions
 		inline const std::vector<EWidgetVisibility> Visibilities = {EWidgetVisibility::Visible, EWidgetVisibility::Collapsed, EWidgetVisibility::Hidden,
 			EWidgetVisibility::HitTestInvisible, EWidgetVisibility::SelfHitTestInvisible};
 
-		/** The longest text a name can hold. */
-		inline constexpr size_t MaxNameLength = 1023;
+		/** The longest text a name can hold, as the engine says. */
+		inline constexpr size_t MaxNameLength = NAME_SIZE - 1;
 
 		/** A property of a kind, with the class the reader gives it when the file names none. */
 		inline FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")

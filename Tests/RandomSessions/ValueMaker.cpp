@@ -241,7 +241,7 @@ namespace RandomSessions::DemoGeneration
 				continue;
 			}
 			const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
-			const bool bGathered = PlayKit::DecideMeshField(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh")).Value;
+			const bool bGathered = PlayKit::IsReadForMesh(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh"));
 			if (Ref == nullptr || !bGathered)
 			{
 				continue;

@@ -32,7 +32,7 @@ namespace RandomSessions::DemoGeneration
 
 		/**
 		 * Whether a row's values hold a skeletal mesh where the module gathers one, by the model's rule of what counts
-		 * in a row (DecideMeshField), at element 0, directly or in nested structures.
+		 * in a row (IsReadForMesh), at element 0, directly or in nested structures.
 		 */
 		bool HoldsGatheredMesh(const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values) const;
 

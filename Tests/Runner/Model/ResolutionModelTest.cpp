@@ -370,7 +370,7 @@ steps:
 	{
 		using namespace DemoContract;
 		const std::string CharacterTable = FillNames(PackCharacterTable);
-		const std::string ShirtMaterial = std::string(ShirtMaterialsFolder) + "/" + ShirtMaterialPrefix + "2." + ShirtMaterialPrefix + "2";
+		const std::string ShirtMaterial = GetShirtMaterialPath(2);
 		const std::string Empty = EmptyStateText;
 		const FCause Causes[] = {
 			{"a slot that is not an accessory slot is served by the equipment panel", "Boots", "Leather", "Quinn", "$UsesCombinedSources: true", "", "entry",

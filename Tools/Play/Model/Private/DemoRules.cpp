@@ -2,152 +2,55 @@
 #include "PlayKit/DemoRules.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ModelOracle.h"
+#include "PlayKit/PanelModel.h"
+#include "PlayKit/Scenario.h"
+#include "ResolutionTrace.h"
+#include "PlayKit/Text.h"
+#include "PlayKit/WidgetVisibility.h"
 
+#include "Components/ComboBoxString.h"
+#include "Components/ListView.h"
+#include "Components/NativeWidgetHost.h"
+#include "Components/WidgetSwitcher.h"
 #include "StandIn/Strings.h"
 
+#include <algorithm>
 #include <cwctype>
+
+// Every rule of the demo contract, one row each: identifier, README section, a few words, when it holds, what it
+// gives, and the words that tell it in the demo's own names. The rows of one decision are a family, tried in order.
 
 namespace PlayKit
 {
-	const char* DescribeRule(const EDemoRule Rule)
-	{
-		switch (Rule)
-		{
-		case EDemoRule::PlayStartsTicker:
-			return "a start of play registers the ticker";
-		case EDemoRule::SimulationStartsNoTicker:
-			return "a simulation registers no ticker";
-		case EDemoRule::EndStopsTicker:
-			return "the end of play removes the ticker and detaches";
-		case EDemoRule::ShutdownStopsTicker:
-			return "shutdown removes the ticker and detaches";
-		case EDemoRule::LoadStartsNoTicker:
-			return "a module loaded during play has no ticker";
-		case EDemoRule::TickerNotDue:
-			return "an advance the ticker is not due in";
-		case EDemoRule::TickWithoutEditor:
-			return "a tick without an editor does nothing";
-		case EDemoRule::TickWithoutPlayWorld:
-			return "a tick without a play world does nothing";
-		case EDemoRule::ScreenNotInViewport:
-			return "a screen not in the viewport (nested or hidden) is passed over";
-		case EDemoRule::ScreenWithoutHost:
-			return "a screen without the host by name is passed over";
-		case EDemoRule::ScreenWithoutList:
-			return "a screen without the list by name is passed over";
-		case EDemoRule::ScreenQualifies:
-			return "a screen in the viewport with host and list";
-		case EDemoRule::FirstQualifyingScreen:
-			return "the panel attaches to the first screen that qualifies";
-		case EDemoRule::NoQualifyingScreen:
-			return "a tick finds no screen to attach to";
-		case EDemoRule::KeepsAttachment:
-			return "a tick polls the attached panel";
-		case EDemoRule::HostOrListGone:
-			return "the host or the list is gone: detach and search again";
-		case EDemoRule::SwitcherShowsHost:
-			return "the switcher, the host's direct parent, shows the host";
-		case EDemoRule::SwitcherNotDirectParent:
-			return "a switcher that is not the host's direct parent is left alone";
-		case EDemoRule::NoSwitcher:
-			return "no switcher: the host is shown and collapsed";
-		case EDemoRule::NoticeFromVisibleBadge:
-			return "a visible badge shows the notice";
-		case EDemoRule::NoticeBadgeNotVisible:
-			return "a badge that is not visible collapses the notice";
-		case EDemoRule::NoticeWithoutBadge:
-			return "no badge: the notice is collapsed";
-		case EDemoRule::NewPanelShowsHint:
-			return "a new panel shows the hint until its first poll";
-		case EDemoRule::PollRebuilds:
-			return "a poll with another slot, option or character rebuilds";
-		case EDemoRule::PollSameItem:
-			return "a poll with the same slot, option and character keeps the tiles";
-		case EDemoRule::PollScreenGone:
-			return "a poll whose screen is gone changes nothing";
-		case EDemoRule::DollSlotOneBar:
-			return "doll slot, its value with one bar";
-		case EDemoRule::DollSlotTwoBars:
-			return "doll slot, its value with two bars or more";
-		case EDemoRule::DollSlotNoBar:
-			return "doll slot, its value without a bar (or starting with one)";
-		case EDemoRule::CatalogueSelection:
-			return "the catalogue selection gives slot and option";
-		case EDemoRule::NothingSelected:
-			return "nothing selected";
-		case EDemoRule::NoSlot:
-			return "no slot (the hint)";
-		case EDemoRule::EmptyOption:
-			return "a slot with an empty option";
-		case EDemoRule::NameTypedText:
-			return "a text read from a name property";
-		case EDemoRule::CharacterFromPicker:
-			return "the character from the combo box";
-		case EDemoRule::CharacterFromText:
-			return "the character from CurrentCharacter";
-		case EDemoRule::PanelUseAccessories:
-			return "UseAccessories chooses the accessories panel";
-		case EDemoRule::PanelAccessoryCombined:
-			return "an accessory slot, UsesCombinedSources decides";
-		case EDemoRule::PanelAccessorySetDemo:
-			return "an accessory slot, IsSetDemo decides";
-		case EDemoRule::PanelAccessoryNoSwitch:
-			return "an accessory slot without either switch";
-		case EDemoRule::PanelEquipmentSlot:
-			return "an equipment slot: the equipment panel";
-		case EDemoRule::SlotTable:
-			return "the slot's own table, every column";
-		case EDemoRule::DefaultsTableCloakColumn:
-			return "DefaultEquipment of Cloaks (the Cloak column)";
-		case EDemoRule::DefaultsTableSlotColumn:
-			return "DefaultEquipment of another slot (its own column)";
-		case EDemoRule::MissingColumn:
-			return "the row has no such column";
-		case EDemoRule::MeshCounts:
-			return "a property declared as SkeletalMesh counts";
-		case EDemoRule::SoftMeshLoads:
-			return "a soft mesh reference not in memory is loaded";
-		case EDemoRule::SkipContainer:
-			return "arrays, sets and maps are not looked into";
-		case EDemoRule::SkipNotDeclaredMesh:
-			return "a property not declared as SkeletalMesh is passed over";
-		case EDemoRule::SkipClassReference:
-			return "class references are passed over";
-		case EDemoRule::SkipFixedArrayTail:
-			return "elements after the first of a fixed-size array";
-		case EDemoRule::SkipNull:
-			return "a null mesh property";
-		case EDemoRule::SkipNotLoadable:
-			return "a mesh reference that does not load";
-		case EDemoRule::SkipNotAMesh:
-			return "a mesh property holding something else";
-		case EDemoRule::SkipDuplicate:
-			return "a mesh or material listed once";
-		case EDemoRule::MaterialCounts:
-			return "a mesh's materials follow it";
-		case EDemoRule::UnderlayerVariantOutOfRange:
-			return "underlayer, variant out of 1 to 4";
-		case EDemoRule::UnderlayerOwnRow:
-			return "underlayer, the character's own row";
-		case EDemoRule::UnderlayerMannequinRetryRow:
-			return "underlayer, Manny or Quinn through its _UE5 row";
-		case EDemoRule::UnderlayerNoRow:
-			return "underlayer, no row for the character";
-		case EDemoRule::UnderlayerFirstMesh:
-			return "underlayer, the first mesh of DemoShirt";
-		case EDemoRule::UnderlayerMaterial:
-			return "underlayer, the variant's material";
-		case EDemoRule::UnderlayerNoMaterial:
-			return "underlayer, the variant's material missing";
-		case EDemoRule::Count:
-			break;
-		}
-		return "?";
-	}
-
 	namespace
 	{
-		/** The leading integer of a text as the C runtime reads it, saturated to a range that covers 1 to 4. */
+		using Reading::ToF;
+		using Reading::ToStd;
+		using Text::QuoteText;
+
+		// The sections of README's "What the plugin expects of your demo".
+		const char* const ScreenSection = "The catalogue screen";
+		const char* const SessionSection = "Attachment, switcher and notice";
+		const char* const CharacterSection = "The character";
+		const char* const ItemSection = "Catalogue entries and doll slots";
+		const char* const PanelSection = "Panels, tables, rows and columns";
+		const char* const ShirtSection = "The underlayer slot";
+		const char* const MissingSection = "What the panel shows when something is missing";
+
+		/** A row that decides without a rule of its own: the way on when no rule of the family speaks. */
+		constexpr FRuleName NoRule{};
+
+		template<size_t Count>
+		bool IsOneOf(const FString& Text, const char* const (&Words)[Count])
+		{
+			return std::any_of(std::begin(Words), std::end(Words), [&Text](const char* Word)
+				{
+					return SameText(Text, Word);
+				});
+		}
+
+		/** The leading integer of a text as the C runtime reads it, saturated to a range that covers the variants. */
 		int64 ReadLeadingInteger(const FString& Text)
 		{
 			int32 Index = 0;
@@ -168,155 +71,1134 @@ namespace PlayKit
 			}
 			return bNegative ? -Value : Value;
 		}
+
+		bool IsVariant(const FString& Option)
+		{
+			const int64 Variant = ReadLeadingInteger(Option);
+			return Variant >= DemoContract::FirstShirtVariant && Variant <= DemoContract::LastShirtVariant;
+		}
+
+		bool HasBar(const FString& Text)
+		{
+			return Text.Find(TEXT("|"), ESearchCase::CaseSensitive) != INDEX_NONE;
+		}
+
+		std::optional<FSlotAndOption> SplitAtBar(const FString& Equipped)
+		{
+			const int32 Bar = Equipped.Find(TEXT("|"), ESearchCase::CaseSensitive);
+			return FSlotAndOption{Equipped.Left(Bar), Equipped.RightChop(Bar + 1)};
+		}
+
+		std::string Joined(const std::string& First, const std::string& Second)
+		{
+			return First.empty() || Second.empty() ? First + Second : First + "; " + Second;
+		}
+
+		bool IsMeshReference(const StandIn::EPropertyKind Kind)
+		{
+			using StandIn::EPropertyKind;
+			return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft;
+		}
 	}
 
-	TDecision<std::optional<FSlotAndOption>> DecideDollSlotValue(const FString& Equipped)
+	// The session and the module's ticker.
+
+	namespace
 	{
-		const int32 Bar = Equipped.Find(TEXT("|"), ESearchCase::CaseSensitive);
-		if (Bar == INDEX_NONE)
+		const TRuleRow<FSessionEventFacts, bool, std::string> SessionEventRows[] = {
+			{{EDemoRule::LoadStartsNoTicker, "LoadStartsNoTicker", SessionSection, "a module loaded during play has no ticker"},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.Event == ESessionEvent::Load;
+				}},
+			{NoRule,
+				[](const FSessionEventFacts& Facts)
+				{
+					return !Facts.bModuleLoaded;
+				},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.bTickerBefore;
+				}},
+			{{EDemoRule::PlayStartsTicker, "PlayStartsTicker", SessionSection, "a start of play registers the ticker"},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.Event == ESessionEvent::StartPlay;
+				},
+				[](const FSessionEventFacts&)
+				{
+					return true;
+				}},
+			{{EDemoRule::SimulationStartsNoTicker, "SimulationStartsNoTicker", SessionSection, "a simulation registers no ticker"},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.Event == ESessionEvent::StartSimulation;
+				},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.bTickerBefore;
+				}},
+			{{EDemoRule::EndStopsTicker, "EndStopsTicker", SessionSection, "the end of play removes the ticker and detaches"},
+				[](const FSessionEventFacts& Facts)
+				{
+					return Facts.Event == ESessionEvent::End;
+				}},
+			{{EDemoRule::ShutdownStopsTicker, "ShutdownStopsTicker", SessionSection, "shutdown removes the ticker and detaches"}},
+		};
+
+		std::string NothingThisTick(EDemoRule Rule)
 		{
-			return {std::nullopt, EDemoRule::DollSlotNoBar};
+			return "the module's tick does nothing in this advance (" + std::string(DescribeRule(Rule)) + "); the panel keeps what it shows";
 		}
-		const FSlotAndOption Item{Equipped.Left(Bar), Equipped.RightChop(Bar + 1)};
-		const bool bMoreBars = Item.Option.Find(TEXT("|"), ESearchCase::CaseSensitive) != INDEX_NONE;
-		return {Item, bMoreBars ? EDemoRule::DollSlotTwoBars : EDemoRule::DollSlotOneBar};
+
+		const TRuleRow<FTickFacts, ETickAction, std::string> TickRows[] = {
+			{{EDemoRule::TickerNotDue, "TickerNotDue", SessionSection, "an advance the ticker is not due in"},
+				[](const FTickFacts& Facts)
+				{
+					return !Facts.bDue;
+				},
+				nullptr,
+				[](const FTickFacts&)
+				{
+					return NothingThisTick(EDemoRule::TickerNotDue);
+				}},
+			{{EDemoRule::TickWithoutEditor, "TickWithoutEditor", SessionSection, "a tick without an editor does nothing"},
+				[](const FTickFacts& Facts)
+				{
+					return !Facts.bEditor;
+				},
+				nullptr,
+				[](const FTickFacts&)
+				{
+					return NothingThisTick(EDemoRule::TickWithoutEditor);
+				}},
+			{{EDemoRule::TickWithoutPlayWorld, "TickWithoutPlayWorld", SessionSection, "a tick without a play world does nothing"},
+				[](const FTickFacts& Facts)
+				{
+					return !Facts.bPlayWorld;
+				},
+				nullptr,
+				[](const FTickFacts&)
+				{
+					return NothingThisTick(EDemoRule::TickWithoutPlayWorld);
+				}},
+			{{EDemoRule::KeepsAttachment, "KeepsAttachment", SessionSection, "a tick polls the attached panel"},
+				[](const FTickFacts& Facts)
+				{
+					return Facts.bHostAlive && Facts.bListAlive;
+				},
+				[](const FTickFacts&)
+				{
+					return ETickAction::Poll;
+				}},
+			{{EDemoRule::HostOrListGone, "HostOrListGone", SessionSection, "the host or the list is gone: detach and search again"}, nullptr,
+				[](const FTickFacts&)
+				{
+					return ETickAction::Search;
+				}},
+		};
+	}
+
+	const TRuleFamily<FSessionEventFacts, bool> SessionEventRules{SessionEventRows};
+	const TRuleFamily<FTickFacts, ETickAction> TickRules{TickRows};
+
+	// Which screen takes the panel, its switcher and its notice.
+
+	namespace
+	{
+		const TRuleRow<FScreenFacts, bool, std::string> ScreenRows[] = {
+			{{EDemoRule::ScreenNotInViewport, "ScreenNotInViewport", SessionSection, "a screen not in the viewport (nested or hidden) is passed over"},
+				[](const FScreenFacts& Screen)
+				{
+					return !Screen.bInViewport;
+				},
+				nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Name + ": " + (Screen.NestedIn.empty() ? "not in the viewport" : "nested in " + Screen.NestedIn + ", not a top-level user widget in the viewport")
+						+ ": the module looks only at screens shown in the viewport";
+				}},
+			{{EDemoRule::ScreenWithoutHost, "ScreenWithoutHost", SessionSection, "a screen without the host by name is passed over"},
+				[](const FScreenFacts& Screen)
+				{
+					return Cast<UNativeWidgetHost>(Screen.Host.Widget) == nullptr;
+				},
+				nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Name + ": " + DescribeMissingWidget(Screen, Screen.Host, DemoContract::InspectorHost, "NativeWidgetHost") + ": not recognised";
+				}},
+			{{EDemoRule::ScreenWithoutList, "ScreenWithoutList", SessionSection, "a screen without the list by name is passed over"},
+				[](const FScreenFacts& Screen)
+				{
+					return Cast<UListView>(Screen.List.Widget) == nullptr;
+				},
+				nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Name + ": " + DescribeMissingWidget(Screen, Screen.List, DemoContract::CatalogList, "ListView") + ": not recognised";
+				}},
+			{{EDemoRule::ScreenQualifies, "ScreenQualifies", SessionSection, "a screen in the viewport with host and list"}, nullptr,
+				[](const FScreenFacts&)
+				{
+					return true;
+				},
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Name + ": in the viewport, with " + DemoContract::InspectorHost + " (" + Screen.Host.Class + ") and " + DemoContract::CatalogList + " ("
+						+ Screen.List.Class + ")";
+				}},
+		};
+	}
+
+	const TRuleFamily<FScreenFacts, bool> ScreenRules{ScreenRows};
+
+	namespace
+	{
+		std::optional<size_t> FindFirstQualifying(const std::vector<FScreenFacts>& Screens)
+		{
+			for (size_t Index = 0; Index < Screens.size(); ++Index)
+			{
+				if (ScreenRules.Decide(Screens[Index]).Value)
+				{
+					return Index;
+				}
+			}
+			return std::nullopt;
+		}
+
+		const TRuleRow<FAttachFacts, std::optional<size_t>, std::string> AttachRows[] = {
+			{{EDemoRule::FirstQualifyingScreen, "FirstQualifyingScreen", SessionSection, "the panel attaches to the first screen that qualifies"},
+				[](const FAttachFacts& Facts)
+				{
+					return FindFirstQualifying(Facts.Screens).has_value();
+				},
+				[](const FAttachFacts& Facts)
+				{
+					return FindFirstQualifying(Facts.Screens);
+				},
+				[](const FAttachFacts& Facts)
+				{
+					const std::string First = Facts.Screens[*FindFirstQualifying(Facts.Screens)].Name + ", the first screen that qualifies";
+					return Facts.bTicking ? "to " + First + ", on a tick of the module's ticker" : "nothing without the module's ticker; with it, to " + First;
+				}},
+			{{EDemoRule::NoQualifyingScreen, "NoQualifyingScreen", SessionSection, "a tick finds no screen to attach to"}, nullptr, nullptr,
+				[](const FAttachFacts&)
+				{
+					return std::string("to no screen: none is shown in the viewport with both widgets");
+				}},
+		};
+
+		const std::string Switcher = DemoContract::InspectorSwitcher;
+
+		const TRuleRow<FScreenFacts, std::optional<int32>, std::string> SwitcherRows[] = {
+			{{EDemoRule::SwitcherShowsHost, "SwitcherShowsHost", SessionSection, "the switcher, the host's direct parent, shows the host"},
+				[](const FScreenFacts& Screen)
+				{
+					return Cast<UWidgetSwitcher>(Screen.HostParent) != nullptr && Screen.HostParentName == Switcher;
+				},
+				[](const FScreenFacts& Screen)
+				{
+					return std::optional<int32>(Screen.HostIndex);
+				},
+				[](const FScreenFacts& Screen)
+				{
+					return Switcher + " is the host's direct parent: it shows child " + std::to_string(Screen.HostIndex) + " (the host) while the panel is attached, child 0 after";
+				}},
+			{{EDemoRule::SwitcherNotDirectParent, "SwitcherNotDirectParent", SessionSection, "a switcher that is not the host's direct parent is left alone"},
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.NamedSwitcher != nullptr;
+				},
+				nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return Switcher + " is not the host's direct parent (that is " + Screen.HostParentName + ", a " + Screen.HostParentClass
+						+ "): the module leaves the switcher alone and shows or collapses the host itself";
+				}},
+			{{EDemoRule::NoSwitcher, "NoSwitcher", SessionSection, "no switcher: the host is shown and collapsed"}, nullptr, nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					const std::string Itself = ": the module shows the host while the panel is attached and collapses it after";
+					if (Screen.HostParentName == Switcher)
+					{
+						return Switcher + " is a " + Screen.HostParentClass + ", not a WidgetSwitcher" + Itself;
+					}
+					return "no switcher " + Switcher + NearName(Screen, DemoContract::InspectorSwitcher) + Itself;
+				}},
+		};
+
+		const std::string Badge = DemoContract::BraceletsBadge;
+
+		const TRuleRow<FScreenFacts, bool, std::string> NoticeRows[] = {
+			{{EDemoRule::NoticeWithoutBadge, "NoticeWithoutBadge", SessionSection, "no badge: the notice is collapsed"},
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Badge.Widget == nullptr;
+				},
+				nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return "no widget " + Badge + NearName(Screen, DemoContract::BraceletsBadge) + ": the notice stays collapsed";
+				}},
+			{{EDemoRule::NoticeFromVisibleBadge, "NoticeFromVisibleBadge", SessionSection, "a visible badge shows the notice"},
+				[](const FScreenFacts& Screen)
+				{
+					return Screen.Badge.bVisible;
+				},
+				[](const FScreenFacts&)
+				{
+					return true;
+				},
+				[](const FScreenFacts& Screen)
+				{
+					return Badge + " (" + Screen.Badge.Class + ") is visible: the panel shows its notice from its next poll";
+				}},
+			{{EDemoRule::NoticeBadgeNotVisible, "NoticeBadgeNotVisible", SessionSection, "a badge that is not visible collapses the notice"}, nullptr, nullptr,
+				[](const FScreenFacts& Screen)
+				{
+					return Badge + " (" + Screen.Badge.Class + ") is not visible: the notice is collapsed from the panel's next poll";
+				}},
+		};
+	}
+
+	const TRuleFamily<FAttachFacts, std::optional<size_t>> AttachRules{AttachRows};
+	const TRuleFamily<FScreenFacts, std::optional<int32>> SwitcherRules{SwitcherRows};
+	const TRuleFamily<FScreenFacts, bool> NoticeRules{NoticeRows};
+
+	// When the panel rebuilds.
+
+	namespace
+	{
+		const TRuleRow<FNewPanelFacts, FPanelMemory, std::string> NewPanelRows[] = {
+			{{EDemoRule::NewPanelShowsHint, "NewPanelShowsHint", SessionSection, "a new panel shows the hint until its first poll"}, nullptr,
+				[](const FNewPanelFacts&)
+				{
+					return MakeNewPanelMemory();
+				},
+				[](const FNewPanelFacts& Facts)
+				{
+					return "a new panel, attached to " + Facts.Screen + ": it shows the hint alone until its first poll, on the next tick";
+				}},
+		};
+
+		const TRuleRow<FPollFacts, bool, std::string> PollRows[] = {
+			{{EDemoRule::PollScreenGone, "PollScreenGone", SessionSection, "a poll whose screen is gone changes nothing"},
+				[](const FPollFacts& Facts)
+				{
+					return !Facts.Resolution.bScreenAlive;
+				},
+				nullptr,
+				[](const FPollFacts&)
+				{
+					return std::string("polled, but the panel's screen is gone: the panel keeps what it shows");
+				}},
+			{{EDemoRule::PollSameItem, "PollSameItem", SessionSection, "a poll with the same slot, option and character keeps the tiles"},
+				[](const FPollFacts& Facts)
+				{
+					return SameText(Facts.Memory.Slot, Facts.Resolution.Slot) && SameText(Facts.Memory.Option, Facts.Resolution.Option)
+						&& SameText(Facts.Memory.Character, Facts.Resolution.Character);
+				},
+				nullptr,
+				[](const FPollFacts&)
+				{
+					return std::string("polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)");
+				}},
+			{{EDemoRule::PollRebuilds, "PollRebuilds", SessionSection, "a poll with another slot, option or character rebuilds"}, nullptr,
+				[](const FPollFacts&)
+				{
+					return true;
+				},
+				[](const FPollFacts& Facts)
+				{
+					return "polled and rebuilt, from " + DescribeMemory(Facts.Memory);
+				}},
+		};
+	}
+
+	const TRuleFamily<FNewPanelFacts, FPanelMemory> NewPanelRules{NewPanelRows};
+	const TRuleFamily<FPollFacts, bool> PollRules{PollRows};
+
+	// The item, the character and the panel object of a rebuild.
+
+	namespace Trace
+	{
+		namespace
+		{
+			using Reading::DescribeObject;
+			using Reading::DescribeRead;
+
+			FNoteWords Note(const EResolutionTopic Topic, const std::string& Text)
+			{
+				return FNoteWords{Topic, Text};
+			}
+
+			const TRuleRow<FTextRead, bool, FNoteWords> TextRows[] = {
+				{{EDemoRule::NameTypedText, "NameTypedText", ScreenSection, "a text read from a name property"},
+					[](const FTextRead& Read)
+					{
+						return Read.bFromName;
+					},
+					[](const FTextRead&)
+					{
+						return true;
+					}},
+				{NoRule},
+			};
+
+			FNoteWords TellDollSlot(const FItemTrace& Item)
+			{
+				return Note(EResolutionTopic::Item,
+					DescribeRead(*Item.Equipped) + "; doll slot " + QuoteText(ToStd(Item.DollSlot.Text)) + " takes over from the catalogue selection");
+			}
+
+			std::optional<FSlotAndOption> GiveDollSlot(const FItemTrace& Item)
+			{
+				return SplitAtBar(Item.Equipped->Text);
+			}
+
+			const TRuleRow<FItemTrace, std::optional<FSlotAndOption>, FNoteWords> ItemRows[] = {
+				{{EDemoRule::DollSlotNoBar, "DollSlotNoBar", ItemSection, "doll slot, its value without a bar (or starting with one)"},
+					[](const FItemTrace& Item)
+					{
+						return Item.Equipped.has_value() && !HasBar(Item.Equipped->Text);
+					},
+					nullptr,
+					[](const FItemTrace& Item)
+					{
+						return Note(EResolutionTopic::Item,
+							DescribeRead(*Item.Equipped) + "; no \"|\" in the equipped value: no slot, no option (the catalogue selection is not looked at)");
+					}},
+				{{EDemoRule::DollSlotTwoBars, "DollSlotTwoBars", ItemSection, "doll slot, its value with two bars or more"},
+					[](const FItemTrace& Item)
+					{
+						return Item.Equipped.has_value() && HasBar(GiveDollSlot(Item)->Option);
+					},
+					GiveDollSlot, TellDollSlot},
+				{{EDemoRule::DollSlotOneBar, "DollSlotOneBar", ItemSection, "doll slot, its value with one bar"},
+					[](const FItemTrace& Item)
+					{
+						return Item.Equipped.has_value();
+					},
+					GiveDollSlot, TellDollSlot},
+				{{EDemoRule::NothingSelected, "NothingSelected", ItemSection, "nothing selected"},
+					[](const FItemTrace& Item)
+					{
+						return !Item.EntrySlot.has_value();
+					},
+					nullptr,
+					[](const FItemTrace&)
+					{
+						return Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
+					}},
+				{{EDemoRule::CatalogueSelection, "CatalogueSelection", ItemSection, "the catalogue selection gives slot and option"}, nullptr,
+					[](const FItemTrace& Item)
+					{
+						return std::optional<FSlotAndOption>(FSlotAndOption{Item.EntrySlot->Text, Item.EntryOption->Text});
+					},
+					[](const FItemTrace& Item)
+					{
+						return Note(EResolutionTopic::Item, DescribeRead(*Item.EntrySlot) + "; " + DescribeRead(*Item.EntryOption));
+					}},
+			};
+
+			const UComboBoxString* GetPicker(const FCharacterTrace& Character)
+			{
+				return Character.Picker.has_value() ? Cast<UComboBoxString>(Character.Picker->Object) : nullptr;
+			}
+
+			const TRuleRow<FCharacterTrace, FString, FNoteWords> CharacterRows[] = {
+				{NoRule,
+					[](const FCharacterTrace& Character)
+					{
+						return Character.Master.Object == nullptr;
+					}},
+				{{EDemoRule::CharacterFromPicker, "CharacterFromPicker", CharacterSection, "the character from the combo box"},
+					[](const FCharacterTrace& Character)
+					{
+						return GetPicker(Character) != nullptr;
+					},
+					[](const FCharacterTrace& Character)
+					{
+						return GetPicker(Character)->GetSelectedOption();
+					},
+					[](const FCharacterTrace& Character)
+					{
+						return Note(EResolutionTopic::Character, "its selected option is " + QuoteText(ToStd(GetPicker(Character)->GetSelectedOption())));
+					}},
+				{{EDemoRule::CharacterFromText, "CharacterFromText", CharacterSection, "the character from CurrentCharacter"}, nullptr,
+					[](const FCharacterTrace& Character)
+					{
+						return Character.Current->Text;
+					},
+					[](const FCharacterTrace& Character)
+					{
+						const UObject* Picker = Character.Picker->Object;
+						const std::string NotAPicker = Picker != nullptr ? DescribeObject(Picker) + " is a " + ToStd(Picker->GetClass()->GetName()) + ", not a ComboBoxString" : "";
+						return Note(EResolutionTopic::Character, Joined(NotAPicker, DescribeRead(*Character.Current)));
+					}},
+			};
+
+			const TRuleRow<FCollectFacts, ECollect, FNoteWords> CollectRows[] = {
+				{NoRule,
+					[](const FCollectFacts& Facts)
+					{
+						return Facts.Slot.IsEmpty();
+					}},
+				{{EDemoRule::EmptyOption, "EmptyOption", MissingSection, "a slot with an empty option"},
+					[](const FCollectFacts& Facts)
+					{
+						return Facts.Option.IsEmpty();
+					},
+					nullptr,
+					[](const FCollectFacts&)
+					{
+						return Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
+					}},
+				{NoRule,
+					[](const FCollectFacts& Facts)
+					{
+						return SameText(Facts.Slot, DemoContract::UnderlayerSlot);
+					},
+					[](const FCollectFacts&)
+					{
+						return ECollect::Shirt;
+					}},
+				{NoRule, nullptr,
+					[](const FCollectFacts&)
+					{
+						return ECollect::Equipment;
+					}},
+			};
+
+			/** What a switch that is not read as a bool says, and "; " after it; nothing for one that is. */
+			std::string TellMissingSwitch(const FSwitchRead& Switch)
+			{
+				if (Switch.Outcome == Reading::EReadOutcome::Read)
+				{
+					return "";
+				}
+				return (Switch.Outcome == Reading::EReadOutcome::OtherKind ? Switch.Label + " is " + Switch.OtherKind + ", not a bool" : "no bool " + Switch.Label) + "; ";
+			}
+
+			std::string PanelOf(const bool bAccessories)
+			{
+				return bAccessories ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel;
+			}
+
+			std::string TellSwitchDecides(const FPanelTrace& Panel, const FSwitchRead& Switch)
+			{
+				const bool bValue = Switch.Value.value_or(false);
+				return QuoteText(ToStd(Panel.Slot)) + " is an accessory slot; " + Switch.Label + " = " + (bValue ? "true" : "false") + ", so " + PanelOf(bValue);
+			}
+
+			const TRuleRow<FPanelTrace, bool, FNoteWords> PanelRows[] = {
+				{{EDemoRule::PanelUseAccessories, "PanelUseAccessories", PanelSection, "UseAccessories chooses the accessories panel"},
+					[](const FPanelTrace& Panel)
+					{
+						return Panel.UseAccessories.Value.value_or(false);
+					},
+					[](const FPanelTrace&)
+					{
+						return true;
+					},
+					[](const FPanelTrace& Panel)
+					{
+						return Note(EResolutionTopic::Panel, Panel.UseAccessories.Label + " = true: every slot is served by " + PanelOf(true));
+					}},
+				{{EDemoRule::PanelEquipmentSlot, "PanelEquipmentSlot", PanelSection, "an equipment slot: the equipment panel"},
+					[](const FPanelTrace& Panel)
+					{
+						return !IsOneOf(Panel.Slot, DemoContract::AccessorySlots);
+					},
+					nullptr,
+					[](const FPanelTrace& Panel)
+					{
+						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + QuoteText(ToStd(Panel.Slot)) + " is not an accessory slot (" + Reading::JoinWords(DemoContract::AccessorySlots, ", ") + "): " + PanelOf(false));
+					}},
+				{{EDemoRule::PanelAccessoryCombined, "PanelAccessoryCombined", PanelSection, "an accessory slot, UsesCombinedSources decides"},
+					[](const FPanelTrace& Panel)
+					{
+						return Panel.Combined.Value.has_value();
+					},
+					[](const FPanelTrace& Panel)
+					{
+						return *Panel.Combined.Value;
+					},
+					[](const FPanelTrace& Panel)
+					{
+						const std::string NotRead = Panel.SetDemo.Value.has_value() ? std::string("; ") + DemoContract::IsSetDemo
+								+ " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources
+																					: "";
+						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellSwitchDecides(Panel, Panel.Combined) + NotRead);
+					}},
+				{{EDemoRule::PanelAccessorySetDemo, "PanelAccessorySetDemo", PanelSection, "an accessory slot, IsSetDemo decides"},
+					[](const FPanelTrace& Panel)
+					{
+						return Panel.SetDemo.Value.has_value();
+					},
+					[](const FPanelTrace& Panel)
+					{
+						return *Panel.SetDemo.Value;
+					},
+					[](const FPanelTrace& Panel)
+					{
+						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellMissingSwitch(Panel.Combined) + TellSwitchDecides(Panel, Panel.SetDemo));
+					}},
+				{{EDemoRule::PanelAccessoryNoSwitch, "PanelAccessoryNoSwitch", PanelSection, "an accessory slot without either switch"}, nullptr, nullptr,
+					[](const FPanelTrace& Panel)
+					{
+						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellMissingSwitch(Panel.Combined) + TellMissingSwitch(Panel.SetDemo) + QuoteText(ToStd(Panel.Slot)) + " is an accessory slot, and neither switch is there: " + PanelOf(false));
+					}},
+			};
+		}
+
+		const TRuleFamily<FTextRead, bool, FNoteWords> TextRules{TextRows};
+		const TRuleFamily<FItemTrace, std::optional<FSlotAndOption>, FNoteWords> ItemRules{ItemRows};
+		const TRuleFamily<FCharacterTrace, FString, FNoteWords> CharacterRules{CharacterRows};
+		const TRuleFamily<FCollectFacts, ECollect, FNoteWords> CollectRules{CollectRows};
+		const TRuleFamily<FPanelTrace, bool, FNoteWords> PanelRules{PanelRows};
+
+		// The table, its row and columns, and the walk over the row.
+
+		namespace
+		{
+			/** The table read, what it turned out to be, and the column the walk keeps to ("" for every column). */
+			FNoteWords TellTable(const FTableTrace& Table, const std::string& Defaults, const std::string& WhyColumn)
+			{
+				std::string Text = Defaults + DescribeRead(Table.Table);
+				if (!Table.NotATable.empty())
+				{
+					Text += "; " + DescribeObject(Table.Table.Object) + " is a " + Table.NotATable + ", not a data table";
+				}
+				if (!Table.OtherPanel.empty())
+				{
+					Text += "; (the other panel, " + Table.OtherPanelLabel + " = " + Table.OtherPanel + ", has " + ToStd(Table.Choice.Value.TableProperty) + " = " + Table.OtherTable
+						+ ", but it is not the one chosen)";
+				}
+				if (Table.bColumnTooLong)
+				{
+					Text += "; the slot is too long for a column name: nothing is gathered";
+				}
+				if (Table.Row.has_value() && Table.Choice.Value.Column.has_value())
+				{
+					Text += "; only the column " + QuoteText(ToStd(*Table.Choice.Value.Column)) + WhyColumn;
+				}
+				return Note(EResolutionTopic::Table, Text);
+			}
+
+			const std::string DefaultsTable = std::string("option ") + DemoContract::DefaultEquipmentOption + ": the defaults table; ";
+
+			bool IsDefaultEquipment(const FTableTrace& Table)
+			{
+				return SameText(Table.Option, DemoContract::DefaultEquipmentOption);
+			}
+
+			const TRuleRow<FTableTrace, FTableChoice, FNoteWords> TableRows[] = {
+				{{EDemoRule::DefaultsTableCloakColumn, "DefaultsTableCloakColumn", PanelSection, "DefaultEquipment of Cloaks (the Cloak column)"},
+					[](const FTableTrace& Table)
+					{
+						return IsDefaultEquipment(Table) && SameText(Table.Slot, DemoContract::CloaksSlot);
+					},
+					[](const FTableTrace&)
+					{
+						return FTableChoice{ToF(DemoContract::DefaultsTable), ToF(DemoContract::CloakColumn)};
+					},
+					[](const FTableTrace& Table)
+					{
+						return TellTable(Table, DefaultsTable, std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")");
+					}},
+				{{EDemoRule::DefaultsTableSlotColumn, "DefaultsTableSlotColumn", PanelSection, "DefaultEquipment of another slot (its own column)"}, IsDefaultEquipment,
+					[](const FTableTrace& Table)
+					{
+						return FTableChoice{ToF(DemoContract::DefaultsTable), Table.Slot};
+					},
+					[](const FTableTrace& Table)
+					{
+						return TellTable(Table, DefaultsTable, " (named after the slot)");
+					}},
+				{{EDemoRule::SlotTable, "SlotTable", PanelSection, "the slot's own table, every column"}, nullptr,
+					[](const FTableTrace& Table)
+					{
+						return FTableChoice{Table.Slot + ToF(DemoContract::SlotTableSuffix), std::nullopt};
+					},
+					[](const FTableTrace& Table)
+					{
+						return TellTable(Table, "", "");
+					}},
+			};
+
+			const TRuleRow<FColumnCheck, bool, FNoteWords> ColumnRows[] = {
+				{{EDemoRule::MissingColumn, "MissingColumn", PanelSection, "the row has no such column"},
+					[](const FColumnCheck& Check)
+					{
+						return !Check.bHasColumn;
+					},
+					nullptr,
+					[](const FColumnCheck& Check)
+					{
+						return Note(Check.Topic, "the row has no column " + QuoteText(Check.Column) + " (authored names: " + Check.Columns + ")");
+					}},
+				{NoRule, nullptr,
+					[](const FColumnCheck&)
+					{
+						return true;
+					}},
+			};
+
+			const TRuleRow<FFieldTrace, bool, FNoteWords> FieldRows[] = {
+				{{EDemoRule::SkipContainer, "SkipContainer", PanelSection, "arrays, sets and maps are not looked into"},
+					[](const FFieldTrace& Field)
+					{
+						return Field.Kind == EPropertyKind::Array || Field.Kind == EPropertyKind::Set || Field.Kind == EPropertyKind::Map;
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						const std::string Items = Field.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
+						return Note(EResolutionTopic::Skipped, Field.Column + " (" + GetKindWord(Field.Kind) + Items + ": containers are never looked into)");
+					}},
+				{{EDemoRule::SkipClassReference, "SkipClassReference", PanelSection, "class references are passed over"},
+					[](const FFieldTrace& Field)
+					{
+						return Field.Kind == EPropertyKind::Class || Field.Kind == EPropertyKind::SoftClass;
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						return Note(EResolutionTopic::Skipped, Field.Column + " is " + Field.Declared + ": class references are never read");
+					}},
+				{NoRule,
+					[](const FFieldTrace& Field)
+					{
+						return !IsMeshReference(Field.Kind);
+					}},
+				{{EDemoRule::SkipNotDeclaredMesh, "SkipNotDeclaredMesh", PanelSection, "a property not declared as SkeletalMesh is passed over"},
+					[](const FFieldTrace& Field)
+					{
+						return !Field.bDeclaredMesh;
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						const std::string Holds = Field.Column + " holds " + Field.Reference.GetName() + " but is declared as " + Field.Declared;
+						return Field.bHoldsMesh ? Note(EResolutionTopic::Skipped, Holds + ": only properties declared as SkeletalMesh count") : FNoteWords();
+					}},
+				{NoRule, nullptr,
+					[](const FFieldTrace&)
+					{
+						return true;
+					}},
+			};
+
+			const TRuleRow<FFieldTrace, bool, FNoteWords> ArrayTailRows[] = {
+				{{EDemoRule::SkipFixedArrayTail, "SkipFixedArrayTail", PanelSection, "elements after the first of a fixed-size array"},
+					[](const FFieldTrace& Field)
+					{
+						return Field.ArrayDim > 1;
+					},
+					[](const FFieldTrace&)
+					{
+						return true;
+					},
+					[](const FFieldTrace& Field)
+					{
+						const std::string Tail = Field.ArrayDim > 2 ? "elements 1 to " + std::to_string(Field.ArrayDim - 1) : std::string("element 1");
+						return Note(EResolutionTopic::Skipped, Field.Column + " " + Tail + " (only element 0 of a fixed-size array is read)");
+					}},
+				{NoRule},
+			};
+
+			/** The field as the account names a mesh it reads: "Parts.Main", "Main (element 0 of 3)". */
+			std::string ReadColumn(const FFieldTrace& Field)
+			{
+				return Field.Column + (Field.ArrayDim > 1 ? " (element 0 of " + std::to_string(Field.ArrayDim) + ")" : "");
+			}
+
+			bool GivesMesh(const FFieldTrace&)
+			{
+				return true;
+			}
+
+			const TRuleRow<FFieldTrace, bool, FNoteWords> HeldMeshRows[] = {
+				{{EDemoRule::SkipNull, "SkipNull", PanelSection, "a null mesh property"},
+					[](const FFieldTrace& Field)
+					{
+						return !Field.Reference.IsSet() && Field.Path.IsEmpty();
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + " is null");
+					}},
+				{{EDemoRule::SkipNotLoadable, "SkipNotLoadable", PanelSection, "a mesh reference that does not load"},
+					[](const FFieldTrace& Field)
+					{
+						return !Field.Reference.IsSet();
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						const std::string Path = ToStd(Field.Path);
+						return Note(EResolutionTopic::Skipped,
+							ReadColumn(Field) + (Field.bAssetOnDisk ? ": " + Path + " is not in memory (" + Field.Declared + " does not load)" : ": no asset at " + Path + ", nothing loads"));
+					}},
+				{{EDemoRule::SkipNotAMesh, "SkipNotAMesh", PanelSection, "a mesh property holding something else"},
+					[](const FFieldTrace& Field)
+					{
+						return !Field.bHoldsMesh;
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						const FReference& Reference = Field.Reference;
+						const std::string Class = Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?");
+						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + " holds " + Reference.GetName() + ", a " + Class + ", not a skeletal mesh" + (Reference.Object == nullptr ? " (loaded all the same)" : ""));
+					}},
+				{{EDemoRule::SkipDuplicateMesh, "SkipDuplicateMesh", PanelSection, "a mesh that occurs twice is listed once"},
+					[](const FFieldTrace& Field)
+					{
+						return Field.bListed;
+					},
+					nullptr,
+					[](const FFieldTrace& Field)
+					{
+						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + ": " + Field.Reference.GetName() + " again (listed once)");
+					}},
+				{{EDemoRule::SoftMeshLoads, "SoftMeshLoads", PanelSection, "a soft mesh reference not in memory is loaded"},
+					[](const FFieldTrace& Field)
+					{
+						return Field.Reference.Object == nullptr && Field.Kind == EPropertyKind::Soft;
+					},
+					GivesMesh,
+					[](const FFieldTrace& Field)
+					{
+						return Note(EResolutionTopic::Meshes, Field.Reference.GetName() + " (" + ReadColumn(Field) + ", soft, not loaded: the module loads " + Field.Reference.GetPath() + ")");
+					}},
+				{{EDemoRule::MeshCounts, "MeshCounts", PanelSection, "a property declared as SkeletalMesh counts"}, nullptr, GivesMesh,
+					[](const FFieldTrace& Field)
+					{
+						const std::string How = Field.Reference.Object == nullptr ? ", loads with its table" : Field.Kind == EPropertyKind::Soft ? ", soft, loaded"
+																																				 : "";
+						return Note(EResolutionTopic::Meshes, Field.Reference.GetName() + " (" + ReadColumn(Field) + How + ")");
+					}},
+			};
+
+			const TRuleRow<FMaterialSlot, bool, FNoteWords> MaterialRows[] = {
+				{NoRule,
+					[](const FMaterialSlot& Slot)
+					{
+						return !Slot.Material.IsSet();
+					}},
+				{{EDemoRule::SkipDuplicateMaterial, "SkipDuplicateMaterial", PanelSection, "a material of several meshes or slots is listed once"},
+					[](const FMaterialSlot& Slot)
+					{
+						return Slot.bListed;
+					},
+					nullptr,
+					[](const FMaterialSlot& Slot)
+					{
+						return Note(EResolutionTopic::Skipped, Slot.Material.GetName() + " of " + Slot.Mesh + " again (listed once)");
+					}},
+				{{EDemoRule::MaterialCounts, "MaterialCounts", PanelSection, "a mesh's materials follow it"}, nullptr,
+					[](const FMaterialSlot&)
+					{
+						return true;
+					},
+					[](const FMaterialSlot& Slot)
+					{
+						return Note(EResolutionTopic::Materials, Slot.Material.GetName() + " (" + Slot.Mesh + " slot " + std::to_string(Slot.Index) + ")");
+					}},
+			};
+		}
+
+		const TRuleFamily<FTableTrace, FTableChoice, FNoteWords> TableRules{TableRows};
+		const TRuleFamily<FColumnCheck, bool, FNoteWords> ColumnRules{ColumnRows};
+		const TRuleFamily<FFieldTrace, bool, FNoteWords> FieldRules{FieldRows};
+		const TRuleFamily<FFieldTrace, bool, FNoteWords> ArrayTailRules{ArrayTailRows};
+		const TRuleFamily<FFieldTrace, bool, FNoteWords> HeldMeshRules{HeldMeshRows};
+		const TRuleFamily<FMaterialSlot, bool, FNoteWords> MaterialRules{MaterialRows};
+
+		// The underlayer slot.
+
+		FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const std::function<bool(const FString&)>& HasRow)
+		{
+			FCharacterRowFacts Facts;
+			Facts.Character = Character;
+			Facts.RetryRow = Character + ToF(DemoContract::MannequinRowSuffix);
+			Facts.bOwnRow = HasRow(Character);
+			Facts.bMannequin = IsOneOf(Character, DemoContract::MannequinNames);
+			Facts.bRetryRow = HasRow(Facts.RetryRow);
+			return Facts;
+		}
+
+		namespace
+		{
+			const TRuleRow<FString, std::optional<int32>, FNoteWords> VariantRows[] = {
+				{{EDemoRule::UnderlayerVariantOutOfRange, "UnderlayerVariantOutOfRange", ShirtSection, "underlayer, an option whose leading number is no shirt variant"},
+					[](const FString& Option)
+					{
+						return !IsVariant(Option);
+					},
+					nullptr,
+					[](const FString&)
+					{
+						return Note(EResolutionTopic::Row, "the option's leading number is not one of " + std::to_string(DemoContract::FirstShirtVariant) + " to " + std::to_string(DemoContract::LastShirtVariant) + ": no shirt");
+					}},
+				{NoRule, nullptr,
+					[](const FString& Option)
+					{
+						return std::optional<int32>(static_cast<int32>(ReadLeadingInteger(Option)));
+					}},
+			};
+
+			std::string TellLookup(const FShirtTrace& Shirt)
+			{
+				return Reading::DescribeLookup(*Shirt.Row);
+			}
+
+			const TRuleRow<FShirtTrace, std::optional<FString>, FNoteWords> CharacterRowRows[] = {
+				{{EDemoRule::OwnCharacterRow, "OwnCharacterRow", ShirtSection, "the character table's row named as the character"},
+					[](const FShirtTrace& Shirt)
+					{
+						return Shirt.RowFacts.bOwnRow;
+					},
+					[](const FShirtTrace& Shirt)
+					{
+						return std::optional<FString>(Shirt.RowFacts.Character);
+					},
+					[](const FShirtTrace& Shirt)
+					{
+						return Note(EResolutionTopic::Row, TellLookup(Shirt));
+					}},
+				{{EDemoRule::MannequinRetryRow, "MannequinRetryRow", ShirtSection, "Manny or Quinn without a row of its own: its _UE5 row"},
+					[](const FShirtTrace& Shirt)
+					{
+						return Shirt.RowFacts.bMannequin && Shirt.RowFacts.bRetryRow;
+					},
+					[](const FShirtTrace& Shirt)
+					{
+						return std::optional<FString>(Shirt.RowFacts.RetryRow);
+					},
+					[](const FShirtTrace& Shirt)
+					{
+						return Note(EResolutionTopic::Row, "no row " + QuoteText(ToStd(Shirt.RowFacts.Character)) + ", so the mannequin's " + QuoteText(ToStd(Shirt.RowFacts.RetryRow)) + " is tried; " + TellLookup(Shirt));
+					}},
+				{{EDemoRule::NoCharacterRow, "NoCharacterRow", ShirtSection, "no row for the character"}, nullptr, nullptr,
+					[](const FShirtTrace& Shirt)
+					{
+						const std::string Retry = QuoteText(ToStd(Shirt.RowFacts.RetryRow));
+						std::string Why;
+						if (Shirt.RowFacts.bMannequin)
+						{
+							Why = "; nor the mannequin's " + Retry;
+						}
+						else if (Shirt.RowFacts.bRetryRow)
+						{
+							Why = "; the row " + Retry + " is not tried: the \"" + DemoContract::MannequinRowSuffix + "\" retry is only for "
+								+ Reading::JoinWords(DemoContract::MannequinNames, " and ");
+						}
+						return Note(EResolutionTopic::Row, TellLookup(Shirt) + Why);
+					}},
+			};
+
+			const TRuleRow<FMeshWalk, bool, FNoteWords> ShirtMeshRows[] = {
+				{{EDemoRule::UnderlayerFirstMesh, "UnderlayerFirstMesh", ShirtSection, "underlayer, the first mesh of DemoShirt"},
+					[](const FMeshWalk& Walk)
+					{
+						return !Walk.Meshes.empty();
+					},
+					[](const FMeshWalk&)
+					{
+						return true;
+					},
+					[](const FMeshWalk& Walk)
+					{
+						std::string Others;
+						for (size_t Index = 1; Index < Walk.Meshes.size(); ++Index)
+						{
+							Others = Joined(Others, Walk.Meshes[Index].Mesh.GetName() + " (only the first shirt mesh counts)");
+						}
+						return Note(EResolutionTopic::Skipped, Others);
+					}},
+				{NoRule, nullptr, nullptr,
+					[](const FMeshWalk&)
+					{
+						return Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn);
+					}},
+			};
+
+			FNoteWords TellShirtMaterial(const FPackAssetRead& Material)
+			{
+				return Note(EResolutionTopic::Materials, DescribeRead(Material));
+			}
+
+			const TRuleRow<FPackAssetRead, bool, FNoteWords> ShirtMaterialRows[] = {
+				{{EDemoRule::UnderlayerMaterial, "UnderlayerMaterial", ShirtSection, "underlayer, the variant's material"},
+					[](const FPackAssetRead& Material)
+					{
+						return Material.Reference.IsSet();
+					},
+					[](const FPackAssetRead&)
+					{
+						return true;
+					},
+					TellShirtMaterial},
+				{{EDemoRule::UnderlayerNoMaterial, "UnderlayerNoMaterial", ShirtSection, "underlayer, the variant's material missing"}, nullptr, nullptr, TellShirtMaterial},
+			};
+
+			// What the panel shows.
+
+			std::string CountTiles(const FResolution& Result)
+			{
+				return Text::CountOf(static_cast<int64>(Result.Assets.size()), "tile", "tiles");
+			}
+
+			const TRuleRow<FResolution, FResultLook, FNoteWords> ResultRows[] = {
+				{{EDemoRule::NoSlot, "NoSlot", MissingSection, "no slot: the hint"},
+					[](const FResolution& Result)
+					{
+						return Result.Slot.empty();
+					},
+					[](const FResolution&)
+					{
+						return FResultLook{true, ""};
+					},
+					[](const FResolution& Result)
+					{
+						return Note(EResolutionTopic::Result, CountTiles(Result) + ", the hint (no slot)");
+					}},
+				{{EDemoRule::NothingFound, "NothingFound", MissingSection, "a slot, but nothing found: the empty-state text"},
+					[](const FResolution& Result)
+					{
+						return Result.Assets.empty();
+					},
+					[](const FResolution&)
+					{
+						return FResultLook{false, DemoContract::EmptyStateText};
+					},
+					[](const FResolution& Result)
+					{
+						return Note(EResolutionTopic::Result, CountTiles(Result) + ", the empty-state text " + QuoteText(DemoContract::EmptyStateText));
+					}},
+				{{EDemoRule::ShowsAssets, "ShowsAssets", MissingSection, "the slot's assets found: meshes, then materials"}, nullptr,
+					[](const FResolution&)
+					{
+						return FResultLook{false, ""};
+					},
+					[](const FResolution& Result)
+					{
+						return Note(EResolutionTopic::Result, CountTiles(Result));
+					}},
+			};
+		}
+
+		const TRuleFamily<FString, std::optional<int32>, FNoteWords> VariantRules{VariantRows};
+		const TRuleFamily<FShirtTrace, std::optional<FString>, FNoteWords> CharacterRowRules{CharacterRowRows};
+		const TRuleFamily<FMeshWalk, bool, FNoteWords> ShirtMeshRules{ShirtMeshRows};
+		const TRuleFamily<FPackAssetRead, bool, FNoteWords> ShirtMaterialRules{ShirtMaterialRows};
+		const TRuleFamily<FResolution, FResultLook, FNoteWords> ResultRules{ResultRows};
+	}
+
+	// The rules, gathered from the rows.
+
+	namespace
+	{
+		template<typename TFamily>
+		void AddNames(const TFamily& Family, std::vector<FRuleName>& Names)
+		{
+			for (const auto& Row : Family.Rows)
+			{
+				if (Row.Name.Rule != EDemoRule::Count)
+				{
+					Names.push_back(Row.Name);
+				}
+			}
+		}
+
+		std::vector<FRuleName> GatherRules()
+		{
+			std::vector<FRuleName> Names;
+			AddNames(SessionEventRules, Names);
+			AddNames(TickRules, Names);
+			AddNames(ScreenRules, Names);
+			AddNames(AttachRules, Names);
+			AddNames(SwitcherRules, Names);
+			AddNames(NoticeRules, Names);
+			AddNames(NewPanelRules, Names);
+			AddNames(PollRules, Names);
+			AddNames(Trace::TextRules, Names);
+			AddNames(Trace::ItemRules, Names);
+			AddNames(Trace::CharacterRules, Names);
+			AddNames(Trace::CollectRules, Names);
+			AddNames(Trace::PanelRules, Names);
+			AddNames(Trace::TableRules, Names);
+			AddNames(Trace::ColumnRules, Names);
+			AddNames(Trace::FieldRules, Names);
+			AddNames(Trace::ArrayTailRules, Names);
+			AddNames(Trace::HeldMeshRules, Names);
+			AddNames(Trace::MaterialRules, Names);
+			AddNames(Trace::VariantRules, Names);
+			AddNames(Trace::CharacterRowRules, Names);
+			AddNames(Trace::ShirtMeshRules, Names);
+			AddNames(Trace::ShirtMaterialRules, Names);
+			AddNames(Trace::ResultRules, Names);
+			std::stable_sort(Names.begin(), Names.end(), [](const FRuleName& A, const FRuleName& B)
+				{
+					return A.Rule < B.Rule;
+				});
+			return Names;
+		}
+	}
+
+	std::span<const FRuleName> GetDemoRules()
+	{
+		static const std::vector<FRuleName> Rules = GatherRules();
+		return Rules;
+	}
+
+	const char* DescribeRule(const EDemoRule Rule)
+	{
+		for (const FRuleName& Name : GetDemoRules())
+		{
+			if (Name.Rule == Rule)
+			{
+				return Name.Words;
+			}
+		}
+		return "?";
+	}
+
+	std::string ListDemoRules()
+	{
+		std::string Text = "| rule | section | what |\n|---|---|---|\n";
+		for (const FRuleName& Name : GetDemoRules())
+		{
+			Text += std::string("| `") + Name.Name + "` | " + Name.Section + " | " + Name.Words + " |\n";
+		}
+		return Text;
+	}
+
+	bool SameText(const FString& Text, const FString& Other)
+	{
+		return Text.Equals(Other, ESearchCase::IgnoreCase);
 	}
 
 	bool SameText(const FString& Text, const char* Fixed)
 	{
-		return Text.Equals(StandIn::FromUtf8(Fixed), ESearchCase::IgnoreCase);
+		return SameText(Text, StandIn::FromUtf8(Fixed));
 	}
 
-	bool IsMannequin(const FString& Character)
+	bool SameText(const std::string& Text, const std::string& Other)
 	{
-		for (const char* Mannequin : DemoContract::MannequinNames)
-		{
-			if (SameText(Character, Mannequin))
-			{
-				return true;
-			}
-		}
-		return false;
+		return SameText(StandIn::FromUtf8(Text.c_str()), StandIn::FromUtf8(Other.c_str()));
 	}
 
-	bool IsAccessorySlot(const FString& Slot)
+	bool IsReadForMesh(const StandIn::EPropertyKind Kind, const bool bDeclaredMesh)
 	{
-		for (const char* Accessory : DemoContract::AccessorySlots)
-		{
-			if (SameText(Slot, Accessory))
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
-	TDecision<bool> DecideAccessoriesPanel(const std::optional<bool> UseAccessories, const bool bAccessorySlot, const std::optional<bool> UsesCombinedSources,
-		const std::optional<bool> IsSetDemo)
-	{
-		if (UseAccessories.value_or(false))
-		{
-			return {true, EDemoRule::PanelUseAccessories};
-		}
-		if (!bAccessorySlot)
-		{
-			return {false, EDemoRule::PanelEquipmentSlot};
-		}
-		if (UsesCombinedSources.has_value())
-		{
-			return {*UsesCombinedSources, EDemoRule::PanelAccessoryCombined};
-		}
-		if (IsSetDemo.has_value())
-		{
-			return {*IsSetDemo, EDemoRule::PanelAccessorySetDemo};
-		}
-		return {false, EDemoRule::PanelAccessoryNoSwitch};
-	}
-
-	TDecision<FTableChoice> DecideTable(const FString& Slot, const FString& Option)
-	{
-		if (!SameText(Option, DemoContract::DefaultEquipmentOption))
-		{
-			return {FTableChoice{Slot + StandIn::FromUtf8(DemoContract::SlotTableSuffix), std::nullopt}, EDemoRule::SlotTable};
-		}
-		const FString Defaults = StandIn::FromUtf8(DemoContract::DefaultsTable);
-		if (SameText(Slot, DemoContract::CloaksSlot))
-		{
-			return {FTableChoice{Defaults, StandIn::FromUtf8(DemoContract::CloakColumn)}, EDemoRule::DefaultsTableCloakColumn};
-		}
-		return {FTableChoice{Defaults, Slot}, EDemoRule::DefaultsTableSlotColumn};
-	}
-
-	TDecision<std::optional<int32>> DecideShirtVariant(const FString& Option)
-	{
-		const int64 Variant = ReadLeadingInteger(Option);
-		if (Variant < DemoContract::FirstShirtVariant || Variant > DemoContract::LastShirtVariant)
-		{
-			return {std::nullopt, EDemoRule::UnderlayerVariantOutOfRange};
-		}
-		return {static_cast<int32>(Variant), EDemoRule::UnderlayerMaterial};
-	}
-
-	TDecision<std::optional<FString>> DecideCharacterRow(const FString& Character, const std::function<bool(const FString&)>& HasRow)
-	{
-		if (HasRow(Character))
-		{
-			return {Character, EDemoRule::UnderlayerOwnRow};
-		}
-		const FString Retry = Character + StandIn::FromUtf8(DemoContract::MannequinRowSuffix);
-		if (IsMannequin(Character) && HasRow(Retry))
-		{
-			return {Retry, EDemoRule::UnderlayerMannequinRetryRow};
-		}
-		return {std::nullopt, EDemoRule::UnderlayerNoRow};
-	}
-
-	TDecision<bool> DecideMeshField(const StandIn::EPropertyKind Kind, const bool bDeclaredMesh)
-	{
-		using StandIn::EPropertyKind;
-		switch (Kind)
-		{
-		case EPropertyKind::Object:
-		case EPropertyKind::Weak:
-		case EPropertyKind::Lazy:
-		case EPropertyKind::Soft:
-			return bDeclaredMesh ? TDecision<bool>{true, EDemoRule::MeshCounts} : TDecision<bool>{false, EDemoRule::SkipNotDeclaredMesh};
-		case EPropertyKind::Class:
-		case EPropertyKind::SoftClass:
-			return {false, EDemoRule::SkipClassReference};
-		case EPropertyKind::Array:
-		case EPropertyKind::Set:
-		case EPropertyKind::Map:
-			return {false, EDemoRule::SkipContainer};
-		default:
-			break;
-		}
-		return {false, EDemoRule::Count};
-	}
-
-	TDecision<bool> DecideHeldMesh(const bool bNamesSomething, const bool bReaches, const bool bSkeletalMesh, const bool bListed)
-	{
-		if (!bReaches)
-		{
-			return {false, bNamesSomething ? EDemoRule::SkipNotLoadable : EDemoRule::SkipNull};
-		}
-		if (!bSkeletalMesh)
-		{
-			return {false, EDemoRule::SkipNotAMesh};
-		}
-		if (bListed)
-		{
-			return {false, EDemoRule::SkipDuplicate};
-		}
-		return {true, EDemoRule::MeshCounts};
-	}
-
-	TDecision<bool> DecideMaterialSlot(const bool bHasMaterial, const bool bListed)
-	{
-		if (!bHasMaterial)
-		{
-			return {false, EDemoRule::Count};
-		}
-		return bListed ? TDecision<bool>{false, EDemoRule::SkipDuplicate} : TDecision<bool>{true, EDemoRule::MaterialCounts};
+		Trace::FFieldTrace Field;
+		Field.Kind = Kind;
+		Field.bDeclaredMesh = bDeclaredMesh;
+		return Trace::FieldRules.Decide(Field).Value;
 	}
 }

@@ -23,16 +23,6 @@ namespace PlayKit
 
 	namespace
 	{
-		bool SameIgnoringCase(const std::string& A, const std::string& B)
-		{
-			return StandIn::FromUtf8(A).Equals(StandIn::FromUtf8(B), ESearchCase::IgnoreCase);
-		}
-
-		std::string DescribeMemory(const FPanelMemory& Memory)
-		{
-			return "slot " + QuoteText(Memory.Slot) + ", option " + QuoteText(Memory.Option) + ", character " + QuoteText(Memory.Character);
-		}
-
 		std::string NameOf(const UObject* Object)
 		{
 			return Object != nullptr ? Text::ToStd(Object->GetName()) : std::string("none");
@@ -42,12 +32,9 @@ namespace PlayKit
 		std::string DescribeShownPanels()
 		{
 			std::vector<std::string> Names;
-			for (const StandIn::FHostContent& Shown : StandIn::GetNativeWidgetHostContents())
+			for (const StandIn::FHostContent& Shown : FPanelView::FindShownPanels())
 			{
-				if (FPanelView::IsPanel(Shown.Content))
-				{
-					Names.push_back(NameOf(Shown.Host->GetTypedOuter<UUserWidget>()));
-				}
+				Names.push_back(NameOf(Shown.Host->GetTypedOuter<UUserWidget>()));
 			}
 			return Names.empty() ? std::string("none") : Text::JoinNames(Names);
 		}
@@ -65,6 +52,11 @@ namespace PlayKit
 		}
 	}
 
+	std::string DescribeMemory(const FPanelMemory& Memory)
+	{
+		return "slot " + QuoteText(Memory.Slot) + ", option " + QuoteText(Memory.Option) + ", character " + QuoteText(Memory.Character);
+	}
+
 	FPanelMemory MakeNewPanelMemory()
 	{
 		FPanelMemory Memory;
@@ -74,14 +66,10 @@ namespace PlayKit
 
 	TDecision<bool> ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution)
 	{
-		if (!Resolution.bScreenAlive)
+		const TDecision<bool> Rebuilds = PollRules.Decide({Memory, Resolution});
+		if (!Rebuilds.Value)
 		{
-			return {false, EDemoRule::PollScreenGone};
-		}
-		if (SameIgnoringCase(Memory.Slot, Resolution.Slot) && SameIgnoringCase(Memory.Option, Resolution.Option)
-			&& SameIgnoringCase(Memory.Character, Resolution.Character))
-		{
-			return {false, EDemoRule::PollSameItem};
+			return Rebuilds;
 		}
 		Memory.Slot = Resolution.Slot;
 		Memory.Option = Resolution.Option;
@@ -89,7 +77,7 @@ namespace PlayKit
 		Memory.Look.Tiles = Resolution.GetAssetNames();
 		Memory.Look.bHintShown = Resolution.bHintShown;
 		Memory.Look.EmptyText = Resolution.EmptyText;
-		return {true, EDemoRule::PollRebuilds};
+		return Rebuilds;
 	}
 
 	std::string DescribeDisagreement(const FPanelState& Expected, const FPanelState& Found)
@@ -176,37 +164,15 @@ namespace PlayKit
 			bPlaying = Event != ESessionEvent::End;
 			bSimulating = Event == ESessionEvent::StartSimulation;
 		}
-		if (Event == ESessionEvent::Load)
+		const TDecision<bool> Ticker = SessionEventRules.Decide({Event, bModuleLoaded, bTicker});
+		Count(Ticker.Rule);
+		bTicker = Ticker.Value;
+		const bool bLetsGo = bModuleLoaded && (Event == ESessionEvent::End || Event == ESessionEvent::Shutdown);
+		if (bLetsGo)
 		{
-			bModuleLoaded = true;
-			bTicker = false;
-			Count(EDemoRule::LoadStartsNoTicker);
-			return;
-		}
-		if (!bModuleLoaded)
-		{
-			return;
-		}
-		switch (Event)
-		{
-		case ESessionEvent::StartPlay:
-		case ESessionEvent::StartSimulation:
-		{
-			const TDecision<bool> Ticker = DecideTickerAfterStart(Event == ESessionEvent::StartSimulation, bTicker);
-			bTicker = Ticker.Value;
-			Count(Ticker.Rule);
-			break;
-		}
-		case ESessionEvent::End:
-		case ESessionEvent::Shutdown:
-			bTicker = false;
 			Detach();
-			bModuleLoaded = Event != ESessionEvent::Shutdown;
-			Count(Event == ESessionEvent::End ? EDemoRule::EndStopsTicker : EDemoRule::ShutdownStopsTicker);
-			break;
-		case ESessionEvent::Load:
-			break;
 		}
+		bModuleLoaded = Event == ESessionEvent::Load || (bModuleLoaded && Event != ESessionEvent::Shutdown);
 	}
 
 	void FModelOracle::BeforeAdvance(const float Seconds)
@@ -222,23 +188,27 @@ namespace PlayKit
 			Reason = !bModuleLoaded ? "the module is not loaded" : "the module has no ticker";
 			return;
 		}
-		const bool bDue = StandIn::FTickerAccess::NumDue(FTSTicker::GetCoreTicker(), Seconds) > 0;
-		const TDecision<bool> Acts = DecideTickActs(bDue, GEditor != nullptr, GEditor != nullptr && GEditor->PlayWorld != nullptr);
-		if (!Acts.Value)
+		FTickFacts Facts;
+		Facts.bDue = StandIn::FTickerAccess::NumDue(FTSTicker::GetCoreTicker(), Seconds) > 0;
+		Facts.bEditor = GEditor != nullptr;
+		Facts.bPlayWorld = GEditor != nullptr && GEditor->PlayWorld != nullptr;
+		Facts.bHostAlive = Host.IsValid();
+		Facts.bListAlive = List.IsValid();
+		const TDecision<ETickAction> Tick = TickRules.Decide(Facts);
+		Count(Tick.Rule);
+		switch (Tick.Value)
 		{
-			Count(Acts.Rule);
-			Reason = "the module's tick does nothing in this advance (" + std::string(DescribeRule(Acts.Rule)) + "); the panel keeps what it shows";
-			return;
-		}
-		const TDecision<bool> Keeps = DecideKeepsAttachment(Host.IsValid(), List.IsValid());
-		Count(Keeps.Rule);
-		if (Keeps.Value)
-		{
+		case ETickAction::Nothing:
+			Reason = TickRules.Tell(Tick, Facts);
+			break;
+		case ETickAction::Poll:
 			PlanPoll();
-			return;
+			break;
+		case ETickAction::Search:
+			PlanDetach();
+			PlanAttach();
+			break;
 		}
-		PlanDetach();
-		PlanAttach();
 	}
 
 	void FModelOracle::PlanPoll()
@@ -247,7 +217,7 @@ namespace PlayKit
 		Polled = ResolveScreen(Screen.Get());
 		if (UUserWidget* Live = Screen.Get())
 		{
-			const TDecision<bool> Notice = DecideNotice(ReadScreenFacts(Live));
+			const TDecision<bool> Notice = NoticeRules.Decide(ReadScreenFacts(Live));
 			Count(Notice.Rule);
 			PolledNotice = Notice.Value;
 		}
@@ -260,7 +230,7 @@ namespace PlayKit
 		{
 			DetachedHost = Old;
 			const FScreenFacts OldHost = ReadHostFacts(Old);
-			if (DecideSwitcherChild(OldHost).Value.has_value())
+			if (SwitcherRules.Decide(OldHost).Value.has_value())
 			{
 				DetachedSwitcher = Cast<UWidgetSwitcher>(OldHost.HostParent);
 			}
@@ -277,18 +247,19 @@ namespace PlayKit
 		const FSessionFacts Facts = ReadSessionFacts();
 		for (const FScreenFacts& Candidate : Facts.Screens)
 		{
-			const TDecision<bool> Qualifies = DecideScreenQualifies(Candidate);
+			const TDecision<bool> Qualifies = ScreenRules.Decide(Candidate);
 			Count(Qualifies.Rule);
 			if (Qualifies.Value)
 			{
 				break;
 			}
 		}
-		const TDecision<std::optional<size_t>> Attached = DecideAttachedScreen(Facts.Screens);
+		const FAttachFacts Attach{Facts.Screens, true};
+		const TDecision<std::optional<size_t>> Attached = AttachRules.Decide(Attach);
 		Count(Attached.Rule);
 		if (!Attached.Value.has_value())
 		{
-			Reason = "the module's tick found no screen to attach the panel to";
+			Reason = "the module's tick attaches " + AttachRules.Tell(Attached, Attach);
 			return;
 		}
 		const FScreenFacts& Target = Facts.Screens[*Attached.Value];
@@ -296,13 +267,12 @@ namespace PlayKit
 		Host = Cast<UNativeWidgetHost>(Target.Host.Widget);
 		List = Cast<UListView>(Target.List.Widget);
 		Screen = Target.Screen;
-		const TDecision<std::optional<int32>> Child = DecideSwitcherChild(Target);
+		const TDecision<std::optional<int32>> Child = SwitcherRules.Decide(Target);
 		Count(Child.Rule);
 		if (!Child.Value.has_value())
 		{
 			NoteOtherSwitcher(Target);
 		}
-		Count(EDemoRule::NewPanelShowsHint);
 	}
 
 	void FModelOracle::NoteOtherSwitcher(const FScreenFacts& HostFacts)
@@ -343,7 +313,7 @@ namespace PlayKit
 				AddPart(Wanted, Shown, "host visibility", std::string(Words::Visibility.Of(EWidgetVisibility::Visible)), DescribeVisibility(Host->GetVisibility()));
 			}
 			const FScreenFacts HostFacts = ReadHostFacts(Host.Get());
-			const TDecision<std::optional<int32>> Child = DecideSwitcherChild(HostFacts);
+			const TDecision<std::optional<int32>> Child = SwitcherRules.Decide(HostFacts);
 			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent);
 			if (Child.Value.has_value() && Switcher != nullptr && Switcher->GetActiveWidgetIndex() != *Child.Value)
 			{
@@ -383,18 +353,7 @@ namespace PlayKit
 				Count(Rule);
 			}
 		}
-		switch (Rebuilds.Rule)
-		{
-		case EDemoRule::PollScreenGone:
-			Reason = "polled, but the panel's screen is gone: the panel keeps what it shows";
-			break;
-		case EDemoRule::PollRebuilds:
-			Reason = "polled and rebuilt, from " + DescribeMemory(Before);
-			break;
-		default:
-			Reason = "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)";
-			break;
-		}
+		Reason = PollRules.Tell(Rebuilds, {Before, Polled});
 	}
 
 	std::optional<FModelDisagreement> FModelOracle::AfterAdvance(const std::string& Indent)
@@ -402,9 +361,12 @@ namespace PlayKit
 		if (Action == EAction::Attach && Host.IsValid())
 		{
 			Panel = Host->GetContent();
-			Memory = MakeNewPanelMemory();
+			const FNewPanelFacts NewPanel{NameOf(Screen.Get())};
+			const TDecision<FPanelMemory> Shown = NewPanelRules.Decide(NewPanel);
+			Count(Shown.Rule);
+			Memory = Shown.Value;
 			bPolledSinceAttach = false;
-			Reason = "a new panel, attached to " + NameOf(Screen.Get()) + ": it shows the hint alone until its first poll, on the next tick";
+			Reason = NewPanelRules.Tell(Shown, NewPanel);
 		}
 		else if (Action == EAction::Poll)
 		{

@@ -41,51 +41,6 @@ namespace PlayKit
 			return Found;
 		}
 
-		/**
-		 * " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected; the names the module
-		 * looks for are not suggestions for one another. The tree's names are read only here, when an account
-		 * needs them, not with the facts every tick reads.
-		 */
-		std::string NearName(const FScreenFacts& Screen, const char* Expected)
-		{
-			std::vector<std::string> Names;
-			const UUserWidget* Live = Screen.Screen.Get();
-			if (Live != nullptr && Live->WidgetTree != nullptr)
-			{
-				Live->WidgetTree->ForEachWidget([&Names](UWidget* Widget)
-					{
-						Names.push_back(NameOf(Widget));
-					});
-			}
-			const char* const ContractNames[] = {DemoContract::InspectorHost, DemoContract::InspectorSwitcher, DemoContract::CatalogList, DemoContract::BraceletsBadge};
-			std::vector<std::string_view> Known;
-			for (const std::string& Name : Names)
-			{
-				const bool bContract = std::any_of(std::begin(ContractNames), std::end(ContractNames), [&Name](const char* Contract)
-					{
-						return Text::Fold(Name) == Text::Fold(Contract);
-					});
-				if (!bContract)
-				{
-					Known.push_back(Name);
-				}
-			}
-			return Text::DidYouMean(Expected, Known);
-		}
-
-		/** "no widget X (did you mean 'Y'?)", or "X is a C, not a Wanted". */
-		std::string DescribeMissing(const FScreenFacts& Screen, const FNamedWidget& Widget, const char* Name, const char* Wanted)
-		{
-			if (Widget.Class.empty())
-			{
-				return std::string("no widget ") + Name + NearName(Screen, Name);
-			}
-			return std::string(Name) + " is a " + Widget.Class + ", not a " + Wanted;
-		}
-	}
-
-	namespace
-	{
 		void ReadHostParent(FScreenFacts& Facts)
 		{
 			UPanelWidget* Parent = Facts.Host.Widget != nullptr ? Facts.Host.Widget->GetParent() : nullptr;
@@ -154,83 +109,41 @@ namespace PlayKit
 		return Facts;
 	}
 
-	TDecision<bool> DecideTickerAfterStart(const bool bSimulating, const bool bTickerBefore)
+	std::string NearName(const FScreenFacts& Screen, const char* Expected)
 	{
-		if (bSimulating)
+		// The tree's names are read only here, when an account needs them, not with the facts every tick reads.
+		std::vector<std::string> Names;
+		const UUserWidget* Live = Screen.Screen.Get();
+		if (Live != nullptr && Live->WidgetTree != nullptr)
 		{
-			return {bTickerBefore, EDemoRule::SimulationStartsNoTicker};
+			Live->WidgetTree->ForEachWidget([&Names](UWidget* Widget)
+				{
+					Names.push_back(NameOf(Widget));
+				});
 		}
-		return {true, EDemoRule::PlayStartsTicker};
-	}
-
-	TDecision<bool> DecideTickActs(const bool bDue, const bool bEditor, const bool bPlayWorld)
-	{
-		if (!bDue)
+		const char* const ContractNames[] = {DemoContract::InspectorHost, DemoContract::InspectorSwitcher, DemoContract::CatalogList, DemoContract::BraceletsBadge};
+		std::vector<std::string_view> Known;
+		for (const std::string& Name : Names)
 		{
-			return {false, EDemoRule::TickerNotDue};
-		}
-		if (!bEditor)
-		{
-			return {false, EDemoRule::TickWithoutEditor};
-		}
-		if (!bPlayWorld)
-		{
-			return {false, EDemoRule::TickWithoutPlayWorld};
-		}
-		return {true, EDemoRule::KeepsAttachment};
-	}
-
-	TDecision<bool> DecideScreenQualifies(const FScreenFacts& Screen)
-	{
-		if (!Screen.bInViewport)
-		{
-			return {false, EDemoRule::ScreenNotInViewport};
-		}
-		if (Cast<UNativeWidgetHost>(Screen.Host.Widget) == nullptr)
-		{
-			return {false, EDemoRule::ScreenWithoutHost};
-		}
-		if (Cast<UListView>(Screen.List.Widget) == nullptr)
-		{
-			return {false, EDemoRule::ScreenWithoutList};
-		}
-		return {true, EDemoRule::ScreenQualifies};
-	}
-
-	TDecision<std::optional<size_t>> DecideAttachedScreen(const std::vector<FScreenFacts>& Screens)
-	{
-		for (size_t Index = 0; Index < Screens.size(); ++Index)
-		{
-			if (DecideScreenQualifies(Screens[Index]).Value)
+			const bool bContract = std::any_of(std::begin(ContractNames), std::end(ContractNames), [&Name](const char* Contract)
+				{
+					return Text::Fold(Name) == Text::Fold(Contract);
+				});
+			if (!bContract)
 			{
-				return {Index, EDemoRule::FirstQualifyingScreen};
+				Known.push_back(Name);
 			}
 		}
-		return {std::nullopt, EDemoRule::NoQualifyingScreen};
+		return Text::DidYouMean(Expected, Known);
 	}
 
-	TDecision<bool> DecideKeepsAttachment(const bool bHostAlive, const bool bListAlive)
+	std::string DescribeMissingWidget(const FScreenFacts& Screen, const FNamedWidget& Widget, const char* Name, const char* Wanted)
 	{
-		return bHostAlive && bListAlive ? TDecision<bool>{true, EDemoRule::KeepsAttachment} : TDecision<bool>{false, EDemoRule::HostOrListGone};
-	}
-
-	TDecision<std::optional<int32>> DecideSwitcherChild(const FScreenFacts& Screen)
-	{
-		const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Screen.HostParent);
-		if (Switcher != nullptr && Screen.HostParentName == DemoContract::InspectorSwitcher)
+		if (Widget.Class.empty())
 		{
-			return {Screen.HostIndex, EDemoRule::SwitcherShowsHost};
+			return std::string("no widget ") + Name + NearName(Screen, Name);
 		}
-		return {std::nullopt, Screen.NamedSwitcher != nullptr ? EDemoRule::SwitcherNotDirectParent : EDemoRule::NoSwitcher};
-	}
-
-	TDecision<bool> DecideNotice(const FScreenFacts& Screen)
-	{
-		if (Screen.Badge.Widget == nullptr)
-		{
-			return {false, EDemoRule::NoticeWithoutBadge};
-		}
-		return Screen.Badge.bVisible ? TDecision<bool>{true, EDemoRule::NoticeFromVisibleBadge} : TDecision<bool>{false, EDemoRule::NoticeBadgeNotVisible};
+		return std::string(Name) + " is a " + Widget.Class + ", not a " + Wanted;
 	}
 
 	std::string DescribeSession(const bool bPlaying, const bool bSimulating, const bool bModuleLoaded, const bool bTickerOn)
@@ -253,64 +166,6 @@ namespace PlayKit
 		return Text;
 	}
 
-	std::string DescribeScreen(const FScreenFacts& Screen)
-	{
-		std::string Text = Screen.Name + ": ";
-		const TDecision<bool> Qualifies = DecideScreenQualifies(Screen);
-		switch (Qualifies.Rule)
-		{
-		case EDemoRule::ScreenNotInViewport:
-			return Text
-				+ (Screen.NestedIn.empty() ? "not in the viewport" : "nested in " + Screen.NestedIn + ", not a top-level user widget in the viewport")
-				+ ": the module looks only at screens shown in the viewport";
-		case EDemoRule::ScreenWithoutHost:
-			return Text + DescribeMissing(Screen, Screen.Host, DemoContract::InspectorHost, "NativeWidgetHost") + ": not recognised";
-		case EDemoRule::ScreenWithoutList:
-			return Text + DescribeMissing(Screen, Screen.List, DemoContract::CatalogList, "ListView") + ": not recognised";
-		default:
-			break;
-		}
-		return Text + "in the viewport, with " + DemoContract::InspectorHost + " (" + Screen.Host.Class + ") and " + DemoContract::CatalogList + " ("
-			+ Screen.List.Class + ")";
-	}
-
-	std::string DescribeSwitcher(const FScreenFacts& Screen)
-	{
-		const TDecision<std::optional<int32>> Child = DecideSwitcherChild(Screen);
-		const std::string Switcher = DemoContract::InspectorSwitcher;
-		switch (Child.Rule)
-		{
-		case EDemoRule::SwitcherShowsHost:
-			return Switcher + " is the host's direct parent: it shows child " + std::to_string(*Child.Value) + " (the host) while the panel is attached, child 0 after";
-		case EDemoRule::SwitcherNotDirectParent:
-			return Switcher + " is not the host's direct parent (that is " + Screen.HostParentName + ", a " + Screen.HostParentClass
-				+ "): the module leaves the switcher alone and shows or collapses the host itself";
-		default:
-			break;
-		}
-		if (Screen.HostParentName == Switcher)
-		{
-			return Switcher + " is a " + Screen.HostParentClass + ", not a WidgetSwitcher: the module shows the host while the panel is attached and collapses it after";
-		}
-		return "no switcher " + Switcher + NearName(Screen, DemoContract::InspectorSwitcher) + ": the module shows the host while the panel is attached and collapses it after";
-	}
-
-	std::string DescribeNotice(const FScreenFacts& Screen)
-	{
-		const TDecision<bool> Notice = DecideNotice(Screen);
-		const std::string Badge = DemoContract::BraceletsBadge;
-		switch (Notice.Rule)
-		{
-		case EDemoRule::NoticeFromVisibleBadge:
-			return Badge + " (" + Screen.Badge.Class + ") is visible: the panel shows its notice from its next poll";
-		case EDemoRule::NoticeBadgeNotVisible:
-			return Badge + " (" + Screen.Badge.Class + ") is not visible: the notice is collapsed from the panel's next poll";
-		default:
-			break;
-		}
-		return "no widget " + Badge + NearName(Screen, DemoContract::BraceletsBadge) + ": the notice stays collapsed";
-	}
-
 	std::string DescribeAttachment(const FSessionFacts& Facts, const bool bPlaying, const bool bSimulating, const bool bModuleLoaded, const bool bTickerOn,
 		const std::string& Indent)
 	{
@@ -322,19 +177,18 @@ namespace PlayKit
 		std::string Screens;
 		for (const FScreenFacts& Screen : Facts.Screens)
 		{
-			Screens += (Screens.empty() ? "" : "; ") + DescribeScreen(Screen);
+			Screens += (Screens.empty() ? "" : "; ") + ScreenRules.Tell(Screen);
 		}
 		Text += Text::MakeLabelLine(Indent, "screens", Screens.empty() ? "no user widget in the play world (an `add` step makes one)" : Screens);
-		const TDecision<std::optional<size_t>> Chosen = DecideAttachedScreen(Facts.Screens);
+		const FAttachFacts Attach{Facts.Screens, bModuleLoaded && bTickerOn};
+		const TDecision<std::optional<size_t>> Chosen = AttachRules.Decide(Attach);
+		Text += Text::MakeLabelLine(Indent, "attaches", AttachRules.Tell(Chosen, Attach));
 		if (!Chosen.Value.has_value())
 		{
-			return Text + Text::MakeLabelLine(Indent, "attaches", "to no screen: none is shown in the viewport with both widgets");
+			return Text;
 		}
 		const FScreenFacts& Screen = Facts.Screens[*Chosen.Value];
-		const std::string First = Screen.Name + ", the first screen that qualifies";
-		Text += Text::MakeLabelLine(Indent, "attaches",
-			bModuleLoaded && bTickerOn ? "to " + First + ", on a tick of the module's ticker" : "nothing without the module's ticker; with it, to " + First);
-		Text += Text::MakeLabelLine(Indent, "switcher", DescribeSwitcher(Screen));
-		return Text + Text::MakeLabelLine(Indent, "notice", DescribeNotice(Screen));
+		Text += Text::MakeLabelLine(Indent, "switcher", SwitcherRules.Tell(Screen));
+		return Text + Text::MakeLabelLine(Indent, "notice", NoticeRules.Tell(Screen));
 	}
 }

@@ -119,82 +119,6 @@ namespace PlayKit::Trace
 		using namespace Reading;
 		using Text::QuoteText;
 
-		const std::string ReadsEmpty = " read as \"\"";
-
-		std::string DescribeRead(const FTextRead& Read)
-		{
-			switch (Read.Outcome)
-			{
-			case EReadOutcome::NoObject:
-				return Read.Label + ": no object," + ReadsEmpty;
-			case EReadOutcome::NameTooLong:
-				return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name:" + ReadsEmpty;
-			case EReadOutcome::NoneName:
-				return Read.Label + " is the name None:" + ReadsEmpty;
-			case EReadOutcome::OtherKind:
-				return Read.Label + " is " + Read.OtherKind + ", not a string or name:" + ReadsEmpty;
-			case EReadOutcome::Missing:
-				return "no " + Read.Label + ":" + ReadsEmpty;
-			case EReadOutcome::Read:
-				break;
-			}
-			return Read.Label + " = " + QuoteText(ToStd(Read.Text));
-		}
-
-		std::string DescribeRead(const FObjectRead& Read)
-		{
-			switch (Read.Outcome)
-			{
-			case EReadOutcome::NoObject:
-				return Read.Label + ": no object to read";
-			case EReadOutcome::NameTooLong:
-				return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name: nothing is read";
-			case EReadOutcome::OtherKind:
-				return Read.Label + " is " + Read.OtherKind + ", not an object reference";
-			case EReadOutcome::Missing:
-			case EReadOutcome::NoneName:
-				return "no object property " + Read.Label;
-			case EReadOutcome::Read:
-				break;
-			}
-			if (Read.Object != nullptr)
-			{
-				return Read.Label + " = " + DescribeObject(Read.Object);
-			}
-			if (!Read.Path.IsEmpty())
-			{
-				return Read.Label + " is " + Read.Kind + " to " + ToStd(Read.Path) + ", not in memory: read as null (not loaded)";
-			}
-			return Read.Label + " is null";
-		}
-
-		std::string DescribeRead(const FPackAssetRead& Read)
-		{
-			if (!Read.FoundClass.empty())
-			{
-				return Read.What + " " + Read.Path + " is a " + Read.FoundClass + ", not a " + Read.WantedClass;
-			}
-			if (!Read.Reference.IsSet())
-			{
-				return "no " + Read.What + " at " + Read.Path + " (the pack's fixed path)";
-			}
-			return Read.What + " " + Read.Path + (Read.Reference.Object != nullptr ? " (in memory)" : " (not in memory: the module loads it)");
-		}
-
-		std::string DescribeLookup(const FRowLookup& Lookup)
-		{
-			if (Lookup.bNoRowStructure)
-			{
-				return Lookup.TableLabel + " has no row structure: no rows";
-			}
-			if (Lookup.Found.has_value())
-			{
-				return "row " + QuoteText(*Lookup.Found) + " of " + Lookup.TableLabel;
-			}
-			const std::string Why = Lookup.bTextTooLong ? " (the text is too long for a row name)" : "";
-			return "no row " + QuoteText(ToStd(Lookup.Text)) + " in " + Lookup.TableLabel + Why + "; its rows: " + Lookup.Rows;
-		}
-
 		std::string DescribeList(const FListFacts& List)
 		{
 			const std::string ListName = DemoContract::CatalogList;
@@ -209,12 +133,7 @@ namespace PlayKit::Trace
 			return *List.Selected + " selected in " + ListName + (List.NumSelected > 1 ? " (the first of " + std::to_string(List.NumSelected) + ")" : "");
 		}
 
-		std::string DescribeMissingColumn(const std::string& Column, const std::string& Columns)
-		{
-			return "the row has no column " + QuoteText(Column) + " (authored names: " + Columns + ")";
-		}
-
-		/** Writes the notes of a trace, stage by stage, in the order the resolver took its decisions. */
+		/** Writes the account of a trace: the facts read, and the words of each decision, in the order the resolver took them. */
 		class FAccountWriter
 		{
 		public:
@@ -227,15 +146,24 @@ namespace PlayKit::Trace
 			{
 				if (!Trace.bScreen)
 				{
-					Note(EResolutionTopic::Result, "no catalogue screen: the panel keeps what it shows");
+					Note({EResolutionTopic::Result, "no catalogue screen: the panel keeps what it shows"});
 					return std::move(Notes);
 				}
-				WriteItem(Trace.Item);
-				WriteCharacter(Trace.Character);
-				if (Trace.Collect == EDemoRule::EmptyOption)
+				const FItemTrace& Item = Trace.Item;
+				if (Item.List.has_value())
 				{
-					Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
+					Note({EResolutionTopic::Item, DescribeList(*Item.List)});
 				}
+				Note({EResolutionTopic::Item, DescribeRead(Item.DollSlot)});
+				Note(ItemRules.Tell(Item.Item, Item));
+				const FCharacterTrace& Character = Trace.Character;
+				Note({EResolutionTopic::Character, DescribeRead(Character.Master)});
+				if (Character.Picker.has_value())
+				{
+					Note({EResolutionTopic::Character, DescribeRead(*Character.Picker)});
+				}
+				Note(CharacterRules.Tell(Character.Character, Character));
+				Note(CollectRules.Tell(Trace.Collect, Trace.CollectFacts));
 				if (Trace.Equipment.has_value())
 				{
 					WriteEquipment(*Trace.Equipment);
@@ -244,363 +172,110 @@ namespace PlayKit::Trace
 				{
 					WriteShirt(*Trace.Shirt);
 				}
-				WriteResult();
+				Note(ResultRules.Tell(Trace.Result, Result));
 				return std::move(Notes);
 			}
 
 		private:
-			void Note(EResolutionTopic Topic, const std::string& Text)
+			void Note(const FResolutionNote& Written)
 			{
-				Notes.push_back({Topic, Text});
-			}
-
-			void WriteItem(const FItemTrace& Item)
-			{
-				if (Item.List.has_value())
+				if (!Written.Text.empty())
 				{
-					Note(EResolutionTopic::Item, DescribeList(*Item.List));
+					Notes.push_back(Written);
 				}
-				Note(EResolutionTopic::Item, DescribeRead(Item.DollSlot));
-				if (Item.Equipped.has_value())
-				{
-					Note(EResolutionTopic::Item, DescribeRead(*Item.Equipped));
-					// clang-format off
-					Note(EResolutionTopic::Item, Item.Item.Value.has_value()
-						? "doll slot " + QuoteText(ToStd(Item.DollSlot.Text)) + " takes over from the catalogue selection"
-						: "no \"|\" in the equipped value: no slot, no option (the catalogue selection is not looked at)");
-					// clang-format on
-				}
-				else if (Item.Item.Rule == EDemoRule::NothingSelected)
-				{
-					Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
-				}
-				for (const std::optional<FTextRead>* Entry : {&Item.EntrySlot, &Item.EntryOption})
-				{
-					if (Entry->has_value())
-					{
-						Note(EResolutionTopic::Item, DescribeRead(**Entry));
-					}
-				}
-			}
-
-			void WriteCharacter(const FCharacterTrace& Character)
-			{
-				Note(EResolutionTopic::Character, DescribeRead(Character.Master));
-				if (Character.Picker.has_value())
-				{
-					Note(EResolutionTopic::Character, DescribeRead(*Character.Picker));
-				}
-				if (Character.Character.Rule == EDemoRule::CharacterFromPicker)
-				{
-					Note(EResolutionTopic::Character, "its selected option is " + QuoteText(ToStd(Character.Character.Value)));
-				}
-				else if (!Character.PickerClass.empty())
-				{
-					Note(EResolutionTopic::Character, DescribeObject(Character.Picker->Object) + " is a " + Character.PickerClass + ", not a ComboBoxString");
-				}
-				if (Character.Current.has_value())
-				{
-					Note(EResolutionTopic::Character, DescribeRead(*Character.Current));
-				}
-			}
-
-			void WriteSwitch(const std::optional<FSwitchRead>& Switch)
-			{
-				if (!Switch.has_value() || Switch->Outcome == EReadOutcome::Read)
-				{
-					return;
-				}
-				Note(EResolutionTopic::Panel, Switch->Outcome == EReadOutcome::OtherKind ? Switch->Label + " is " + Switch->OtherKind + ", not a bool" : "no bool " + Switch->Label);
-			}
-
-			void WritePanel(const FPanelTrace& Panel)
-			{
-				WriteSwitch(Panel.UseAccessories);
-				WriteSwitch(Panel.Combined);
-				WriteSwitch(Panel.SetDemo);
-				const std::string Slot = QuoteText(Result.Slot);
-				const char* Chosen = Panel.Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel;
-				switch (Panel.Choice.Rule)
-				{
-				case EDemoRule::PanelUseAccessories:
-					Note(EResolutionTopic::Panel, Panel.UseAccessories.Label + " = true: every slot is served by " + Chosen);
-					break;
-				case EDemoRule::PanelEquipmentSlot:
-					Note(EResolutionTopic::Panel, Slot + " is not an accessory slot (" + JoinWords(DemoContract::AccessorySlots, ", ") + "): " + Chosen);
-					break;
-				case EDemoRule::PanelAccessoryCombined:
-				case EDemoRule::PanelAccessorySetDemo:
-				{
-					const FSwitchRead& Switch = Panel.Choice.Rule == EDemoRule::PanelAccessoryCombined ? *Panel.Combined : *Panel.SetDemo;
-					Note(EResolutionTopic::Panel, Slot + " is an accessory slot; " + Switch.Label + " = " + (Panel.Choice.Value ? "true" : "false") + ", so " + Chosen);
-					break;
-				}
-				default:
-					Note(EResolutionTopic::Panel, Slot + " is an accessory slot, and neither switch is there: " + Chosen);
-					break;
-				}
-				if (Panel.bHasSetDemo)
-				{
-					Note(EResolutionTopic::Panel, std::string(DemoContract::IsSetDemo) + " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources);
-				}
-				Note(EResolutionTopic::Panel, DescribeRead(Panel.Panel));
 			}
 
 			void WriteEquipment(const FEquipmentTrace& Equipment)
 			{
-				WritePanel(Equipment.Panel);
+				Note(PanelRules.Tell(Equipment.Panel.Choice, Equipment.Panel));
+				Note({EResolutionTopic::Panel, DescribeRead(Equipment.Panel.Panel)});
 				if (!Equipment.Table.has_value())
 				{
 					return;
 				}
 				const FTableTrace& Table = *Equipment.Table;
-				const FTableChoice& Choice = Table.Choice.Value;
-				if (Choice.Column.has_value())
-				{
-					Note(EResolutionTopic::Table, std::string("option ") + DemoContract::DefaultEquipmentOption + ": the defaults table");
-				}
-				Note(EResolutionTopic::Table, DescribeRead(Table.Table));
-				if (!Table.NotATable.empty())
-				{
-					Note(EResolutionTopic::Table, DescribeObject(Table.Table.Object) + " is a " + Table.NotATable + ", not a data table");
-				}
-				if (!Table.OtherPanel.empty())
-				{
-					// clang-format off
-					Note(EResolutionTopic::Table, "(the other panel, " + Table.OtherPanelLabel + " = " + Table.OtherPanel + ", has " + ToStd(Choice.TableProperty) + " = "
-						+ Table.OtherTable + ", but it is not the one chosen)");
-					// clang-format on
-				}
-				if (Table.bColumnTooLong)
-				{
-					Note(EResolutionTopic::Table, "the slot is too long for a column name: nothing is gathered");
-				}
+				Note(TableRules.Tell(Table.Choice, Table));
 				if (!Table.Row.has_value())
 				{
 					return;
 				}
-				if (Choice.Column.has_value())
-				{
-					const bool bCloaks = Table.Choice.Rule == EDemoRule::DefaultsTableCloakColumn;
-					// clang-format off
-					Note(EResolutionTopic::Table, "only the column " + QuoteText(ToStd(*Choice.Column))
-						+ (bCloaks ? std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")" : std::string(" (named after the slot)")));
-					// clang-format on
-				}
-				Note(EResolutionTopic::Row, DescribeLookup(*Table.Row));
+				Note({EResolutionTopic::Row, DescribeLookup(*Table.Row)});
 				if (!Table.Row->Found.has_value())
 				{
 					return;
 				}
-				if (Table.bMissingColumn)
+				if (Table.ColumnCheck.has_value())
 				{
-					Note(EResolutionTopic::Skipped, DescribeMissingColumn(ToStd(*Choice.Column), Table.Columns));
+					Note(ColumnRules.Tell(Table.Column, *Table.ColumnCheck));
 				}
 				WriteWalk(Table.Walk);
 				if (Table.Walk.Meshes.empty())
 				{
-					Note(EResolutionTopic::Meshes, "no skeletal mesh found");
+					Note({EResolutionTopic::Meshes, "no skeletal mesh found"});
 				}
-				for (const FMeshMaterials& Mesh : Table.Materials)
+				for (const std::vector<FMaterialSlot>& Slots : Table.Materials)
 				{
-					WriteMaterials(Mesh);
+					WriteMaterials(Slots);
 				}
-			}
-
-			/** Why a field the walk passed over gives nothing, when the reason is worth a word. */
-			void WritePassedOver(const FFieldTrace& Field)
-			{
-				switch (Field.Read.Rule)
-				{
-				case EDemoRule::SkipContainer:
-				{
-					const std::string Count = Field.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
-					Note(EResolutionTopic::Skipped, Field.Column + " (" + GetKindWord(Field.Kind) + Count + ": containers are never looked into)");
-					break;
-				}
-				case EDemoRule::SkipClassReference:
-					Note(EResolutionTopic::Skipped, Field.Column + " is " + Field.Declared + ": class references are never read");
-					break;
-				case EDemoRule::SkipNotDeclaredMesh:
-					if (Field.bHoldsMesh)
-					{
-						// clang-format off
-						Note(EResolutionTopic::Skipped, Field.Column + " holds " + Field.Reference.GetName() + " but is declared as " + Field.Declared
-							+ ": only properties declared as SkeletalMesh count");
-						// clang-format on
-					}
-					break;
-				default:
-					break;
-				}
-			}
-
-			/** What a field read for a mesh gives: a mesh, or why none. */
-			void WriteRead(const FFieldTrace& Field)
-			{
-				const std::string Element = Field.ArrayDim > 1 ? " (element 0 of " + std::to_string(Field.ArrayDim) + ")" : "";
-				if (Field.ArrayDim > 1)
-				{
-					const std::string Tail = Field.ArrayDim > 2 ? "elements 1 to " + std::to_string(Field.ArrayDim - 1) : std::string("element 1");
-					Note(EResolutionTopic::Skipped, Field.Column + " " + Tail + " (only element 0 of a fixed-size array is read)");
-				}
-				const std::string Column = Field.Column + Element;
-				const FReference& Reference = Field.Reference;
-				const std::string Path = ToStd(Field.Path);
-				switch (Field.Gives.Rule)
-				{
-				case EDemoRule::SkipNull:
-					Note(EResolutionTopic::Skipped, Column + " is null");
-					return;
-				case EDemoRule::SkipNotLoadable:
-					// clang-format off
-					Note(EResolutionTopic::Skipped, Column + (Field.bAssetOnDisk ? ": " + Path + " is not in memory (" + Field.Declared + " does not load)"
-																				 : ": no asset at " + Path + ", nothing loads"));
-					// clang-format on
-					return;
-				case EDemoRule::SkipNotAMesh:
-					// clang-format off
-					Note(EResolutionTopic::Skipped, Column + " holds " + Reference.GetName() + ", a "
-						+ (Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?")) + ", not a skeletal mesh"
-						+ (Reference.Object == nullptr ? " (loaded all the same)" : ""));
-					// clang-format on
-					return;
-				case EDemoRule::SkipDuplicate:
-					Note(EResolutionTopic::Skipped, Column + ": " + Reference.GetName() + " again (listed once)");
-					return;
-				default:
-					break;
-				}
-				std::string How;
-				if (Reference.Object == nullptr)
-				{
-					How = Field.Kind == EPropertyKind::Soft ? ", soft, not loaded: the module loads " + Reference.GetPath() : ", loads with its table";
-				}
-				else if (Field.Kind == EPropertyKind::Soft)
-				{
-					How = ", soft, loaded";
-				}
-				Note(EResolutionTopic::Meshes, Reference.GetName() + " (" + Column + How + ")");
 			}
 
 			void WriteWalk(const FMeshWalk& Walk)
 			{
 				for (const FFieldTrace& Field : Walk.Fields)
 				{
-					if (Field.Read.Value)
-					{
-						WriteRead(Field);
-					}
-					else
-					{
-						WritePassedOver(Field);
-					}
+					Note(FieldRules.Tell(Field.Read, Field));
+					Note(ArrayTailRules.Tell(Field.Tail, Field));
+					Note(HeldMeshRules.Tell(Field.Gives, Field));
 				}
 			}
 
-			void WriteMaterials(const FMeshMaterials& Mesh)
+			void WriteMaterials(const std::vector<FMaterialSlot>& Slots)
 			{
 				std::string Empty;
-				for (size_t Index = 0; Index < Mesh.Slots.size(); ++Index)
+				for (const FMaterialSlot& Slot : Slots)
 				{
-					const FMaterialSlot& Slot = Mesh.Slots[Index];
-					const std::string Material = Slot.Material.GetName();
-					switch (Slot.Rule)
+					Note(MaterialRules.Tell(Slot.Counts, Slot));
+					if (!Slot.Material.IsSet())
 					{
-					case EDemoRule::SkipDuplicate:
-						Note(EResolutionTopic::Skipped, Material + " of " + Mesh.Mesh + " again (listed once)");
-						break;
-					case EDemoRule::MaterialCounts:
-						Note(EResolutionTopic::Materials, Material + " (" + Mesh.Mesh + " slot " + std::to_string(Index) + ")");
-						break;
-					default:
-						Empty += (Empty.empty() ? "" : ", ") + std::to_string(Index);
-						break;
+						Empty += (Empty.empty() ? "" : ", ") + std::to_string(Slot.Index);
 					}
 				}
 				if (!Empty.empty())
 				{
-					Note(EResolutionTopic::Skipped, Mesh.Mesh + " material slot " + Empty + " empty");
-				}
-			}
-
-			void WriteCharacterRow(const FShirtTrace& Shirt)
-			{
-				const std::string Retry = QuoteText(ToStd(Shirt.RetryRow));
-				if (Shirt.RowChoice.Rule == EDemoRule::UnderlayerMannequinRetryRow)
-				{
-					Note(EResolutionTopic::Row, "no row " + QuoteText(Result.Character) + ", so the mannequin's " + Retry + " is tried");
-				}
-				Note(EResolutionTopic::Row, DescribeLookup(*Shirt.Row));
-				if (Shirt.RowChoice.Rule != EDemoRule::UnderlayerNoRow)
-				{
-					return;
-				}
-				if (Shirt.bMannequin)
-				{
-					Note(EResolutionTopic::Row, "nor the mannequin's " + Retry);
-				}
-				else if (Shirt.bRetryRowExists)
-				{
-					// clang-format off
-					Note(EResolutionTopic::Row, "the row " + Retry + " is not tried: the \"" + DemoContract::MannequinRowSuffix
-						+ "\" retry is only for " + JoinWords(DemoContract::MannequinNames, " and "));
-					// clang-format on
+					Note({EResolutionTopic::Skipped, Slots.front().Mesh + " material slot " + Empty + " empty"});
 				}
 			}
 
 			void WriteShirt(const FShirtTrace& Shirt)
 			{
 				const std::string Variant = Shirt.Variant.Value.has_value() ? std::to_string(*Shirt.Variant.Value) : "none";
-				Note(EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + QuoteText(Result.Option) + " reads as variant " + Variant);
-				Note(EResolutionTopic::Table, DescribeRead(Shirt.CharacterTable));
+				Note({EResolutionTopic::Table, std::string("slot ") + DemoContract::UnderlayerSlot + ": option " + QuoteText(Result.Option) + " reads as variant " + Variant});
+				Note({EResolutionTopic::Table, DescribeRead(Shirt.CharacterTable)});
 				if (!Shirt.CharacterTable.Reference.IsSet())
 				{
 					return;
 				}
-				if (!Shirt.Variant.Value.has_value())
+				Note(VariantRules.Tell(Shirt.Variant, Shirt.Option));
+				if (!Shirt.Row.has_value())
 				{
-					Note(EResolutionTopic::Row, "the option's leading number is not one of 1 to 4: no shirt");
 					return;
 				}
-				WriteCharacterRow(Shirt);
-				if (Shirt.bMissingColumn)
+				Note(CharacterRowRules.Tell(Shirt.RowChoice, Shirt));
+				if (Shirt.ColumnCheck.has_value())
 				{
-					Note(EResolutionTopic::Meshes, DescribeMissingColumn(DemoContract::DemoShirtColumn, Shirt.Columns));
+					Note(ColumnRules.Tell(Shirt.Column, *Shirt.ColumnCheck));
 				}
 				if (!Shirt.Walk.has_value())
 				{
 					return;
 				}
-				Note(EResolutionTopic::Table, std::string("only the column ") + QuoteText(DemoContract::DemoShirtColumn) + ", first mesh");
+				Note({EResolutionTopic::Table, std::string("only the column ") + QuoteText(DemoContract::DemoShirtColumn) + ", first mesh"});
 				WriteWalk(*Shirt.Walk);
-				const std::vector<FFoundMesh>& Meshes = Shirt.Walk->Meshes;
-				if (Meshes.empty())
-				{
-					Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn);
-				}
-				for (size_t Index = 1; Index < Meshes.size(); ++Index)
-				{
-					Note(EResolutionTopic::Skipped, Meshes[Index].Mesh.GetName() + " (only the first shirt mesh counts)");
-				}
+				Note(ShirtMeshRules.Tell(Shirt.FirstMesh, *Shirt.Walk));
 				if (Shirt.Material.has_value())
 				{
-					Note(EResolutionTopic::Materials, DescribeRead(*Shirt.Material));
+					Note(ShirtMaterialRules.Tell(Shirt.MaterialFound, *Shirt.Material));
 				}
-			}
-
-			void WriteResult()
-			{
-				std::string Summary = std::to_string(Result.Assets.size()) + (Result.Assets.size() == 1 ? " tile" : " tiles");
-				if (Result.bHintShown)
-				{
-					Summary += ", the hint (no slot)";
-				}
-				else if (!Result.EmptyText.empty())
-				{
-					Summary += ", the empty-state text " + QuoteText(Result.EmptyText);
-				}
-				Note(EResolutionTopic::Result, Summary);
 			}
 
 			const FResolutionTrace& Trace;

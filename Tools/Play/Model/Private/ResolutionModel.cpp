@@ -5,7 +5,6 @@
 #include "ResolutionReading.h"
 #include "ResolutionTrace.h"
 
-#include "Components/ComboBoxString.h"
 #include "Components/ListView.h"
 #include "Engine/DataTable.h"
 #include "Engine/SkeletalMesh.h"
@@ -24,8 +23,8 @@ namespace PlayKit
 
 		/**
 		 * Works out one rebuild: reads the demo's facts through the inspection API, the way the module reaches
-		 * them, and decides with the rules of DemoRules.h. It records the facts and the decisions in the trace
-		 * and the rules applied in the result; it writes no account (WriteAccount does, from the trace).
+		 * them, and has the rule families decide on them. It records the facts and the decisions in the trace and
+		 * the rules applied in the result; it writes no account (WriteAccount does, from the trace).
 		 */
 		class FResolver
 		{
@@ -45,39 +44,39 @@ namespace PlayKit
 				}
 				ResolveItem(Screen, SelectedItem);
 				ResolveCharacter(Screen);
-				CollectAssets(Screen);
-				if (bReadName)
+				Trace.CollectFacts = {SlotText, OptionText};
+				Trace.Collect = Applied(CollectRules.Decide(Trace.CollectFacts));
+				if (Trace.Collect.Value == ECollect::Shirt)
 				{
-					Apply(EDemoRule::NameTypedText);
+					CollectShirt(Trace.Shirt.emplace());
 				}
-				Result.bHintShown = Result.Slot.empty();
-				Result.EmptyText = !Result.Slot.empty() && Result.Assets.empty() ? DemoContract::EmptyStateText : "";
+				else if (Trace.Collect.Value == ECollect::Equipment)
+				{
+					CollectEquipment(Screen, Trace.Equipment.emplace());
+				}
+				Trace.Result = Applied(ResultRules.Decide(Result));
+				Result.bHintShown = Trace.Result.Value.bHintShown;
+				Result.EmptyText = Trace.Result.Value.EmptyText;
 			}
 
 		private:
-			void Apply(EDemoRule Rule)
-			{
-				if (Rule != EDemoRule::Count)
-				{
-					Result.Rules.push_back(Rule);
-				}
-			}
-
 			template<typename TValue>
 			const TDecision<TValue>& Applied(const TDecision<TValue>& Decision)
 			{
-				Apply(Decision.Rule);
+				if (Decision.Rule != EDemoRule::Count)
+				{
+					Result.Rules.push_back(Decision.Rule);
+				}
 				return Decision;
 			}
 
 			FTextRead ReadDemoText(UObject* Object, const FString& PropertyName)
 			{
 				FTextRead Read = ReadText(Object, PropertyName);
-				bReadName = bReadName || Read.bFromName;
+				Applied(TextRules.Decide(Read));
 				return Read;
 			}
 
-			/** A doll slot takes over from the catalogue selection; with neither there is no item. */
 			void ResolveItem(UObject* Screen, UObject* SelectedItem)
 			{
 				FItemTrace& Item = Trace.Item;
@@ -85,19 +84,13 @@ namespace PlayKit
 				if (!Item.DollSlot.Text.IsEmpty())
 				{
 					Item.Equipped = ReadDemoText(Screen, ToF(DemoContract::EquippedPrefix) + Item.DollSlot.Text);
-					Item.Item = DecideDollSlotValue(Item.Equipped->Text);
 				}
-				else if (SelectedItem == nullptr)
-				{
-					Item.Item = {std::nullopt, EDemoRule::NothingSelected};
-				}
-				else
+				if (SelectedItem != nullptr)
 				{
 					Item.EntrySlot = ReadDemoText(SelectedItem, ToF(DemoContract::EntrySlot));
 					Item.EntryOption = ReadDemoText(SelectedItem, ToF(DemoContract::EntryOption));
-					Item.Item = {FSlotAndOption{Item.EntrySlot->Text, Item.EntryOption->Text}, EDemoRule::CatalogueSelection};
 				}
-				Apply(Item.Item.Rule);
+				Item.Item = Applied(ItemRules.Decide(Item));
 				if (Item.Item.Value.has_value())
 				{
 					SlotText = Item.Item.Value->Slot;
@@ -107,80 +100,38 @@ namespace PlayKit
 				}
 			}
 
-			/** The character: the picker's selected option when the picker is a combo box, else CurrentCharacter. */
 			void ResolveCharacter(UObject* Screen)
 			{
 				FCharacterTrace& Character = Trace.Character;
 				Character.Master = ReadObject(Screen, ToF(DemoContract::MasterCharacter));
-				if (Character.Master.Object == nullptr)
+				if (Character.Master.Object != nullptr)
 				{
-					return;
-				}
-				Character.Picker = ReadObject(Character.Master.Object, ToF(DemoContract::CharacterPicker));
-				if (const UComboBoxString* ComboBox = Cast<UComboBoxString>(Character.Picker->Object))
-				{
-					Character.Character = {ComboBox->GetSelectedOption(), EDemoRule::CharacterFromPicker};
-				}
-				else
-				{
-					if (Character.Picker->Object != nullptr)
-					{
-						Character.PickerClass = ToStd(Character.Picker->Object->GetClass()->GetName());
-					}
+					Character.Picker = ReadObject(Character.Master.Object, ToF(DemoContract::CharacterPicker));
 					Character.Current = ReadDemoText(Character.Master.Object, ToF(DemoContract::CurrentCharacter));
-					Character.Character = {Character.Current->Text, EDemoRule::CharacterFromText};
 				}
-				Apply(Character.Character.Rule);
+				Character.Character = Applied(CharacterRules.Decide(Character));
 				CharacterText = Character.Character.Value;
 				Result.Character = ToStd(CharacterText);
 			}
 
-			void CollectAssets(UObject* Screen)
-			{
-				if (SlotText.IsEmpty() || OptionText.IsEmpty())
-				{
-					Trace.Collect = SlotText.IsEmpty() ? EDemoRule::NoSlot : EDemoRule::EmptyOption;
-					Apply(Trace.Collect);
-				}
-				else if (SameText(SlotText, DemoContract::UnderlayerSlot))
-				{
-					CollectShirt(Trace.Shirt.emplace());
-				}
-				else
-				{
-					CollectEquipment(Screen, Trace.Equipment.emplace());
-				}
-			}
-
-			void ChoosePanel(UObject* Screen, FPanelTrace& Panel)
-			{
-				Panel.bAccessorySlot = IsAccessorySlot(SlotText);
-				Panel.UseAccessories = ReadSwitch(Screen, DemoContract::UseAccessories);
-				if (!Panel.UseAccessories.Value.value_or(false) && Panel.bAccessorySlot)
-				{
-					Panel.Combined = ReadSwitch(Screen, DemoContract::UsesCombinedSources);
-					if (!Panel.Combined->Value.has_value())
-					{
-						Panel.SetDemo = ReadSwitch(Screen, DemoContract::IsSetDemo);
-					}
-				}
-				const std::optional<bool> Combined = Panel.Combined.has_value() ? Panel.Combined->Value : std::nullopt;
-				const std::optional<bool> SetDemo = Panel.SetDemo.has_value() ? Panel.SetDemo->Value : std::nullopt;
-				Panel.Choice = Applied(DecideAccessoriesPanel(Panel.UseAccessories.Value, Panel.bAccessorySlot, Combined, SetDemo));
-				Panel.bHasSetDemo = Panel.Choice.Rule == EDemoRule::PanelAccessoryCombined && HasBool(Screen, DemoContract::IsSetDemo);
-				Panel.Panel = ReadObject(Screen, ToF(Panel.Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
-			}
-
 			void CollectEquipment(UObject* Screen, FEquipmentTrace& Equipment)
 			{
-				ChoosePanel(Screen, Equipment.Panel);
-				UObject* Panel = Equipment.Panel.Panel.Object;
+				FPanelTrace& Chosen = Equipment.Panel;
+				Chosen.Slot = SlotText;
+				Chosen.UseAccessories = ReadSwitch(Screen, DemoContract::UseAccessories);
+				Chosen.Combined = ReadSwitch(Screen, DemoContract::UsesCombinedSources);
+				Chosen.SetDemo = ReadSwitch(Screen, DemoContract::IsSetDemo);
+				Chosen.Choice = Applied(PanelRules.Decide(Chosen));
+				Chosen.Panel = ReadObject(Screen, ToF(Chosen.Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
+				UObject* Panel = Chosen.Panel.Object;
 				if (Panel == nullptr)
 				{
 					return;
 				}
 				FTableTrace& Table = Equipment.Table.emplace();
-				Table.Choice = Applied(DecideTable(SlotText, OptionText));
+				Table.Slot = SlotText;
+				Table.Option = OptionText;
+				Table.Choice = Applied(TableRules.Decide(Table));
 				const FTableChoice& Choice = Table.Choice.Value;
 				Table.Table = ReadObject(Panel, Choice.TableProperty);
 				const UDataTable* DataTable = Cast<UDataTable>(Table.Table.Object);
@@ -190,7 +141,7 @@ namespace PlayKit
 					{
 						Table.NotATable = ToStd(Table.Table.Object->GetClass()->GetName());
 					}
-					ReadOtherPanel(Screen, Equipment.Panel.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel, Table);
+					ReadOtherPanel(Screen, Chosen.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel, Table);
 					return;
 				}
 				const std::optional<FName> Column = Choice.Column.has_value() ? MakeDemoName(*Choice.Column) : std::nullopt;
@@ -206,11 +157,9 @@ namespace PlayKit
 				{
 					return;
 				}
-				if (Column.has_value() && !HasColumn(Row->Fields, *Column))
+				if (Column.has_value())
 				{
-					Apply(EDemoRule::MissingColumn);
-					Table.bMissingColumn = true;
-					Table.Columns = ListColumns(Row->Fields);
+					Table.Column = CheckColumn(Row->Fields, ToStd(*Choice.Column), *Column, EResolutionTopic::Skipped, Table.ColumnCheck);
 				}
 				WalkRow(Row->Fields, Column.value_or(FName()), false, "", Table.Walk);
 				for (const FFoundMesh& Found : Table.Walk.Meshes)
@@ -221,6 +170,13 @@ namespace PlayKit
 				{
 					Table.Materials.push_back(AddMaterialsOf(Found.Mesh));
 				}
+			}
+
+			TDecision<bool> CheckColumn(const TArray<FInspectedValue>& Fields, const std::string& Column, const FName& Name, const EResolutionTopic Topic,
+				std::optional<FColumnCheck>& OutCheck)
+			{
+				OutCheck = FColumnCheck{Column, HasColumn(Fields, Name), ListColumns(Fields), Topic};
+				return Applied(ColumnRules.Decide(*OutCheck));
 			}
 
 			/** Whether the panel that was not chosen holds the table: the usual cause is a switch or a slot name. */
@@ -253,34 +209,30 @@ namespace PlayKit
 						continue;
 					}
 					FFieldTrace& Field = Walk.Fields.emplace_back();
-					Field.Column = Column;
 					Field.Kind = Property.Kind;
+					Field.bDeclaredMesh = IsClassChildOf(GetDeclaredClass(Property), USkeletalMesh::StaticClass());
+					Field.Column = Column;
 					Field.Declared = DescribeKind(Property);
 					Field.ArrayDim = Property.ArrayDim;
 					Field.NumItems = Value.NumItems;
 					Field.Path = Value.Path;
 					Field.Reference = IsObjectKind(Property.Kind) ? Follow(Value, bFromDisk) : FReference();
 					Field.bHoldsMesh = IsClassChildOf(Field.Reference.GetClass(), USkeletalMesh::StaticClass());
-					Field.Read = DecideMeshField(Property.Kind, IsClassChildOf(GetDeclaredClass(Property), USkeletalMesh::StaticClass()));
+					Field.Read = Applied(FieldRules.Decide(Field));
 					if (!Field.Read.Value)
 					{
-						Apply(Field.Read.Rule);
 						continue;
 					}
-					if (Property.ArrayDim > 1)
-					{
-						Apply(EDemoRule::SkipFixedArrayTail);
-					}
+					Field.Tail = Applied(ArrayTailRules.Decide(Field));
 					const std::string Path = Field.Reference.GetPath();
-					const bool bListed = std::any_of(Walk.Meshes.begin(), Walk.Meshes.end(), [&Path](const FFoundMesh& Found)
+					Field.bListed = std::any_of(Walk.Meshes.begin(), Walk.Meshes.end(), [&Path](const FFoundMesh& Found)
 						{
 							return Found.Mesh.GetPath() == Path;
 						});
-					Field.Gives = Applied(DecideHeldMesh(!Value.Path.IsEmpty(), Field.Reference.IsSet(), Field.bHoldsMesh, bListed));
-					Field.bAssetOnDisk = Field.Gives.Rule == EDemoRule::SkipNotLoadable && StandIn::IsAssetOnDisk(Value.Path);
+					Field.bAssetOnDisk = !Field.Reference.IsSet() && !Value.Path.IsEmpty() && StandIn::IsAssetOnDisk(Value.Path);
+					Field.Gives = Applied(HeldMeshRules.Decide(Field));
 					if (Field.Gives.Value)
 					{
-						Apply(Field.Reference.Object == nullptr && Property.Kind == EPropertyKind::Soft ? EDemoRule::SoftMeshLoads : EDemoRule::Count);
 						Walk.Meshes.push_back({Field.Reference, Column});
 					}
 				}
@@ -299,82 +251,64 @@ namespace PlayKit
 					});
 			}
 
-			FMeshMaterials AddMaterialsOf(const FReference& Mesh)
+			std::vector<FMaterialSlot> AddMaterialsOf(const FReference& Mesh)
 			{
-				FMeshMaterials Materials{Mesh.GetName(), {}};
+				std::vector<FMaterialSlot> Slots;
 				for (const FReference& Material : GetMaterials(Mesh))
 				{
-					const TDecision<bool> Slot = Applied(DecideMaterialSlot(Material.IsSet(), Material.IsSet() && IsListed(Material.GetPath())));
-					Materials.Slots.push_back({Material, Slot.Rule});
-					if (Slot.Value)
+					FMaterialSlot& Slot = Slots.emplace_back();
+					Slot.Mesh = Mesh.GetName();
+					Slot.Index = static_cast<int32>(Slots.size()) - 1;
+					Slot.Material = Material;
+					Slot.bListed = Material.IsSet() && IsListed(Material.GetPath());
+					Slot.Counts = Applied(MaterialRules.Decide(Slot));
+					if (Slot.Counts.Value)
 					{
 						AddAsset(Material);
 					}
 				}
-				return Materials;
-			}
-
-			/** The character's row: its own, or for the engine's mannequins the "_UE5" row; null when none fits. */
-			const StandIn::FInspectedRow* FindCharacterRow(const StandIn::FInspectedTable& Rows, const std::string& TableName, FShirtTrace& Shirt)
-			{
-				const auto HasRow = [&Rows](const FString& Name)
-				{
-					return FindInspectedRow(Rows, Name) != nullptr;
-				};
-				Shirt.RowChoice = Applied(DecideCharacterRow(CharacterText, HasRow));
-				Shirt.RetryRow = CharacterText + ToF(DemoContract::MannequinRowSuffix);
-				const StandIn::FInspectedRow* Row = nullptr;
-				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(CharacterText), TableName, Row);
-				if (!Shirt.RowChoice.Value.has_value())
-				{
-					Shirt.bMannequin = IsMannequin(CharacterText);
-					Shirt.bRetryRowExists = HasRow(Shirt.RetryRow);
-				}
-				return Row;
+				return Slots;
 			}
 
 			void CollectShirt(FShirtTrace& Shirt)
 			{
-				Shirt.Variant = DecideShirtVariant(OptionText);
+				Shirt.Option = OptionText;
+				Shirt.Variant = Applied(VariantRules.Decide(OptionText));
 				Shirt.CharacterTable = ReadPackAsset(ToF(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table");
 				const FReference& Table = Shirt.CharacterTable.Reference;
-				if (!Table.IsSet())
+				if (!Table.IsSet() || !Shirt.Variant.Value.has_value())
 				{
-					return;
-				}
-				if (!Shirt.Variant.Value.has_value())
-				{
-					Apply(Shirt.Variant.Rule);
 					return;
 				}
 				const StandIn::FInspectedTable Rows = Table.Object != nullptr ? StandIn::InspectTable(Cast<UDataTable>(Table.Object)) : Table.OnDisk.Table;
-				const StandIn::FInspectedRow* Row = FindCharacterRow(Rows, Table.GetName(), Shirt);
+				Shirt.RowFacts = ReadCharacterRowFacts(CharacterText, [&Rows](const FString& Name)
+					{
+						return FindInspectedRow(Rows, Name) != nullptr;
+					});
+				Shirt.RowChoice = Applied(CharacterRowRules.Decide(Shirt));
+				const StandIn::FInspectedRow* Row = nullptr;
+				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(CharacterText), Table.GetName(), Row);
 				if (Row == nullptr)
 				{
 					return;
 				}
 				const FName ShirtColumn(DemoContract::DemoShirtColumn);
-				if (!HasColumn(Row->Fields, ShirtColumn))
+				Shirt.Column = CheckColumn(Row->Fields, DemoContract::DemoShirtColumn, ShirtColumn, EResolutionTopic::Meshes, Shirt.ColumnCheck);
+				if (!Shirt.Column.Value)
 				{
-					Apply(EDemoRule::MissingColumn);
-					Shirt.bMissingColumn = true;
-					Shirt.Columns = ListColumns(Row->Fields);
 					return;
 				}
 				FMeshWalk& Walk = Shirt.Walk.emplace();
 				WalkRow(Row->Fields, ShirtColumn, Table.Object == nullptr, "", Walk);
-				if (Walk.Meshes.empty())
+				Shirt.FirstMesh = Applied(ShirtMeshRules.Decide(Walk));
+				if (!Shirt.FirstMesh.Value)
 				{
 					return;
 				}
-				Apply(EDemoRule::UnderlayerFirstMesh);
 				AddAsset(Walk.Meshes[0].Mesh);
-				const FString MaterialName = ToF(DemoContract::ShirtMaterialPrefix) + FString::Printf(TEXT("%d"), *Shirt.Variant.Value);
-				const FString MaterialPath = ToF(DemoContract::ShirtMaterialsFolder) + TEXT("/") + MaterialName + TEXT(".") + MaterialName;
-				Shirt.Material = ReadPackAsset(MaterialPath, UMaterialInterface::StaticClass(), "shirt material");
-				const bool bMaterial = Shirt.Material->Reference.IsSet();
-				Apply(bMaterial ? EDemoRule::UnderlayerMaterial : EDemoRule::UnderlayerNoMaterial);
-				if (bMaterial)
+				Shirt.Material = ReadPackAsset(ToF(DemoContract::GetShirtMaterialPath(*Shirt.Variant.Value)), UMaterialInterface::StaticClass(), "shirt material");
+				Shirt.MaterialFound = Applied(ShirtMaterialRules.Decide(*Shirt.Material));
+				if (Shirt.MaterialFound.Value)
 				{
 					AddAsset(Shirt.Material->Reference);
 				}
@@ -385,8 +319,6 @@ namespace PlayKit
 			FString SlotText;
 			FString OptionText;
 			FString CharacterText;
-			/** Whether a text was read from a name property. */
-			bool bReadName = false;
 		};
 
 		FResolution Resolve(UObject* Screen, UObject* SelectedItem, std::optional<FListFacts> List)

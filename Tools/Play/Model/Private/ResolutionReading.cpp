@@ -2,6 +2,8 @@
 #include "ResolutionReading.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/Text.h"
+#include "PlayKit/WidgetVisibility.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Components/ListView.h"
@@ -13,10 +15,14 @@
 
 namespace PlayKit::Reading
 {
+	using Text::QuoteText;
+
 	namespace
 	{
 		/** How many row names an account lists before it stops. */
 		const int32 MaxListedRows = 8;
+
+		const char* const ReadsEmpty = " read as \"\"";
 	}
 
 	FString ToF(const std::string& Text)
@@ -431,5 +437,79 @@ namespace PlayKit::Reading
 			Materials.push_back(IsClassChildOf(Material.GetClass(), UMaterialInterface::StaticClass()) ? Material : FReference());
 		}
 		return Materials;
+	}
+
+	std::string DescribeRead(const FTextRead& Read)
+	{
+		switch (Read.Outcome)
+		{
+		case EReadOutcome::NoObject:
+			return Read.Label + ": no object," + std::string(ReadsEmpty);
+		case EReadOutcome::NameTooLong:
+			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name:" + std::string(ReadsEmpty);
+		case EReadOutcome::NoneName:
+			return Read.Label + " is the name None:" + std::string(ReadsEmpty);
+		case EReadOutcome::OtherKind:
+			return Read.Label + " is " + Read.OtherKind + ", not a string or name:" + std::string(ReadsEmpty);
+		case EReadOutcome::Missing:
+			return "no " + Read.Label + ":" + std::string(ReadsEmpty);
+		case EReadOutcome::Read:
+			break;
+		}
+		return Read.Label + " = " + QuoteText(ToStd(Read.Text));
+	}
+
+	std::string DescribeRead(const FObjectRead& Read)
+	{
+		switch (Read.Outcome)
+		{
+		case EReadOutcome::NoObject:
+			return Read.Label + ": no object to read";
+		case EReadOutcome::NameTooLong:
+			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name: nothing is read";
+		case EReadOutcome::OtherKind:
+			return Read.Label + " is " + Read.OtherKind + ", not an object reference";
+		case EReadOutcome::Missing:
+		case EReadOutcome::NoneName:
+			return "no object property " + Read.Label;
+		case EReadOutcome::Read:
+			break;
+		}
+		if (Read.Object != nullptr)
+		{
+			return Read.Label + " = " + DescribeObject(Read.Object);
+		}
+		if (!Read.Path.IsEmpty())
+		{
+			return Read.Label + " is " + Read.Kind + " to " + ToStd(Read.Path) + ", not in memory: read as null (not loaded)";
+		}
+		return Read.Label + " is null";
+	}
+
+	std::string DescribeRead(const FPackAssetRead& Read)
+	{
+		if (!Read.FoundClass.empty())
+		{
+			return Read.What + " " + Read.Path + " is a " + Read.FoundClass + ", not a " + Read.WantedClass;
+		}
+		if (!Read.Reference.IsSet())
+		{
+			return "no " + Read.What + " at " + Read.Path + " (the pack's fixed path)";
+		}
+		return Read.What + " " + Read.Path + (Read.Reference.Object != nullptr ? " (in memory)" : " (not in memory: the module loads it)");
+	}
+
+	std::string DescribeLookup(const FRowLookup& Lookup)
+	{
+		if (Lookup.bNoRowStructure)
+		{
+			return Lookup.TableLabel + " has no row structure: no rows";
+		}
+		if (Lookup.Found.has_value())
+		{
+			return "row " + QuoteText(*Lookup.Found) + " of " + Lookup.TableLabel;
+		}
+		const std::string Why = Lookup.bTextTooLong ? " (the text is too long for a row name)" : "";
+		return "no row " + QuoteText(ToStd(Lookup.Text)) + " in " + Lookup.TableLabel + Why + "; its rows: " + Lookup.Rows;
 	}
 }

@@ -207,6 +207,12 @@ namespace PlayKit::Reading
 	/** The material slots of a mesh, in memory or as its definition on disk says; unset for a slot without a material. */
 	std::vector<FReference> GetMaterials(const FReference& Mesh);
 
+	// The reads in words, as the account tells them.
+	std::string DescribeRead(const FTextRead& Read);
+	std::string DescribeRead(const FObjectRead& Read);
+	std::string DescribeRead(const FPackAssetRead& Read);
+	std::string DescribeLookup(const FRowLookup& Lookup);
+
 	/** Fixed words joined with a separator. */
 	template<size_t Count>
 	std::string JoinWords(const char* const (&Words)[Count], const char* Separator)

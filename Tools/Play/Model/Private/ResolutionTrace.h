@@ -5,15 +5,16 @@
 #include "PlayKit/ResolutionModel.h"
 #include "ResolutionReading.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 /**
- * One rebuild as the resolution model works it out, in two kinds of record: the facts it read from the demo
- * (each read as the module would make it, through the stand-in's inspection) and the decisions the rules of
- * DemoRules.h took on them. The resolver fills it without a word of narration; the account is written from
- * it afterwards, and nothing else.
+ * One rebuild as the resolution model works it out: the facts it read from the demo (each read as the module
+ * would make it, through the stand-in's inspection) and, beside them, the decisions the rule families of
+ * DemoRules.cpp took on them. The resolver fills it; the account is the words of the decisions taken, told
+ * from these facts by the rows that took them.
  */
 namespace PlayKit::Trace
 {
@@ -43,10 +44,10 @@ namespace PlayKit::Trace
 		FTextRead DollSlot;
 		/** The doll slot's equipped value, read when a doll slot is selected. */
 		std::optional<FTextRead> Equipped;
-		/** The selected catalogue entry's slot and option, read when no doll slot is selected. */
+		/** The selected catalogue entry's slot and option, read when an entry is selected. */
 		std::optional<FTextRead> EntrySlot;
 		std::optional<FTextRead> EntryOption;
-		/** Slot and option, with the rule that gave them; none: no slot, no option. */
+		/** Slot and option; none: no slot, no option. */
 		TDecision<std::optional<FSlotAndOption>> Item;
 	};
 
@@ -54,22 +55,35 @@ namespace PlayKit::Trace
 	struct FCharacterTrace
 	{
 		FObjectRead Master;
-		/** Read when there is a master character. */
+		/** Read when there is a master character, as its CurrentCharacter. */
 		std::optional<FObjectRead> Picker;
-		/** The picker's class, when it holds an object that is not a combo box. */
-		std::string PickerClass;
-		/** Read when there is a master character but no combo box. */
 		std::optional<FTextRead> Current;
-		/** The character; the rule is Count when there is no master character to read it from. */
+		/** The character; no rule when there is no master character to read it from. */
 		TDecision<FString> Character;
+	};
+
+	/** What the slot and option lead to. */
+	enum class ECollect : uint8
+	{
+		Nothing,
+		Shirt,
+		Equipment,
+	};
+
+	struct FCollectFacts
+	{
+		FString Slot;
+		FString Option;
 	};
 
 	/** A column (or structure field) the walk over a row looked at, and what it gave. */
 	struct FFieldTrace
 	{
+		StandIn::EPropertyKind Kind = StandIn::EPropertyKind::Object;
+		/** Whether its declared class is SkeletalMesh or a subclass. */
+		bool bDeclaredMesh = false;
 		/** The authored name, after the structure fields that lead to it. */
 		std::string Column;
-		StandIn::EPropertyKind Kind = StandIn::EPropertyKind::Object;
 		/** What the property is declared as, in words. */
 		std::string Declared;
 		int32 ArrayDim = 1;
@@ -78,12 +92,13 @@ namespace PlayKit::Trace
 		/** The path a reference names, and whether an asset is there. */
 		FString Path;
 		bool bAssetOnDisk = false;
-		/** What the reference leads the module to, and whether that is a skeletal mesh. */
+		/** What the reference leads the module to, whether that is a skeletal mesh, and whether it is listed already. */
 		FReference Reference;
 		bool bHoldsMesh = false;
-		/** Whether the field is read for a mesh at all. */
+		bool bListed = false;
+		/** Whether the field is read for a mesh at all; for one that is: its elements after the first, and what it gives. */
 		TDecision<bool> Read;
-		/** For a field that is read: whether it gives a mesh, and the rule that decided. */
+		TDecision<bool> Tail;
 		TDecision<bool> Gives;
 	};
 
@@ -104,27 +119,30 @@ namespace PlayKit::Trace
 	/** A material slot of a found mesh, and whether its material is listed. */
 	struct FMaterialSlot
 	{
+		std::string Mesh;
+		int32 Index = 0;
 		FReference Material;
-		/** MaterialCounts, SkipDuplicate, or Count for a slot without a material. */
-		EDemoRule Rule = EDemoRule::Count;
+		bool bListed = false;
+		TDecision<bool> Counts;
 	};
 
-	struct FMeshMaterials
+	/** A column a row must have, whether it has it, and the topic a missing one is told under. */
+	struct FColumnCheck
 	{
-		std::string Mesh;
-		std::vector<FMaterialSlot> Slots;
+		std::string Column;
+		bool bHasColumn = false;
+		/** The row's authored column names. */
+		std::string Columns;
+		EResolutionTopic Topic = EResolutionTopic::Skipped;
 	};
 
 	/** The panel object that serves an equipment or accessory slot. */
 	struct FPanelTrace
 	{
-		bool bAccessorySlot = false;
+		FString Slot;
 		FSwitchRead UseAccessories;
-		/** Read for an accessory slot when UseAccessories is not true; IsSetDemo only without UsesCombinedSources. */
-		std::optional<FSwitchRead> Combined;
-		std::optional<FSwitchRead> SetDemo;
-		/** Whether the screen has IsSetDemo, which is not read when UsesCombinedSources decides. */
-		bool bHasSetDemo = false;
+		FSwitchRead Combined;
+		FSwitchRead SetDemo;
 		/** True for the accessories panel. */
 		TDecision<bool> Choice;
 		FObjectRead Panel;
@@ -133,6 +151,8 @@ namespace PlayKit::Trace
 	/** The slot's table on the panel object, its row and what the row holds. */
 	struct FTableTrace
 	{
+		FString Slot;
+		FString Option;
 		TDecision<FTableChoice> Choice;
 		FObjectRead Table;
 		/** The class of what the table property holds when it is not a data table. */
@@ -144,11 +164,10 @@ namespace PlayKit::Trace
 		/** The slot is too long to name a column: nothing is gathered. */
 		bool bColumnTooLong = false;
 		std::optional<FRowLookup> Row;
-		/** The row has no column of the chosen name; its authored column names. */
-		bool bMissingColumn = false;
-		std::string Columns;
+		std::optional<FColumnCheck> ColumnCheck;
+		TDecision<bool> Column;
 		FMeshWalk Walk;
-		std::vector<FMeshMaterials> Materials;
+		std::vector<std::vector<FMaterialSlot>> Materials;
 	};
 
 	/** An equipment or accessory slot. */
@@ -159,24 +178,43 @@ namespace PlayKit::Trace
 		std::optional<FTableTrace> Table;
 	};
 
+	/** What decides the character's row: the rows the table has for the character and for its "_UE5" retry. */
+	struct FCharacterRowFacts
+	{
+		FString Character;
+		FString RetryRow;
+		bool bOwnRow = false;
+		bool bMannequin = false;
+		bool bRetryRow = false;
+	};
+
+	/** Reads which rows the character table has for a character. */
+	FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const std::function<bool(const FString&)>& HasRow);
+
 	/** The underlayer slot: the character's demo shirt and the variant's material. */
 	struct FShirtTrace
 	{
+		FString Option;
 		TDecision<std::optional<int32>> Variant;
 		FPackAssetRead CharacterTable;
-		/** The character's row, with the rule that found it (or found none), and the lookup that went with it. */
+		FCharacterRowFacts RowFacts;
 		TDecision<std::optional<FString>> RowChoice;
 		std::optional<FRowLookup> Row;
-		/** For a character without a row: whether it is a mannequin, and whether the "_UE5" row is there. */
-		bool bMannequin = false;
-		bool bRetryRowExists = false;
-		FString RetryRow;
-		bool bMissingColumn = false;
-		std::string Columns;
-		/** The walk over the shirt column, when the row has one. */
+		std::optional<FColumnCheck> ColumnCheck;
+		TDecision<bool> Column;
+		/** The walk over the shirt column, when the row has one, and whether it gave the shirt. */
 		std::optional<FMeshWalk> Walk;
+		TDecision<bool> FirstMesh;
 		/** Looked up when the shirt has a mesh. */
 		std::optional<FPackAssetRead> Material;
+		TDecision<bool> MaterialFound;
+	};
+
+	/** What a rebuild shows besides its tiles. */
+	struct FResultLook
+	{
+		bool bHintShown = false;
+		std::string EmptyText;
 	};
 
 	/** One rebuild. */
@@ -185,15 +223,35 @@ namespace PlayKit::Trace
 		bool bScreen = false;
 		FItemTrace Item;
 		FCharacterTrace Character;
-		/** How the assets were collected: NoSlot, EmptyOption, or one of the two below. */
-		EDemoRule Collect = EDemoRule::Count;
+		FCollectFacts CollectFacts;
+		TDecision<ECollect> Collect;
 		std::optional<FEquipmentTrace> Equipment;
 		std::optional<FShirtTrace> Shirt;
+		TDecision<FResultLook> Result;
 	};
 
+	// The families of rules of a rebuild (DemoRules.cpp); their words are notes of the account.
+	using FNoteWords = FResolutionNote;
+	extern const TRuleFamily<FTextRead, bool, FNoteWords> TextRules;
+	extern const TRuleFamily<FItemTrace, std::optional<FSlotAndOption>, FNoteWords> ItemRules;
+	extern const TRuleFamily<FCharacterTrace, FString, FNoteWords> CharacterRules;
+	extern const TRuleFamily<FCollectFacts, ECollect, FNoteWords> CollectRules;
+	extern const TRuleFamily<FPanelTrace, bool, FNoteWords> PanelRules;
+	extern const TRuleFamily<FTableTrace, FTableChoice, FNoteWords> TableRules;
+	extern const TRuleFamily<FColumnCheck, bool, FNoteWords> ColumnRules;
+	extern const TRuleFamily<FFieldTrace, bool, FNoteWords> FieldRules;
+	extern const TRuleFamily<FFieldTrace, bool, FNoteWords> ArrayTailRules;
+	extern const TRuleFamily<FFieldTrace, bool, FNoteWords> HeldMeshRules;
+	extern const TRuleFamily<FMaterialSlot, bool, FNoteWords> MaterialRules;
+	extern const TRuleFamily<FString, std::optional<int32>, FNoteWords> VariantRules;
+	extern const TRuleFamily<FShirtTrace, std::optional<FString>, FNoteWords> CharacterRowRules;
+	extern const TRuleFamily<FMeshWalk, bool, FNoteWords> ShirtMeshRules;
+	extern const TRuleFamily<FPackAssetRead, bool, FNoteWords> ShirtMaterialRules;
+	extern const TRuleFamily<FResolution, FResultLook, FNoteWords> ResultRules;
+
 	/**
-	 * The account of a rebuild: every fact that decided something and every decision, with its reason, in the
-	 * demo's own names. Result gives the asset list, hint and empty-state text the decisions came to.
+	 * The account of a rebuild: every fact that decided something and the words of every decision, in the demo's
+	 * own names. Result gives the asset list, hint and empty-state text the decisions came to.
 	 */
 	std::vector<FResolutionNote> WriteAccount(const FResolutionTrace& Trace, const FResolution& Result);
 }

@@ -9,12 +9,51 @@
 #include "Components/NativeWidgetHost.h"
 #include "StandIn/UMG.h"
 
+#include <tuple>
+#include <type_traits>
 #include <variant>
 
 namespace PlayKit::Player
 {
 	namespace
 	{
+		// Which account a failure of each kind of expectation prints under it. Every kind is in exactly one list: the
+		// build refuses a kind of expectation that is in none, so that no failure loses its account silently.
+		using FAttachmentChecks = std::tuple<FAttachedCheck, FHostCheck, FSwitcherCheck, FNoticeCheck>;
+		using FPanelLookChecks = std::tuple<FTilesCheck, FEmptyTextCheck, FHintCheck>;
+		using FChecksWithoutAccount = std::tuple<FTickerCheck, FWidgetCheck, FSelectedTileCheck, FRowsCheck, FTooltipCheck, FOpenedCheck, FLoadsCheck,
+			FListRefreshesCheck, FLivePanelsCheck, FLiveThumbnailsCheck, FTilesPerRowCheck, FHintCentredCheck, FNoticeRoomCheck, FNameCutCheck, FHitCheck>;
+
+		template<typename TCheck, typename TList>
+		struct TCountIn;
+
+		template<typename TCheck, typename... TChecks>
+		struct TCountIn<TCheck, std::tuple<TChecks...>>
+		{
+			static constexpr int Value = (0 + ... + (std::is_same_v<TCheck, TChecks> ? 1 : 0));
+		};
+
+		template<typename TVariant>
+		struct TEveryCheckHasOneAccount;
+
+		template<typename... TChecks>
+		struct TEveryCheckHasOneAccount<std::variant<TChecks...>>
+		{
+			static constexpr bool Value = ((TCountIn<TChecks, FAttachmentChecks>::Value + TCountIn<TChecks, FPanelLookChecks>::Value + TCountIn<TChecks, FChecksWithoutAccount>::Value == 1) && ...);
+		};
+
+		static_assert(TEveryCheckHasOneAccount<FCheck>::Value, "every kind of expectation is in exactly one of the account lists");
+
+		template<typename TList>
+		bool IsIn(const FCheck& Check)
+		{
+			return std::visit([](const auto& Typed)
+				{
+					return TCountIn<std::decay_t<decltype(Typed)>, TList>::Value > 0;
+				},
+				Check);
+		}
+
 		/** The account under a failure line is indented by this much. */
 		const char* const FailureIndent = "    ";
 
@@ -29,14 +68,8 @@ namespace PlayKit::Player
 
 		TSharedPtr<SWidget> FindShownPanel()
 		{
-			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
-			{
-				if (FPanelView::IsPanel(Host.Content))
-				{
-					return Host.Content;
-				}
-			}
-			return nullptr;
+			const TArray<StandIn::FHostContent> Shown = FPanelView::FindShownPanels();
+			return Shown.Num() > 0 ? Shown[0].Content : nullptr;
 		}
 
 		/** Prints an account under a failure, once for several failures with the same account. */
@@ -119,7 +152,7 @@ namespace PlayKit::Player
 		// The screen of the panel a host shows; without one, why nothing is attached.
 		const TSharedPtr<SWidget> Panel = State.Panel.Pin();
 		const UNativeWidgetHost* PanelHost = nullptr;
-		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+		for (const StandIn::FHostContent& Host : FPanelView::FindShownPanels())
 		{
 			if (Panel.IsValid() && Host.Content == Panel)
 			{
@@ -131,7 +164,7 @@ namespace PlayKit::Player
 			// Why nothing is attached; and what the screen that would take the panel gives.
 			const FSessionFacts Facts = ReadSessionFacts();
 			std::string Account = ExplainAttachment(State, Facts, Indent);
-			const std::optional<size_t> Chosen = DecideAttachedScreen(Facts.Screens).Value;
+			const std::optional<size_t> Chosen = AttachRules.Decide({Facts.Screens, true}).Value;
 			if (Chosen.has_value())
 			{
 				const FResolution Resolution = ResolveScreen(Facts.Screens[*Chosen].Screen.Get());
@@ -157,10 +190,8 @@ namespace PlayKit::Player
 		{
 			return;
 		}
-		const bool bAttachment = std::holds_alternative<FAttachedCheck>(Expectation.Check) || std::holds_alternative<FHostCheck>(Expectation.Check)
-			|| std::holds_alternative<FSwitcherCheck>(Expectation.Check) || std::holds_alternative<FNoticeCheck>(Expectation.Check);
-		const bool bPanelLook = std::holds_alternative<FTilesCheck>(Expectation.Check) || std::holds_alternative<FEmptyTextCheck>(Expectation.Check)
-			|| std::holds_alternative<FHintCheck>(Expectation.Check);
+		const bool bAttachment = IsIn<FAttachmentChecks>(Expectation.Check);
+		const bool bPanelLook = IsIn<FPanelLookChecks>(Expectation.Check);
 		const bool bPanel = FPanelView::IsPanel(State.Panel.Pin());
 		// A cause told once: a "no panel" failure that points back to an earlier line needs no second account.
 		const auto Reported = State.ReportedCauses.find(Causes::NoPanel);

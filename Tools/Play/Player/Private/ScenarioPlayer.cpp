@@ -144,12 +144,9 @@ namespace PlayKit
 		/** Keeps the panel that a host showed most recently, for as long as it lives. */
 		void FollowPanel()
 		{
-			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+			for (const StandIn::FHostContent& Host : FPanelView::FindShownPanels())
 			{
-				if (FPanelView::IsPanel(Host.Content))
-				{
-					State.Panel = Host.Content;
-				}
+				State.Panel = Host.Content;
 			}
 		}
 	};

@@ -330,11 +330,7 @@ namespace PlayKit::Player
 				Screens += (Screens.empty() ? "" : ", ") + Id;
 			}
 		}
-		int32 Shown = 0;
-		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
-		{
-			Shown += FPanelView::IsPanel(Host.Content) ? 1 : 0;
-		}
+		const int32 Shown = FPanelView::FindShownPanels().Num();
 		if (Shown == 0)
 		{
 			return std::string(Words::None);

@@ -48,6 +48,19 @@ namespace PlayKit
 		return PanelType;
 	}
 
+	TArray<StandIn::FHostContent> FPanelView::FindShownPanels()
+	{
+		TArray<StandIn::FHostContent> Shown;
+		for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+		{
+			if (IsPanel(Host.Content))
+			{
+				Shown.Add(Host);
+			}
+		}
+		return Shown;
+	}
+
 	bool FPanelView::IsPanel(const TSharedPtr<SWidget>& Widget)
 	{
 		return Widget.IsValid() && Widget->GetType() == GetPanelType();

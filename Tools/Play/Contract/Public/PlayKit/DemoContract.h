@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include <string>
+
 /**
  * What the harness knows of the demo: the names the inspector module looks up in it, and the keys of the
  * panel's texts. The module keeps its own copies of these on purpose; the harness builds content and
@@ -51,10 +53,17 @@ namespace DemoContract
 	/** The pack's fixed content. */
 	inline constexpr const char* CharacterTablePath = "/Game/Tarnel_Modular_Assets/Common/Characters/Blueprints/DT_Characters.DT_Characters";
 	inline constexpr const char* ShirtMaterialsFolder = "/Game/Tarnel_Modular_Assets/Common/Equipment/Shirts/Materials";
-	/** A shirt material's name is this prefix and the variant number; its path is the folder, "/", name, ".", name. */
+	/** A shirt material's name is this prefix and the variant number. */
 	inline constexpr const char* ShirtMaterialPrefix = "MI_Shirt_Slim_m";
 	inline constexpr int FirstShirtVariant = 1;
 	inline constexpr int LastShirtVariant = 4;
+
+	/** The object path of a variant's shirt material: the folder, "/", its name, ".", its name. */
+	inline std::string GetShirtMaterialPath(const int Variant)
+	{
+		const std::string Name = ShirtMaterialPrefix + std::to_string(Variant);
+		return std::string(ShirtMaterialsFolder) + "/" + Name + "." + Name;
+	}
 
 	/** The localization namespace of the panel's texts, and their keys. */
 	inline constexpr const char* TextNamespace = "TarnelDemoEditor";

@@ -5,13 +5,17 @@
 #include "StandIn/Reflection.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 /**
- * The rules of the demo contract, as README's "What the plugin expects of your demo" tells them, each
- * with an identifier. Every decision of the model names the rule that made it; the random sessions
- * count coverage from these, and nothing else in the harness restates a rule.
+ * The rules of the demo contract, as README's "What the plugin expects of your demo" tells them. A rule is one
+ * row: its identifier, the README section it comes from, a few words, the condition that decides it and the
+ * words that tell the decision in the demo's own names. The rows of one decision form a family, tried in order;
+ * every family is in DemoRules.cpp. Every decision of the model names the row that made it; the account is the
+ * words of those rows, the random sessions count coverage from them, and the README's list of rules is theirs.
  */
 namespace PlayKit
 {
@@ -53,7 +57,6 @@ namespace PlayKit
 		DollSlotNoBar,
 		CatalogueSelection,
 		NothingSelected,
-		NoSlot,
 		EmptyOption,
 		NameTypedText,
 		CharacterFromPicker,
@@ -78,33 +81,106 @@ namespace PlayKit
 		SkipNull,
 		SkipNotLoadable,
 		SkipNotAMesh,
-		SkipDuplicate,
+		SkipDuplicateMesh,
 		MaterialCounts,
+		SkipDuplicateMaterial,
 		// The underlayer slot.
 		UnderlayerVariantOutOfRange,
-		UnderlayerOwnRow,
-		UnderlayerMannequinRetryRow,
-		UnderlayerNoRow,
+		OwnCharacterRow,
+		MannequinRetryRow,
+		NoCharacterRow,
 		UnderlayerFirstMesh,
 		UnderlayerMaterial,
 		UnderlayerNoMaterial,
+		// What the panel shows.
+		NoSlot,
+		ShowsAssets,
+		NothingFound,
 		Count,
 	};
 
 	inline constexpr int32_t NumDemoRules = static_cast<int32_t>(EDemoRule::Count);
 
+	/** A rule as the README lists it: its identifier, the section of "What the plugin expects of your demo" it comes from, a few words. */
+	struct FRuleName
+	{
+		/** Count for a row that decides without a rule of its own (the way on when nothing is said). */
+		EDemoRule Rule = EDemoRule::Count;
+		const char* Name = "";
+		const char* Section = "";
+		const char* Words = "";
+	};
+
+	/** Every rule, in the order of EDemoRule, from the rows. */
+	std::span<const FRuleName> GetDemoRules();
+
 	/** A rule in a few words, for the runner's figures. */
 	const char* DescribeRule(EDemoRule Rule);
 
-	/** A decision and the rule that made it. */
+	/** The README's list of the rules, a line each: "| `Name` | section | words |" under a heading row. */
+	std::string ListDemoRules();
+
+	/** A decision: its value, the rule that made it and the row of its family that decided. */
 	template<typename TValue>
 	struct TDecision
 	{
 		TValue Value{};
 		EDemoRule Rule = EDemoRule::Count;
+		int32_t Row = -1;
 	};
 
-	// The rules of the item and its tiles. Texts compare as the module compares them: letter case ignored.
+	/** One row of a family of rules: the rule, when it holds (null: always), what it gives and its words (null: none). */
+	template<typename TFacts, typename TValue, typename TWords>
+	struct TRuleRow
+	{
+		FRuleName Name;
+		bool (*Holds)(const TFacts& Facts) = nullptr;
+		TValue (*Give)(const TFacts& Facts) = nullptr;
+		TWords (*Tell)(const TFacts& Facts) = nullptr;
+	};
+
+	/** The rows of one decision, tried in order: the first that holds decides. The last holds always. */
+	template<typename TFacts, typename TValue, typename TWords = std::string>
+	struct TRuleFamily
+	{
+		using FRow = TRuleRow<TFacts, TValue, TWords>;
+
+		std::span<const FRow> Rows;
+
+		TDecision<TValue> Decide(const TFacts& Facts) const
+		{
+			for (size_t Index = 0; Index < Rows.size(); ++Index)
+			{
+				const FRow& Row = Rows[Index];
+				if (Row.Holds == nullptr || Row.Holds(Facts))
+				{
+					return {Row.Give != nullptr ? Row.Give(Facts) : TValue{}, Row.Name.Rule, static_cast<int32_t>(Index)};
+				}
+			}
+			return {};
+		}
+
+		/** The words of the row that took the decision, told from the same facts. */
+		TWords Tell(const TDecision<TValue>& Decision, const TFacts& Facts) const
+		{
+			if (Decision.Row < 0 || Rows[static_cast<size_t>(Decision.Row)].Tell == nullptr)
+			{
+				return TWords{};
+			}
+			return Rows[static_cast<size_t>(Decision.Row)].Tell(Facts);
+		}
+
+		/** The words of the decision these facts come to. */
+		TWords Tell(const TFacts& Facts) const
+		{
+			return Tell(Decide(Facts), Facts);
+		}
+	};
+
+	/** Whether two demo texts are the same as the module compares them: letter case ignored. */
+	bool SameText(const FString& Text, const FString& Other);
+	bool SameText(const FString& Text, const char* Fixed);
+	bool SameText(const std::string& Text, const std::string& Other);
 
 	/** A slot and an option. */
 	struct FSlotAndOption
@@ -113,27 +189,6 @@ namespace PlayKit
 		FString Option;
 	};
 
-	/**
-	 * Catalogue entries and doll slots: a doll-slot value split at its first bar ("Chest|Knight|Red" is slot
-	 * Chest, option Knight|Red); none without a bar.
-	 */
-	TDecision<std::optional<FSlotAndOption>> DecideDollSlotValue(const FString& Equipped);
-
-	/** Whether a demo text is one of the contract's fixed words, letter case ignored. */
-	bool SameText(const FString& Text, const char* Fixed);
-
-	/** Whether a slot is one of the accessory slots. */
-	bool IsAccessorySlot(const FString& Slot);
-
-	/** Whether a character is one of the engine's mannequins, whose rows may carry the "_UE5" suffix. */
-	bool IsMannequin(const FString& Character);
-
-	/**
-	 * Panels: whether the accessories panel (true) or the equipment panel serves the slot. Each switch is
-	 * none when the screen has no bool of that name.
-	 */
-	TDecision<bool> DecideAccessoriesPanel(std::optional<bool> UseAccessories, bool bAccessorySlot, std::optional<bool> UsesCombinedSources, std::optional<bool> IsSetDemo);
-
 	/** The table property of the panel object and the only column read (none: every column). */
 	struct FTableChoice
 	{
@@ -141,29 +196,8 @@ namespace PlayKit
 		std::optional<FString> Column;
 	};
 
-	/** Tables and columns: the slot's table, or for DefaultEquipment the defaults table and the slot's column. */
-	TDecision<FTableChoice> DecideTable(const FString& Slot, const FString& Option);
-
-	/** The underlayer slot: the shirt variant an option reads as (its leading integer), and whether it is one of 1 to 4. */
-	TDecision<std::optional<int32>> DecideShirtVariant(const FString& Option);
-
-	/** The underlayer slot: the character table's row for a character, given which rows there are; none when none fits. */
-	TDecision<std::optional<FString>> DecideCharacterRow(const FString& Character, const std::function<bool(const FString&)>& HasRow);
-
-	/**
-	 * What counts in a row: whether a property of this kind, declared as a skeletal mesh (or not), is read
-	 * for a mesh; the rule says why one is passed over. Kinds that refer to nothing decide nothing (Count).
-	 */
-	TDecision<bool> DecideMeshField(StandIn::EPropertyKind Kind, bool bDeclaredMesh);
-
-	/**
-	 * What counts in a row: what a property read for a mesh gives. A mesh, unless the value is null, names an
-	 * asset that does not load, holds something that is not a skeletal mesh, or holds a mesh already listed.
-	 */
-	TDecision<bool> DecideHeldMesh(bool bNamesSomething, bool bReaches, bool bSkeletalMesh, bool bListed);
-
-	/** What counts in a row, the materials: whether a mesh's material slot adds a tile (Count: an empty slot). */
-	TDecision<bool> DecideMaterialSlot(bool bHasMaterial, bool bListed);
+	/** Whether a property of this kind, declared as a skeletal mesh (or not), is read for a mesh in a row. */
+	bool IsReadForMesh(StandIn::EPropertyKind Kind, bool bDeclaredMesh);
 
 	/** How often each rule decided. */
 	struct FRuleCounts

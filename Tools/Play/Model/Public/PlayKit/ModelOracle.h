@@ -45,6 +45,48 @@ namespace PlayKit
 	 */
 	TDecision<bool> ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution);
 
+	/** The session's events that concern the module. */
+	enum class ESessionEvent : uint8_t
+	{
+		StartPlay,
+		StartSimulation,
+		End,
+		Shutdown,
+		Load,
+	};
+
+	/** What a session event meets: the module loaded or not, and its ticker registered before the event. */
+	struct FSessionEventFacts
+	{
+		ESessionEvent Event = ESessionEvent::StartPlay;
+		bool bModuleLoaded = false;
+		bool bTickerBefore = false;
+	};
+
+	/** A panel the module just attached, to the screen of that name. */
+	struct FNewPanelFacts
+	{
+		std::string Screen;
+	};
+
+	/** A poll: the panel's memory of its last rebuild and the resolution of the moment. */
+	struct FPollFacts
+	{
+		const FPanelMemory& Memory;
+		const FResolution& Resolution;
+	};
+
+	// The families of rules of the module over a session (DemoRules.cpp); their words are the oracle's reasons.
+	/** Whether the module's ticker is registered after an event. */
+	extern const TRuleFamily<FSessionEventFacts, bool> SessionEventRules;
+	/** What a new panel shows until its first poll. */
+	extern const TRuleFamily<FNewPanelFacts, FPanelMemory> NewPanelRules;
+	/** Whether a poll rebuilds the panel. */
+	extern const TRuleFamily<FPollFacts, bool> PollRules;
+
+	/** "slot "Gloves", option "Leather", character "Quinn"". */
+	std::string DescribeMemory(const FPanelMemory& Memory);
+
 	/**
 	 * How what the panel shows differs from what it must show: "expected PARTS, found PARTS", naming only
 	 * the parts that differ (tiles, hint, empty text, notice); empty when they agree.
@@ -61,16 +103,6 @@ namespace PlayKit
 		std::string Summary;
 		/** Why the oracle expects what it does: the accounts and the model's reason, one line per topic. */
 		std::string Account;
-	};
-
-	/** The session's events that concern the module. */
-	enum class ESessionEvent : uint8_t
-	{
-		StartPlay,
-		StartSimulation,
-		End,
-		Shutdown,
-		Load,
 	};
 
 	/**

@@ -19,8 +19,7 @@ class UWidgetSwitcher;
 /**
  * The model of everything around the tiles: the session and the module's ticker, which screen the panel
  * is attached to, the switcher, the host and the notice. Facts are read once from the live state (and
- * change nothing); rules are small functions that decide from facts and name the rule applied; the
- * account is printed from facts and decisions.
+ * change nothing); the rule families of DemoRules.cpp decide from them, and their words make the account.
  */
 namespace PlayKit
 {
@@ -71,42 +70,58 @@ namespace PlayKit
 	/** Reads the session's facts: the editor, its play world and the user widgets in it. */
 	FSessionFacts ReadSessionFacts();
 
-	// The rules. Each decides from facts alone and names the rule it applied.
+	/** What the module's tick does in an advance. */
+	enum class ETickAction : uint8_t
+	{
+		Nothing,
+		/** Poll the attached panel. */
+		Poll,
+		/** Detach, and look for a screen to attach to. */
+		Search,
+	};
 
-	/** Whether a start of play leaves the module's ticker registered (a simulation registers none). */
-	TDecision<bool> DecideTickerAfterStart(bool bSimulating, bool bTickerBefore);
+	/** What a due or idle advance of the core ticker meets. */
+	struct FTickFacts
+	{
+		bool bDue = false;
+		bool bEditor = false;
+		bool bPlayWorld = false;
+		/** Whether the host and the list of the attached panel live. */
+		bool bHostAlive = false;
+		bool bListAlive = false;
+	};
 
-	/** Whether the module's tick does anything in an advance, and why not. */
-	TDecision<bool> DecideTickActs(bool bDue, bool bEditor, bool bPlayWorld);
+	/** The screens of the play world, and whether the module's ticker runs to attach the panel to one. */
+	struct FAttachFacts
+	{
+		const std::vector<FScreenFacts>& Screens;
+		bool bTicking = false;
+	};
 
+	// The families of rules of the attachment (DemoRules.cpp); their words are the account's.
+	extern const TRuleFamily<FTickFacts, ETickAction> TickRules;
 	/** Whether a screen can take the panel: a top-level user widget with the host and the list by name. */
-	TDecision<bool> DecideScreenQualifies(const FScreenFacts& Screen);
-
-	/** The index of the screen the panel is attached to: the first that qualifies; none when none does. */
-	TDecision<std::optional<size_t>> DecideAttachedScreen(const std::vector<FScreenFacts>& Screens);
-
-	/** Whether an attached panel keeps its screen in a tick: while both the host and the list live. */
-	TDecision<bool> DecideKeepsAttachment(bool bHostAlive, bool bListAlive);
-
+	extern const TRuleFamily<FScreenFacts, bool> ScreenRules;
+	/** The index of the screen the panel is attached to: the first that qualifies. */
+	extern const TRuleFamily<FAttachFacts, std::optional<size_t>> AttachRules;
 	/** The switcher child shown while the panel is attached: the host's index when the switcher is its direct parent. */
-	TDecision<std::optional<int32>> DecideSwitcherChild(const FScreenFacts& Screen);
-
+	extern const TRuleFamily<FScreenFacts, std::optional<int32>> SwitcherRules;
 	/** Whether a poll shows the bracelet notice: while the badge (by name) is visible. */
-	TDecision<bool> DecideNotice(const FScreenFacts& Screen);
+	extern const TRuleFamily<FScreenFacts, bool> NoticeRules;
+
+	/**
+	 * " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected; the names the module looks
+	 * for are not suggestions for one another.
+	 */
+	std::string NearName(const FScreenFacts& Screen, const char* Expected);
+
+	/** "no widget X (did you mean 'Y'?)", or "X is a C, not a Wanted". */
+	std::string DescribeMissingWidget(const FScreenFacts& Screen, const FNamedWidget& Widget, const char* Name, const char* Wanted);
 
 	// The account.
 
 	/** "playing, module loaded, ticker on" with what that means for the panel. */
 	std::string DescribeSession(bool bPlaying, bool bSimulating, bool bModuleLoaded, bool bTickerOn);
-
-	/** One screen: what it offers, and whether (and why not) it takes the panel, with a did-you-mean for a near name. */
-	std::string DescribeScreen(const FScreenFacts& Screen);
-
-	/** How the switcher of a screen stands to its host. */
-	std::string DescribeSwitcher(const FScreenFacts& Screen);
-
-	/** Where the notice comes from on a screen. */
-	std::string DescribeNotice(const FScreenFacts& Screen);
 
 	/**
 	 * The account of the panel's attachment, one line per topic with Indent and a label: the session, the

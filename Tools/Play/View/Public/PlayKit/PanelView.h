@@ -1,6 +1,8 @@
 // Copyright Tarnel Demo Editor contributors.
 #pragma once
 
+#include "StandIn/UMG.h"
+
 #include "CoreMinimal.h"
 #include "AssetThumbnail.h"
 #include "Widgets/SWidget.h"
@@ -32,6 +34,9 @@ namespace PlayKit
 
 		/** Whether a widget is an inspector panel. */
 		static bool IsPanel(const TSharedPtr<SWidget>& Widget);
+
+		/** The native widget hosts that show an inspector panel, each with its panel, in the stand-in's order. */
+		static TArray<StandIn::FHostContent> FindShownPanels();
 
 		bool IsValid() const
 		{
