@@ -15,8 +15,9 @@
 
 /**
  * The steps of a scenario and the keys of its expect steps, one row per keyword: the keyword, how the step is
- * written, what it means, the form of its value, how it is read and how its value is written back. The rows are the only place a keyword is spelled;
- * the reader, the writer, the transcript and the player's messages all take it from here.
+ * written, what it means, the form of its value, how it is read and how its value is written back. The rows are
+ * the only place a keyword is spelled; the reader, the writer, the transcript, the player's messages and the
+ * schema all take it from here.
  */
 namespace PlayKit
 {
