@@ -124,10 +124,32 @@ namespace PlayKit
 			Out += '"';
 		}
 
+		void Append(std::string& Out, const FJson& Json, const std::string& Indent);
+
+		/** The items or members of an array or object, one a line, a tab deeper than its brackets. */
+		template<typename TAppendEach>
+		void AppendBlock(std::string& Out, const std::string& Indent, const char* const Brackets, const std::size_t Count, const TAppendEach& AppendEach)
+		{
+			if (Count == 0)
+			{
+				Out += Brackets;
+				return;
+			}
+			const std::string Inner = Indent + "\t";
+			Out += Brackets[0];
+			Out += "\n";
+			for (std::size_t Index = 0; Index < Count; ++Index)
+			{
+				Out += Inner;
+				AppendEach(Index, Inner);
+				Out += Index + 1 < Count ? ",\n" : "\n";
+			}
+			Out += Indent + Brackets[1];
+		}
+
 		/** Written with a tab per level, one member or item a line. */
 		void Append(std::string& Out, const FJson& Json, const std::string& Indent)
 		{
-			const std::string Inner = Indent + "\t";
 			switch (Json.Type)
 			{
 			case FJson::EType::Literal:
@@ -137,36 +159,18 @@ namespace PlayKit
 				AppendString(Out, Json.Text);
 				return;
 			case FJson::EType::Array:
-				if (Json.Items.empty())
-				{
-					Out += "[]";
-					return;
-				}
-				Out += "[\n";
-				for (std::size_t Index = 0; Index < Json.Items.size(); ++Index)
-				{
-					Out += Inner;
-					Append(Out, Json.Items[Index], Inner);
-					Out += Index + 1 < Json.Items.size() ? ",\n" : "\n";
-				}
-				Out += Indent + "]";
+				AppendBlock(Out, Indent, "[]", Json.Items.size(), [&Out, &Json](const std::size_t Index, const std::string& Inner)
+					{
+						Append(Out, Json.Items[Index], Inner);
+					});
 				return;
 			case FJson::EType::Object:
-				if (Json.Members.empty())
-				{
-					Out += "{}";
-					return;
-				}
-				Out += "{\n";
-				for (std::size_t Index = 0; Index < Json.Members.size(); ++Index)
-				{
-					Out += Inner;
-					AppendString(Out, Json.Members[Index].first);
-					Out += ": ";
-					Append(Out, Json.Members[Index].second, Inner);
-					Out += Index + 1 < Json.Members.size() ? ",\n" : "\n";
-				}
-				Out += Indent + "}";
+				AppendBlock(Out, Indent, "{}", Json.Members.size(), [&Out, &Json](const std::size_t Index, const std::string& Inner)
+					{
+						AppendString(Out, Json.Members[Index].first);
+						Out += ": ";
+						Append(Out, Json.Members[Index].second, Inner);
+					});
 				return;
 			}
 		}
