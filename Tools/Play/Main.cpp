@@ -2,6 +2,7 @@
 
 #include "PlayKit/JUnitReport.h"
 #include "PlayKit/SampleDemo.h"
+#include "PlayKit/ScenarioSchema.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 
@@ -32,7 +33,7 @@ namespace
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
 
-	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE|FOLDER...]";
+	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]";
 
 	void PrintUsage()
 	{
@@ -52,6 +53,7 @@ namespace
 			"                     step that could not be carried out, so that it counts as the closing lines do\n"
 			"  --check-model      after every tick, the panel must show what the resolution model gives (this\n"
 			"                     checks the plugin against the rules, for its developers; not a demo)\n"
+			"  --schema           print the scenario format as a JSON Schema (for an editor's YAML support) and exit\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
 			"  --help, -h         print this and exit\n"
 			"Output: stdout carries the transcript, failures, closing lines and the total; stderr only what keeps\n"
@@ -142,6 +144,11 @@ int main(const int ArgumentCount, char** const Arguments)
 		else if (Argument == "--help" || Argument == "-h")
 		{
 			PrintUsage();
+			return ExitPassed;
+		}
+		else if (Argument == "--schema")
+		{
+			std::fputs(PlayKit::WriteScenarioSchema().c_str(), stdout);
 			return ExitPassed;
 		}
 		else if (Argument == "--quiet")

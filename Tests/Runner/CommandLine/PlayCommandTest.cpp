@@ -244,9 +244,12 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"UnknownOption", {}, {"--loud"}, 2, {}, true, {"tarnel-play: unknown option '--loud'", "usage: ..."}},
 	FCommandCase{"OptionWithoutValue", {}, {"--junit"}, 2, {}, true, {"tarnel-play: option '--junit' needs a value", "usage: ..."}},
 	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
-		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE|FOLDER...]", "  --quiet ...",
-			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --    ...", "Exit status: 0 ..."},
-		false, {}}
+		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]", "  --quiet ...",
+			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --schema ...", "  --    ...", "Exit status: 0 ..."},
+		false, {}},
+	// The schema is printed alone, whatever files are named with it: none is played.
+	FCommandCase{"SchemaAlone", {{"pass.yaml", Passing}}, {"pass.yaml", "--schema"}, 0,
+		{"{", "\t\"$schema\": \"http://json-schema.org/draft-07/schema#\",", "\t\"title\": \"tarnel-play scenario\",", "\t\"definitions\": {", "}"}, false, {}}
 ), [](const ::testing::TestParamInfo<FCommandCase>& Info)
 {
 	return std::string(Info.param.Name);

@@ -56,6 +56,110 @@ namespace PlayKit
 		{
 			return std::string(Table.Of(Value));
 		}
+
+		// The forms of the keys' values: the schema's, and the keys the readers accept.
+
+		FForm ChildIndex()
+		{
+			return Forms::Integer("the active child", 0, INT32_MAX);
+		}
+
+		FForm Count()
+		{
+			return Forms::Integer("a count", 0, INT32_MAX);
+		}
+
+		FForm TileOrNone()
+		{
+			return Forms::OneOf({Forms::TileIndex(), Forms::Word(Words::None)}, "a tile index or none");
+		}
+
+		FForm ShownValue()
+		{
+			return Forms::Words(Words::Shown, "shown or collapsed");
+		}
+
+		FForm AttachedValue()
+		{
+			return Forms::OneOf({Forms::Word(Words::None), Forms::ScreenId()}, "a screen id or none");
+		}
+
+		FForm HostValue()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"content", Forms::Words(Words::HostContent, "inspector or empty"), false, ""}, {"visibility", Forms::Visibility(), false, ""}});
+		}
+
+		FForm SwitcherValue()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"active", ChildIndex(), true, ""}});
+		}
+
+		FForm WidgetValue()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"widget", Forms::WidgetName(), true, ""}, {"visibility", Forms::Visibility(), false, ""}, {"active", ChildIndex(), false, ""}});
+		}
+
+		FForm TextValue()
+		{
+			return Forms::Text("text");
+		}
+
+		FForm AssetName()
+		{
+			return Forms::Text("an asset name");
+		}
+
+		FForm TilesValue()
+		{
+			return Forms::List(AssetName(), "a list of asset names");
+		}
+
+		FForm TooltipValue()
+		{
+			return Forms::Record({{"tile", Forms::TileIndex(), true, ""}, {"text", TextValue(), true, ""}});
+		}
+
+		FForm OpenedRequest()
+		{
+			return Forms::Record({
+				{"asset", AssetName(), true, ""},
+				{"mode", Forms::Words(Words::ToolkitMode, "a toolkit mode"), false, ""},
+				{"host", Forms::Word(Words::None), false, ""},
+				{"progress", Forms::Bool("progress"), false, ""},
+				{"method", Forms::Words(Words::OpenedMethod, "an opening method"), false, ""},
+			});
+		}
+
+		FForm OpenedValue()
+		{
+			return Forms::List(Forms::OneOf({AssetName(), OpenedRequest()}, "an asset name or a request"), "a list of asset names or requests");
+		}
+
+		FForm TilesPerRowValue()
+		{
+			return Forms::Integer("a tile count", 1, INT32_MAX);
+		}
+
+		FForm HintCentredValue()
+		{
+			return Forms::True();
+		}
+
+		FForm NoticeRoomValue()
+		{
+			return Forms::Bool("notice_room");
+		}
+
+		FForm NameCutValue()
+		{
+			return Forms::Record({{"tile", Forms::TileIndex(), true, ""}, {"value", Forms::Bool("value"), true, ""}});
+		}
+
+		FForm HitValue()
+		{
+			const double Size = static_cast<double>(Limits::MaxLayoutSize);
+			return Forms::Record({{"x", Forms::Number("x", -Size, Size), true, ""}, {"y", Forms::Number("y", -Size, Size), true, ""}, {"tile", TileOrNone(), true, ""}});
+		}
 	}
 
 	/** Each key's reader and the writer of its value, side by side. */
@@ -91,7 +195,7 @@ namespace PlayKit
 
 		static FHostCheck ReadHost(P& Parser, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"screen", "content", "visibility"});
+			ExpectMap(Value, Context, Once<&HostValue>());
 			FHostCheck Host;
 			const FNode& Screen = RequireValue(Value, "screen", Context);
 			Host.Screen = Parser.ResolveScreen(Screen, Context);
@@ -123,7 +227,7 @@ namespace PlayKit
 
 		static FSwitcherCheck ReadSwitcher(P& Parser, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"screen", "active"});
+			ExpectMap(Value, Context, Once<&SwitcherValue>());
 			FSwitcherCheck Switcher;
 			const FNode& Screen = RequireValue(Value, "screen", Context);
 			Switcher.Screen = Parser.ResolveScreen(Screen, Context);
@@ -139,7 +243,7 @@ namespace PlayKit
 
 		static FWidgetCheck ReadWidget(P& Parser, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"screen", "widget", "visibility", "active"});
+			ExpectMap(Value, Context, Once<&WidgetValue>());
 			FWidgetCheck Check;
 			Check.Screen = Parser.ResolveScreen(RequireValue(Value, "screen", Context), Context);
 			const FWidgetDef& Widget = Parser.ResolveWidget(Check.Screen, RequireValue(Value, "widget", Context), Context);
@@ -231,7 +335,7 @@ namespace PlayKit
 
 		static FTooltipCheck ReadTooltip(P&, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"tile", "text"});
+			ExpectMap(Value, Context, Once<&TooltipValue>());
 			FTooltipCheck Tooltip;
 			Tooltip.Tile = ReadCount(RequireValue(Value, "tile", Context), Context, "a tile index");
 			Tooltip.Text = ReadText(RequireValue(Value, "text", Context), Context);
@@ -252,7 +356,7 @@ namespace PlayKit
 				Request.Asset = Parser.ResolveObjectName(Node, Context);
 				return Request;
 			}
-			ExpectMap(Node, Context, {"asset", "mode", "host", "progress", "method"});
+			ExpectMap(Node, Context, Once<&OpenedRequest>());
 			Request.Asset = Parser.ResolveObjectName(RequireValue(Node, "asset", Context), Context);
 			if (const FNode* const Mode = FindValue(Node, "mode"))
 			{
@@ -369,7 +473,7 @@ namespace PlayKit
 
 		static FNameCutCheck ReadNameCut(P&, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"tile", "value"});
+			ExpectMap(Value, Context, Once<&NameCutValue>());
 			FNameCutCheck NameCut;
 			NameCut.Tile = ReadCount(RequireValue(Value, "tile", Context), Context, "a tile index");
 			NameCut.bCut = ReadBool(RequireValue(Value, "value", Context), Context, "value");
@@ -383,7 +487,7 @@ namespace PlayKit
 
 		static FHitCheck ReadHit(P&, const FNode& Value, const std::string& Context)
 		{
-			ExpectMap(Value, Context, {"x", "y", "tile"});
+			ExpectMap(Value, Context, Once<&HitValue>());
 			FHitCheck Hit;
 			const double Size = static_cast<double>(Limits::MaxLayoutSize);
 			Hit.X = ReadNumber(RequireValue(Value, "x", Context), Context, "x", -Size, Size);
@@ -397,11 +501,11 @@ namespace PlayKit
 			return FlowMap({{"x", Number(Check.X)}, {"y", Number(Check.Y)}, {"tile", WriteTileOrNone(Check.Tile)}});
 		}
 
-		/** The row of a key: its reader, and the writer of its value. */
-		template<typename TCheck, TCheck (*Read)(P&, const FNode&, const std::string&)>
-		static constexpr FCheckRow Row(const std::string_view Key)
+		/** The row of a key: its reader, the form of its value and the writer of it. */
+		template<typename TCheck, TCheck (*Read)(P&, const FNode&, const std::string&), FForm (*MakeValue)()>
+		static constexpr FCheckRow Row(const std::string_view Key, const std::string_view Description)
 		{
-			return FCheckRow{Key,
+			return FCheckRow{Key, Description, &Once<MakeValue>,
 				[](P& Parser, const FNode& Value, const std::string& Context)
 				{
 					return FCheck(std::in_place_type<TCheck>, Read(Parser, Value, Context));
@@ -418,31 +522,45 @@ namespace PlayKit
 	{
 		using F = FScenarioParser::FCheckFormat;
 		static constexpr FCheckRow Rows[] = {
-			F::Row<FTickerCheck, &F::ReadTicker>("ticker"),
-			F::Row<FAttachedCheck, &F::ReadAttached>("attached"),
-			F::Row<FHostCheck, &F::ReadHost>("host"),
-			F::Row<FSwitcherCheck, &F::ReadSwitcher>("switcher"),
-			F::Row<FWidgetCheck, &F::ReadWidget>("widget"),
-			F::Row<FNoticeCheck, &F::ReadNotice>("notice"),
-			F::Row<FHintCheck, &F::ReadHint>("hint"),
-			F::Row<FEmptyTextCheck, &F::ReadEmptyText>("empty_text"),
-			F::Row<FTilesCheck, &F::ReadTiles>("tiles"),
-			F::Row<FSelectedTileCheck, &F::ReadSelectedTile>("selected_tile"),
-			F::Row<FRowsCheck, &F::ReadCountOf<FRowsCheck, F::RowCount>>("rows"),
-			F::Row<FTooltipCheck, &F::ReadTooltip>("tooltip"),
-			F::Row<FOpenedCheck, &F::ReadOpened>("opened"),
-			F::Row<FLoadsCheck, &F::ReadCountOf<FLoadsCheck, F::LoadCount>>("loads"),
-			F::Row<FListRefreshesCheck, &F::ReadCountOf<FListRefreshesCheck, F::RefreshCount>>("list_refreshes"),
-			F::Row<FLivePanelsCheck, &F::ReadCountOf<FLivePanelsCheck, F::PanelCount>>("live_panels"),
-			F::Row<FLiveThumbnailsCheck, &F::ReadCountOf<FLiveThumbnailsCheck, F::ThumbnailCount>>("live_thumbnails"),
-			F::Row<FTilesPerRowCheck, &F::ReadTilesPerRow>("tiles_per_row"),
-			F::Row<FHintCentredCheck, &F::ReadHintCentred>("hint_centred"),
-			F::Row<FNoticeRoomCheck, &F::ReadNoticeRoom>("notice_room"),
-			F::Row<FNameCutCheck, &F::ReadNameCut>("name_cut"),
-			F::Row<FHitCheck, &F::ReadHit>("hit"),
+			F::Row<FTickerCheck, &F::ReadTicker, &Forms::OnOff>("ticker", "`ticker: on` / `off`: the module has / has not a ticker registered on the core ticker"),
+			F::Row<FAttachedCheck, &F::ReadAttached, &AttachedValue>("attached", "`attached: SCREEN` / `none`: that screen's host \"EditorAssetInspector\" shows an inspector panel / no host shows one"),
+			F::Row<FHostCheck, &F::ReadHost, &HostValue>("host", "`host: {screen: S, content: inspector/empty, visibility: VIS}`: the host of S's instance shows a panel or nothing, and has that visibility (each sub-key optional)"),
+			F::Row<FSwitcherCheck, &F::ReadSwitcher, &SwitcherValue>("switcher", "`switcher: {screen: S, active: N}`: the switcher \"EditorAssetInspectorSwitcher\" of S shows child N"),
+			F::Row<FWidgetCheck, &F::ReadWidget, &WidgetValue>("widget", "`widget: {screen: S, widget: W, visibility: VIS, active: N}`: that widget of S has that visibility / (a switcher) shows child N (each of the last two optional)"),
+			F::Row<FNoticeCheck, &F::ReadNotice, &ShownValue>("notice", "`notice: shown` / `collapsed`: the panel's bracelet notice is visible / collapsed"),
+			F::Row<FHintCheck, &F::ReadHint, &ShownValue>("hint", "`hint: shown` / `collapsed`: the panel's usage hint is visible / collapsed"),
+			F::Row<FEmptyTextCheck, &F::ReadEmptyText, &TextValue>("empty_text", "`empty_text: TEXT`: the panel's empty-state text is TEXT (\"\" when empty)"),
+			F::Row<FTilesCheck, &F::ReadTiles, &TilesValue>("tiles", "`tiles: [NAME...]`: the panel's tiles stand for these assets, in this order"),
+			F::Row<FSelectedTileCheck, &F::ReadSelectedTile, &TileOrNone>("selected_tile", "`selected_tile: N` / `none`: tile N is the only selected one / none is selected"),
+			F::Row<FRowsCheck, &F::ReadCountOf<FRowsCheck, F::RowCount>, &Count>("rows", "`rows: N`: the panel's tile view holds N row widgets"),
+			F::Row<FTooltipCheck, &F::ReadTooltip, &TooltipValue>("tooltip", "`tooltip: {tile: N, text: TEXT}`: the row of tile N has that tooltip"),
+			F::Row<FOpenedCheck, &F::ReadOpened, &OpenedValue>("opened", "`opened: [NAME...]`: the asset-editor requests since the start were for these assets, in order; an entry may be a map `{asset, mode, host, progress, method}` to check the request's other arguments (`Standalone`, `none`, `true`, `Edit`)"),
+			F::Row<FLoadsCheck, &F::ReadCountOf<FLoadsCheck, F::LoadCount>, &Count>("loads", "`loads: N`: N assets were loaded from disk since the first step (see hard references above)"),
+			F::Row<FListRefreshesCheck, &F::ReadCountOf<FListRefreshesCheck, F::RefreshCount>, &Count>("list_refreshes", "`list_refreshes: N`: the panel's tile view was asked N times to refresh its list (`RequestListRefresh` calls since the panel was made)"),
+			F::Row<FLivePanelsCheck, &F::ReadCountOf<FLivePanelsCheck, F::PanelCount>, &Count>("live_panels", "`live_panels: N`: N inspector panels are alive"),
+			F::Row<FLiveThumbnailsCheck, &F::ReadCountOf<FLiveThumbnailsCheck, F::ThumbnailCount>, &Count>("live_thumbnails", "`live_thumbnails: N`: N asset thumbnails are alive"),
+			F::Row<FTilesPerRowCheck, &F::ReadTilesPerRow, &TilesPerRowValue>("tiles_per_row", "`tiles_per_row: N`: the tile view shows N tiles in each full row: as many 115-wide cells as its width holds, at least one (its width is the panel's less the frame's padding; no scroll bar is reserved)"),
+			F::Row<FHintCentredCheck, &F::ReadHintCentred, &HintCentredValue>("hint_centred", "`hint_centred: true`: the hint's box is centred, both ways, over the panel's content area"),
+			F::Row<FNoticeRoomCheck, &F::ReadNoticeRoom, &NoticeRoomValue>("notice_room", "`notice_room: true` / `false`: the notice takes / takes no height above the empty-state text"),
+			F::Row<FNameCutCheck, &F::ReadNameCut, &NameCutValue>("name_cut", "`name_cut: {tile: N, value: true/false}`: the name line of tile N is / is not cut with an ellipsis"),
+			F::Row<FHitCheck, &F::ReadHit, &HitValue>("hit", "`hit: {x: X, y: Y, tile: N}` or `{x: X, y: Y, tile: none}`: a click at that point of the panel reaches tile N's row / no tile"),
 		};
 		static_assert(FormatRows::CoversEachAlternativeOnce(Rows, std::variant_size_v<FCheck>), "every kind of expectation needs exactly one row");
 		return Rows;
+	}
+
+	const FForm& FileForms::Expectations()
+	{
+		static const FForm Form = []()
+		{
+			FForm Form = Forms::Record({}, "a map of expectations");
+			for (const FCheckRow& Row : GetCheckRows())
+			{
+				Form.Keys.push_back(FKeyForm{std::string(Row.Key), Row.Value(), false, Row.Description});
+			}
+			return Form;
+		}();
+		return Form;
 	}
 
 	const FCheckRow& GetCheckRow(const FCheck& Check)

@@ -6,6 +6,7 @@
 #include "ScenarioParser.h"
 
 #include <cfloat>
+#include <climits>
 
 namespace PlayKit
 {
@@ -46,10 +47,85 @@ namespace PlayKit
 		}
 	}
 
+	namespace
+	{
+		/** The values of an object's or a screen's properties: their names and forms are the demo's own. */
+		FForm PropertyValues()
+		{
+			return Forms::MapOf(EFormKind::Name, Forms::Open("a value of the property's kind"), "a map PROPERTY: VALUE");
+		}
+
+		/** The options of a combo box, and the one selected. */
+		FKeyForm Options(const std::string_view Description)
+		{
+			return {"options", Forms::List(Forms::Text("an option"), "a list of options"), false, Description};
+		}
+
+		FKeyForm Selected(const std::string_view Description)
+		{
+			return {"selected", Forms::Text("an option"), false, Description};
+		}
+	}
+
+	const FForm& FileForms::Object()
+	{
+		static const FForm Form = []()
+		{
+			const std::string_view Table = "for `DataTable`: the row structure, and the rows in order: ROW_NAME: {FIELD_NAME: VALUE}";
+			const std::string_view ComboBox = "for `ComboBoxString`: its options, and the selected one (absent or \"\" for none)";
+			const FForm Reference = Forms::Text("a reference (an object id or an object path)");
+			return Forms::Record(
+				{
+					{"class", Forms::Name("a class name"), true, "its class"},
+					{"values", PropertyValues(), false, "PROPERTY_NAME: VALUE for its reflected properties; unset ones hold their zero value"},
+					{"materials", Forms::List(Forms::OneOf({Reference, Forms::Null()}, "a reference or null"), "a list of material slots"), false,
+						"for `SkeletalMesh` and subclasses: its material slots in order: REF or `null` each"},
+					{"row", Forms::Name("a row structure"), false, Table},
+					{"rows", Forms::MapOf(EFormKind::Name, Forms::MapOf(EFormKind::Name, Forms::Open("a value of the field's kind"), "a map FIELD: VALUE"), "a map ROW_NAME: {FIELD: VALUE}"), false, Table},
+					Options(ComboBox),
+					Selected(ComboBox),
+				},
+				"an object");
+		}();
+		return Form;
+	}
+
+	const FForm& FileForms::Screen()
+	{
+		static const FForm Form = Forms::Record(
+			{
+				{"class", Forms::Name("a class name"), true, "`UserWidget` or a scenario class derived from it"},
+				{"values", PropertyValues(), false, "as for objects"},
+				{"tree", Forms::List(Forms::Ref("widget", &Widget), "a list of widgets"), false,
+					"its widgets, in order, under the root panel of its widget tree (a `CanvasPanel` the runner makes); each WIDGET: `name`, `class`, and optionally `visibility` (`Visible` "
+					"default, `Collapsed`, `Hidden`, `HitTestInvisible`, `SelfHitTestInvisible`), `children` (panel classes, in order), `items` (list views: object ids), `active` "
+					"(switcher: active index, default 0), `options`/`selected` (combo box)"},
+				{"parent", Forms::ScreenId(), false, "another screen: this one is made inside that screen's instance, not added to the viewport"},
+			},
+			"a screen");
+		return Form;
+	}
+
+	const FForm& FileForms::Widget()
+	{
+		static const FForm Form = Forms::Record(
+			{
+				{"name", Forms::WidgetName(), true, ""},
+				{"class", Forms::Name("a class name"), true, ""},
+				{"visibility", Forms::Visibility(), false, ""},
+				{"children", Forms::List(Forms::Ref("widget", &Widget), "a list of widgets"), false, ""},
+				{"items", Forms::List(Forms::Name("an object id"), "a list of object ids"), false, ""},
+				{"active", Forms::Integer("the active child", 0, INT32_MAX), false, ""},
+				Options(""),
+				Selected(""),
+			},
+			"a widget");
+		return Form;
+	}
+
 	void FScenarioParser::DeclareContent(const FNode* const Assets, const FNode* const Objects, const FNode* const Screens)
 	{
 		// Every id, path and class first, so that values may refer to what the file defines further down.
-		const std::initializer_list<std::string_view> ObjectKeys = {"class", "values", "materials", "row", "rows", "options", "selected"};
 		if (Assets != nullptr)
 		{
 			ExpectMapOf(*Assets, "assets", "a map OBJECT_PATH: OBJECT");
@@ -66,7 +142,7 @@ namespace PlayKit
 				{
 					FailAtKey(Entry, "assets", AlreadyUsed("the path", Entry.Key, {Scenario.Assets[Found->second].Id, Scenario.Assets[Found->second].Line}));
 				}
-				ExpectMap(Entry.Value, Context, ObjectKeys);
+				ExpectMap(Entry.Value, Context, FileForms::Object());
 				Def.Id = Entry.Key;
 				Def.Class = ResolveClass(RequireValue(Entry.Value, "class", Context), Context);
 				Def.Line = Entry.KeyLine;
@@ -86,7 +162,7 @@ namespace PlayKit
 				{
 					FailAtKey(Entry, "objects", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Found->second].Id, Scenario.Objects[Found->second].Line}));
 				}
-				ExpectMap(Entry.Value, Context, ObjectKeys);
+				ExpectMap(Entry.Value, Context, FileForms::Object());
 				FObjectDef Def;
 				Def.Id = Entry.Key;
 				Def.Name = Entry.Key;
@@ -112,7 +188,7 @@ namespace PlayKit
 				{
 					FailAtKey(Entry, "screens", AlreadyUsed("the id", Entry.Key, {Scenario.Objects[Object->second].Id, Scenario.Objects[Object->second].Line}) + " by an object");
 				}
-				ExpectMap(Entry.Value, Context, {"class", "values", "tree", "parent"});
+				ExpectMap(Entry.Value, Context, FileForms::Screen());
 				FScreenDef Def;
 				Def.Id = Entry.Key;
 				const FNode& ClassNode = RequireValue(Entry.Value, "class", Context);
@@ -299,7 +375,7 @@ namespace PlayKit
 	{
 		const FNode* const NameNode = Node.IsMap() ? FindValue(Node, "name") : nullptr;
 		const std::string Named = NameNode != nullptr && NameNode->IsScalar() ? " " + Quote(NameNode->Text) : "";
-		ExpectMap(Node, Context + ": widget" + Named, {"name", "class", "visibility", "children", "items", "active", "options", "selected"});
+		ExpectMap(Node, Context + ": widget" + Named, FileForms::Widget());
 		FWidgetDef Widget;
 		Widget.Line = Node.Line;
 		Widget.Name = ReadName(RequireValue(Node, "name", Context + ": widget"), Context, "a widget name");

@@ -125,16 +125,16 @@ namespace PlayKit::ReadHelpers
 			return Text == "true" || Text == "True" || Text == "TRUE" || Text == "false" || Text == "False" || Text == "FALSE";
 		}
 
-		std::string JoinKnown(const std::initializer_list<std::string_view> Known)
+		std::string JoinKnown(const FForm& Record)
 		{
 			std::string Result;
-			for (const std::string_view Key : Known)
+			for (const FKeyForm& Key : Record.Keys)
 			{
 				if (!Result.empty())
 				{
 					Result += ", ";
 				}
-				Result += Key;
+				Result += Key.Key;
 			}
 			return Result;
 		}
@@ -223,22 +223,22 @@ namespace PlayKit::ReadHelpers
 		throw FReadFault{Entry.KeyLine, InContext(Context, Message), Entry.KeyColumn};
 	}
 
-	void ExpectMap(const FNode& Node, const std::string& Context, const std::initializer_list<std::string_view> Known)
+	void ExpectMap(const FNode& Node, const std::string& Context, const FForm& Record)
 	{
 		if (!Node.IsMap())
 		{
-			Fail(Node, Context, "expected a map with the keys " + JoinKnown(Known) + ", found " + Describe(Node));
+			Fail(Node, Context, "expected a map with the keys " + JoinKnown(Record) + ", found " + Describe(Node));
 		}
 		for (const FEntry& Entry : Node.Entries)
 		{
 			bool bKnown = false;
-			for (const std::string_view Key : Known)
+			for (const FKeyForm& Key : Record.Keys)
 			{
-				bKnown = bKnown || Entry.Key == Key;
+				bKnown = bKnown || Entry.Key == Key.Key;
 			}
 			if (!bKnown)
 			{
-				FailAtKey(Entry, Context, "unknown key " + Quote(Entry.Key) + " (known keys: " + JoinKnown(Known) + ")");
+				FailAtKey(Entry, Context, "unknown key " + Quote(Entry.Key) + " (known keys: " + JoinKnown(Record) + ")");
 			}
 		}
 	}

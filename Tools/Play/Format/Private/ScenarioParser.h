@@ -2,13 +2,13 @@
 
 #pragma once
 
+#include "PlayKit/FormatForms.h"
 #include "PlayKit/Scenario.h"
 #include "PlayKit/ScenarioReader.h"
 #include "PlayKit/Text.h"
 #include "YamlTree.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,8 +37,16 @@ namespace PlayKit
 		[[noreturn]] void Fail(const Yaml::FNode& Node, const std::string& Context, const std::string& Message);
 		[[noreturn]] void FailAtKey(const Yaml::FEntry& Entry, const std::string& Context, const std::string& Message);
 
-		/** The node must be a map whose keys are all among Known. */
-		void ExpectMap(const Yaml::FNode& Node, const std::string& Context, std::initializer_list<std::string_view> Known);
+		/** The node must be a map whose keys are all among the record's. */
+		void ExpectMap(const Yaml::FNode& Node, const std::string& Context, const FForm& Record);
+
+		/** A form made once, on first use: the forms that readers check maps against. */
+		template<FForm (*Make)()>
+		const FForm& Once()
+		{
+			static const FForm Form = Make();
+			return Form;
+		}
 
 		/** The node must be a map (of free keys), or a list. */
 		void ExpectMapOf(const Yaml::FNode& Node, const std::string& Context, std::string_view What);
@@ -152,6 +160,8 @@ namespace PlayKit
 			std::string_view Member;
 			/** What a type may be written as when it may also be the bare list of its members; empty: a map only. */
 			std::string_view ListOrMap;
+			/** The type written as a map: its keys. */
+			const FForm* Record;
 		};
 
 		/** A family of types: where the reader keeps them, and how they are written. */

@@ -20,6 +20,22 @@ namespace PlayKit
 	using Yaml::FEntry;
 	using Yaml::FNode;
 
+	const FForm& FileForms::Scenario()
+	{
+		static const FForm Form = Forms::Record(
+			{
+				{"name", Forms::Text("a name"), false, "optional text, shown in the transcript"},
+				{"structs", Forms::MapOf(EFormKind::Name, Forms::Ref("struct", &Struct), "a map NAME: STRUCT"), false, "map NAME: STRUCT, structures defined by the demo (Blueprint structures)"},
+				{"classes", Forms::MapOf(EFormKind::Name, Forms::Ref("class", &Class), "a map NAME: CLASS"), false, "map NAME: CLASS, classes defined by the demo (Blueprint classes)"},
+				{"assets", Forms::MapOf(EFormKind::ObjectPath, Forms::Ref("object", &Object), "a map OBJECT_PATH: OBJECT"), false, "map OBJECT_PATH: OBJECT, content on disk, loadable by path, not in memory until loaded"},
+				{"objects", Forms::MapOf(EFormKind::Name, Forms::Ref("object", &Object), "a map ID: OBJECT"), false, "map ID: OBJECT, demo objects that are in memory for the whole run"},
+				{"screens", Forms::MapOf(EFormKind::Name, Forms::Ref("screen", &Screen), "a map ID: SCREEN"), false, "map ID: SCREEN, user widgets that the demo creates during a play session (see `add`)"},
+				{"steps", Forms::List(Forms::Ref("step", &Step), "a list of steps", 1), true, "list of STEP, at least one (a file without steps cannot be used)"},
+			},
+			"a scenario");
+		return Form;
+	}
+
 	FScenarioParser::FScenarioParser()
 	{
 		for (const FEngineClass& Class : GetEngineClasses())
@@ -34,7 +50,7 @@ namespace PlayKit
 
 	FScenario FScenarioParser::Parse(const FNode& Root)
 	{
-		ExpectMap(Root, "", {"name", "structs", "classes", "assets", "objects", "screens", "steps"});
+		ExpectMap(Root, "", FileForms::Scenario());
 		if (const FNode* const Name = FindValue(Root, "name"))
 		{
 			Scenario.Name = ReadText(*Name, "name");

@@ -27,6 +27,81 @@ namespace PlayKit
 		{
 			return ReadInt(Node, Context, What, 0, INT32_MAX);
 		}
+
+		// The forms of the steps' values: the schema's, and the keys the readers accept.
+
+		FForm SimulateValue()
+		{
+			return Forms::Word(Words::Simulate);
+		}
+
+		FForm TickValue()
+		{
+			return Forms::Integer("a tick count", 1, Limits::MaxTicks);
+		}
+
+		FForm WaitValue()
+		{
+			return Forms::Number("seconds", 0.0, Limits::MaxWaitSeconds);
+		}
+
+		FForm DestroyValue()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"widget", Forms::WidgetName(), false, ""}});
+		}
+
+		FForm ObjectIds()
+		{
+			return Forms::List(Forms::Name("an object id"), "a list of object ids");
+		}
+
+		FForm SelectMap()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"items", ObjectIds(), true, ""}});
+		}
+
+		FForm SelectValue()
+		{
+			return Forms::OneOf({ObjectIds(), SelectMap()}, "a list of object ids, or a map {screen: S, items: [ID...]}");
+		}
+
+		FForm SetValue()
+		{
+			return Forms::Record({{"object", Forms::Name("an object or screen id"), true, ""}, {"property", Forms::Name("a property name"), true, ""}, {"value", Forms::Open("a value of the property's kind"), true, ""}});
+		}
+
+		FForm PickValue()
+		{
+			return Forms::Record({{"object", Forms::Name("an object id"), true, ""}, {"option", Forms::Text("an option"), true, ""}});
+		}
+
+		FForm VisibilityValue()
+		{
+			return Forms::Record({{"screen", Forms::ScreenId(), true, ""}, {"widget", Forms::WidgetName(), true, ""}, {"value", Forms::Visibility(), true, ""}});
+		}
+
+		FForm AssetPath()
+		{
+			return Forms::ObjectPath("an object path");
+		}
+
+		FForm ExpectValue()
+		{
+			return Forms::Ref("expectations", &FileForms::Expectations);
+		}
+
+		FForm LayoutValue()
+		{
+			return Forms::Record({{"width", Forms::Integer("a width", 1, Limits::MaxLayoutSize), true, ""}, {"height", Forms::Integer("a height", 1, Limits::MaxLayoutSize), true, ""}});
+		}
+
+		FForm SnapshotValue()
+		{
+			return Forms::RelativePath("a file name");
+		}
+
+		/** Shared by the two rows that the format tells of together. */
+		constexpr std::string_view ClickDescription = "`click: N`, `doubleclick: N`: a click, or a double-click, on tile N (from 0) of the panel, as a user makes it on the tile's row";
 	}
 
 	/** Each step's reader and the writer of its value, side by side. */
@@ -100,7 +175,7 @@ namespace PlayKit
 
 		static FDestroyStep ReadDestroy(P& Parser, const FNode* const Value, const std::string& Context)
 		{
-			ExpectMap(*Value, Context, {"screen", "widget"});
+			ExpectMap(*Value, Context, Once<&DestroyValue>());
 			FDestroyStep Destroy;
 			Destroy.Screen = Parser.ResolveScreen(RequireValue(*Value, "screen", Context), Context);
 			if (const FNode* const Widget = FindValue(*Value, "widget"))
@@ -126,7 +201,7 @@ namespace PlayKit
 			const FNode* Items = Value;
 			if (Value->IsMap())
 			{
-				ExpectMap(*Value, Context, {"screen", "items"});
+				ExpectMap(*Value, Context, Once<&SelectMap>());
 				const FNode& Screen = RequireValue(*Value, "screen", Context);
 				Select.Screen = Parser.ResolveScreen(Screen, Context);
 				Parser.RequireWidget(Select.Screen, DemoContract::CatalogList, Engine::ListView, Screen.Line, Context);
@@ -148,7 +223,7 @@ namespace PlayKit
 
 		static FSetStep ReadSet(P& Parser, const FNode* const Value, const std::string& Context)
 		{
-			ExpectMap(*Value, Context, {"object", "property", "value"});
+			ExpectMap(*Value, Context, Once<&SetValue>());
 			FSetStep Set;
 			const FNode& Object = RequireValue(*Value, "object", Context);
 			const std::string Id = ReadText(Object, Context, "an object or screen id");
@@ -202,7 +277,7 @@ namespace PlayKit
 
 		static FPickStep ReadPick(P& Parser, const FNode* const Value, const std::string& Context)
 		{
-			ExpectMap(*Value, Context, {"object", "option"});
+			ExpectMap(*Value, Context, Once<&PickValue>());
 			FPickStep Pick;
 			const FNode& Object = RequireValue(*Value, "object", Context);
 			Pick.Object = Parser.ResolveObjectId(Object, Context);
@@ -222,7 +297,7 @@ namespace PlayKit
 
 		static FVisibilityStep ReadVisibility(P& Parser, const FNode* const Value, const std::string& Context)
 		{
-			ExpectMap(*Value, Context, {"screen", "widget", "value"});
+			ExpectMap(*Value, Context, Once<&VisibilityValue>());
 			FVisibilityStep Visibility;
 			Visibility.Screen = Parser.ResolveScreen(RequireValue(*Value, "screen", Context), Context);
 			Visibility.Widget = Parser.ResolveWidget(Visibility.Screen, RequireValue(*Value, "widget", Context), Context).Name;
@@ -313,7 +388,7 @@ namespace PlayKit
 
 		static FLayoutStep ReadLayout(P&, const FNode* const Value, const std::string& Context)
 		{
-			ExpectMap(*Value, Context, {"width", "height"});
+			ExpectMap(*Value, Context, Once<&LayoutValue>());
 			FLayoutStep Layout;
 			Layout.Width = ReadInt(RequireValue(*Value, "width", Context), Context, "a width", 1, Limits::MaxLayoutSize);
 			Layout.Height = ReadInt(RequireValue(*Value, "height", Context), Context, "a height", 1, Limits::MaxLayoutSize);
@@ -341,11 +416,11 @@ namespace PlayKit
 			return Scalar(Step.File);
 		}
 
-		/** The row of a step that takes a value (or may): its reader, and the writer of its value. */
-		template<typename TStep, TStep (*Read)(P&, const FNode*, const std::string&)>
-		static constexpr FStepRow Row(const std::string_view Keyword, const EStepForm Form, const std::string_view Usage)
+		/** The row of a step that takes a value (or may): its reader, the form of its value and the writer of it. */
+		template<typename TStep, TStep (*Read)(P&, const FNode*, const std::string&), FForm (*MakeValue)()>
+		static constexpr FStepRow Row(const std::string_view Keyword, const EStepForm Form, const std::string_view Usage, const std::string_view Description)
 		{
-			return FStepRow{Keyword, Form, Usage,
+			return FStepRow{Keyword, Form, Usage, Description, &Once<MakeValue>,
 				[](P& Parser, const FNode* Value, const std::string& Context)
 				{
 					return FStepAction(std::in_place_type<TStep>, Read(Parser, Value, Context));
@@ -359,9 +434,9 @@ namespace PlayKit
 
 		/** The row of a step that is only a word. */
 		template<typename TStep>
-		static constexpr FStepRow WordRow(const std::string_view Keyword)
+		static constexpr FStepRow WordRow(const std::string_view Keyword, const std::string_view Description)
 		{
-			return FStepRow{Keyword, EStepForm::Word, "",
+			return FStepRow{Keyword, EStepForm::Word, "", Description, nullptr,
 				[](P&, const FNode*, const std::string&)
 				{
 					return FStepAction(std::in_place_type<TStep>);
@@ -379,34 +454,61 @@ namespace PlayKit
 		using F = FScenarioParser::FStepFormat;
 		using enum EStepForm;
 		static constexpr FStepRow Rows[] = {
-			F::Row<FStartStep, &F::ReadStart>("start", WordOrValue, "simulate"),
-			F::WordRow<FEndStep>("end"),
-			F::Row<FTickStep, &F::ReadTick>("tick", WordOrValue, "N"),
-			F::Row<FWaitStep, &F::ReadWait>("wait", Value, "SECONDS"),
-			F::Row<FAddStep, &F::ReadAdd>("add", Value, "SCREEN"),
-			F::Row<FRemoveStep, &F::ReadRemove>("remove", Value, "SCREEN"),
-			F::Row<FHideStep, &F::ReadHide>("hide", Value, "SCREEN"),
-			F::Row<FDestroyStep, &F::ReadDestroy>("destroy", Value, "{screen: S, widget: W}"),
-			F::Row<FSelectStep, &F::ReadSelect>("select", Value, "{screen: S, items: [ID...]}"),
-			F::Row<FSetStep, &F::ReadSet>("set", Value, "{object: ID, property: P, value: VALUE}"),
-			F::Row<FPickStep, &F::ReadPick>("pick", Value, "{object: ID, option: TEXT}"),
-			F::Row<FVisibilityStep, &F::ReadVisibility>("visibility", Value, "{screen: S, widget: W, value: VIS}"),
-			F::Row<FUnloadStep, &F::ReadUnload>("unload", Value, "PATH"),
-			F::Row<FDeleteStep, &F::ReadDelete>("delete", Value, "PATH"),
-			F::Row<FPlayWorldStep, &F::ReadPlayWorld>("play_world", Value, "on/off"),
-			F::Row<FEditorStep, &F::ReadEditor>("editor", Value, "on/off"),
-			F::Row<FClickStep, &F::ReadClick>("click", Value, "N"),
-			F::Row<FDoubleClickStep, &F::ReadDoubleClick>("doubleclick", Value, "N"),
-			F::WordRow<FShutdownStep>("shutdown"),
-			F::WordRow<FLoadStep>("load"),
-			F::WordRow<FPrintStep>("print"),
-			F::WordRow<FExplainStep>("explain"),
-			F::Row<FExpectStep, &F::ReadExpect>("expect", Value, "{KEY: VALUE...}"),
-			F::Row<FLayoutStep, &F::ReadLayout>("layout", Value, "{width: W, height: H}"),
-			F::Row<FSnapshotStep, &F::ReadSnapshot>("snapshot", Value, "FILE"),
+			F::Row<FStartStep, &F::ReadStart, &SimulateValue>("start", WordOrValue, "simulate", "`start`: a play session starts: the play world exists, then the editor broadcasts the start of play with \"not a simulation\"; a `start` during a session broadcasts again into the same play world\n\n`start: simulate`: the same for a simulation"),
+			F::WordRow<FEndStep>("end", "`end`: the editor broadcasts the end of play, then the play world and every screen instance in it are destroyed"),
+			F::Row<FTickStep, &F::ReadTick, &TickValue>("tick", WordOrValue, "N", "`tick`, `tick: N`: N times: the core ticker advances by its 0.2 s period (the module's ticker, while registered, is called exactly once per advance), then Slate runs one frame (a list that asked to refresh makes a row for every tile)"),
+			F::Row<FWaitStep, &F::ReadWait, &WaitValue>("wait", Value, "SECONDS", "`wait: SECONDS`: the core ticker advances once by SECONDS, then one Slate frame"),
+			F::Row<FAddStep, &F::ReadAdd, &Forms::ScreenId>("add", Value, "SCREEN", "`add: SCREEN`: a new instance of SCREEN is made in the play world: added to the viewport, or nested in its parent's instance"),
+			F::Row<FRemoveStep, &F::ReadRemove, &Forms::ScreenId>("remove", Value, "SCREEN", "`remove: SCREEN`: SCREEN's instance leaves the viewport and is destroyed with all its widgets"),
+			F::Row<FHideStep, &F::ReadHide, &Forms::ScreenId>("hide", Value, "SCREEN", "`hide: SCREEN`: SCREEN's instance leaves the viewport but stays alive, its widgets, selection and Slate widgets too"),
+			F::Row<FDestroyStep, &F::ReadDestroy, &DestroyValue>("destroy", Value, "{screen: S, widget: W}", "`destroy: {screen: S, widget: W}`: that widget of S's instance is destroyed\n\n`destroy: {screen: S}`: only S's user widget object itself is destroyed; the widgets of its tree stay alive, and later steps may still name them (`select`, `visibility`, `destroy`, `remove`), but not S's properties"),
+			F::Row<FSelectStep, &F::ReadSelect, &SelectValue>("select", Value, "{screen: S, items: [ID...]}", "`select: {screen: S, items: [ID...]}`: the selection of S's list \"CatalogTiles\", in selection order; `[]` clears it; `select: [ID...]` when exactly one screen has an instance"),
+			F::Row<FSetStep, &F::ReadSet, &SetValue>("set", Value, "{object: ID, property: P, value: VALUE}", "`set: {object: ID, property: P, value: VALUE}`: a property of an object or of a screen's instance (ID a screen id) changes"),
+			F::Row<FPickStep, &F::ReadPick, &PickValue>("pick", Value, "{object: ID, option: TEXT}", "`pick: {object: ID, option: TEXT}`: the combo box's selected option changes (\"\" for none)"),
+			F::Row<FVisibilityStep, &F::ReadVisibility, &VisibilityValue>("visibility", Value, "{screen: S, widget: W, value: VIS}", "`visibility: {screen: S, widget: W, value: VIS}`: that widget's visibility changes"),
+			F::Row<FUnloadStep, &F::ReadUnload, &AssetPath>("unload", Value, "PATH", "`unload: PATH`: the asset leaves memory but stays on disk"),
+			F::Row<FDeleteStep, &F::ReadDelete, &AssetPath>("delete", Value, "PATH", "`delete: PATH`: the asset leaves memory and disk"),
+			F::Row<FPlayWorldStep, &F::ReadPlayWorld, &Forms::OnOff>("play_world", Value, "on/off", "`play_world: off` / `on`: the editor's play world reference is cleared / set again; the session goes on"),
+			F::Row<FEditorStep, &F::ReadEditor, &Forms::OnOff>("editor", Value, "on/off", "`editor: off` / `on`: the editor engine reference is null / set again"),
+			F::Row<FClickStep, &F::ReadClick, &Forms::TileIndex>("click", Value, "N", ClickDescription),
+			F::Row<FDoubleClickStep, &F::ReadDoubleClick, &Forms::TileIndex>("doubleclick", Value, "N", ClickDescription),
+			F::WordRow<FShutdownStep>("shutdown", "`shutdown`: the module is shut down and destroyed; later steps run without it"),
+			F::WordRow<FLoadStep>("load", "`load`: after `shutdown`: the module is loaded again as the editor's module manager loads it (the entry point, then `StartupModule`); no play-session event is replayed, so a session already running gets no ticker until its next start. A `load` while the module is loaded fails the step"),
+			F::WordRow<FPrintStep>("print", "`print`: prints the whole state: the session, module and ticker, the screens attached, what the panel inspects (the first selected catalogue item by its id, the doll slot with its `Equipped_` value, the character as the demo shows it, from the master object's picker or its `CurrentCharacter`), then the panel as the expectations below read it, the asset-editor requests and the counters"),
+			F::WordRow<FExplainStep>("explain", "`explain`: prints, for the panel's screen and its current selection, how the slot, option, character and asset list are worked out, each decision with its reason, in the demo's own names; changes nothing"),
+			F::Row<FExpectStep, &F::ReadExpect, &ExpectValue>("expect", Value, "{KEY: VALUE...}", "`expect: {...}`: checks the keys given, and only those"),
+			F::Row<FLayoutStep, &F::ReadLayout, &LayoutValue>("layout", Value, "{width: W, height: H}", "`layout: {width: W, height: H}`: the panel is laid out at that size from now on (default 480 by 360)"),
+			F::Row<FSnapshotStep, &F::ReadSnapshot, &SnapshotValue>("snapshot", Value, "FILE", "`snapshot: FILE`: writes an SVG picture of the panel as laid out now (relative to the `--snapshots` folder, or to the current folder)"),
 		};
 		static_assert(FormatRows::CoversEachAlternativeOnce(Rows, std::variant_size_v<FStepAction>), "every kind of step needs exactly one row");
 		return Rows;
+	}
+
+	const FForm& FileForms::Step()
+	{
+		static const FForm Form = []()
+		{
+			// A step is its plain word, or a map of one key: the keyword and its value.
+			FForm Plain;
+			Plain.Kind = EFormKind::Words;
+			Plain.What = "a step written as its word";
+			FForm WithValue = Forms::Record({}, "a step with its value");
+			WithValue.bOneKey = true;
+			for (const FStepRow& Row : GetStepRows())
+			{
+				if (Row.Form != EStepForm::Value)
+				{
+					Plain.Words.emplace_back(Row.Keyword);
+					Plain.WordDescriptions.push_back(Row.Description);
+				}
+				if (Row.Form != EStepForm::Word)
+				{
+					WithValue.Keys.push_back(FKeyForm{std::string(Row.Keyword), Row.Value(), false, Row.Description});
+				}
+			}
+			return Forms::OneOf({std::move(Plain), std::move(WithValue)}, "a step (a word or a map with one key)");
+		}();
+		return Form;
 	}
 
 	const FStepRow& GetStepRow(const FStepAction& Action)

@@ -16,6 +16,18 @@ namespace PlayKit
 
 	namespace
 	{
+		/** A structure or class written as a map: its super and its members. */
+		FForm TypeRecord(const std::string_view MembersKey, const std::string& What)
+		{
+			return Forms::Record({{"super", Forms::Name("a super " + What), false, ""}, {std::string(MembersKey), Forms::List(Forms::Ref("property", &FileForms::Property), "a list of " + std::string(MembersKey)), false, ""}},
+				"a " + What);
+		}
+
+		FForm StructRecord()
+		{
+			return TypeRecord("fields", "structure");
+		}
+
 		std::string AllKinds()
 		{
 			std::string Result;
@@ -26,6 +38,45 @@ namespace PlayKit
 			}
 			return Result;
 		}
+	}
+
+	const FForm& FileForms::Struct()
+	{
+		static const FForm Form = Forms::OneOf({Forms::List(Forms::Ref("property", &Property), "a list of fields"), StructRecord()}, "a list of fields, or a map with super and fields");
+		return Form;
+	}
+
+	const FForm& FileForms::Class()
+	{
+		static const FForm Form = TypeRecord("properties", "class");
+		return Form;
+	}
+
+	const FForm& FileForms::Property()
+	{
+		static const FForm Form = []()
+		{
+			FForm Kinds;
+			Kinds.Kind = EFormKind::Words;
+			Kinds.What = "a kind";
+			for (const EPropertyKind Kind : GetPropertyKinds())
+			{
+				Kinds.Words.emplace_back(GetKindWord(Kind));
+			}
+			return Forms::Record(
+				{
+					{"name", Forms::Name("a property name"), true, "the property's name"},
+					{"authored", Forms::Text("an authored name"), false, "the name as its author typed it; default: `name`"},
+					{"kind", Kinds, true, "`object`, `weak`, `lazy`, `soft`, `class`, `softclass` (the object-typed family); `string`, `name`, `text`, `bool`, `int`, `float`, `struct`, `array`, `set`, `map`, `interface`"},
+					{"class", Forms::Name("a class"), false, "declared class of an object-typed property, or element class of an `array`/`set`; default `Object`"},
+					{"struct", Forms::Name("a structure"), false, "the structure of a `struct` property"},
+					{"dim", Forms::Integer("dim", 1, Limits::MaxDim), false, "fixed-size array of that many elements; default 1"},
+					{"bitfield", Forms::Bool("bitfield"), false, "`bool` only: stored as one bit of a byte shared with neighbouring bitfield booleans; default false"},
+					{"deprecated", Forms::Bool("deprecated"), false, "default false"},
+				},
+				"a property");
+		}();
+		return Form;
 	}
 
 	void FScenarioParser::ClaimTypeName(const std::string& Name, const int32_t DefLine, const std::string& Context)
@@ -53,13 +104,13 @@ namespace PlayKit
 	FScenarioParser::FTypeFamily<FStructDef> FScenarioParser::StructFamily()
 	{
 		return {Scenario.Structs, &FStructDef::Fields, StructIndex, StructFieldIndex, StructSuperLines,
-			{"structs", "a map NAME: STRUCT", "structure", "super structure", "fields", "field", "a list of fields, or a map with super and fields"}};
+			{"structs", "a map NAME: STRUCT", "structure", "super structure", "fields", "field", "a list of fields, or a map with super and fields", &Once<&StructRecord>()}};
 	}
 
 	FScenarioParser::FTypeFamily<FClassDef> FScenarioParser::ClassFamily()
 	{
 		return {Scenario.Classes, &FClassDef::Properties, ClassIndex, ClassPropertyIndex, ClassSuperLines,
-			{"classes", "a map NAME: CLASS", "class", "super class", "properties", "property", ""}};
+			{"classes", "a map NAME: CLASS", "class", "super class", "properties", "property", "", &FileForms::Class()}};
 	}
 
 	template<typename TDef>
@@ -82,7 +133,7 @@ namespace PlayKit
 			// A structure may be written as the bare list of its fields.
 			if (Entry.Value.IsMap() || Words.ListOrMap.empty())
 			{
-				ExpectMap(Entry.Value, Context, {"super", Words.MembersKey});
+				ExpectMap(Entry.Value, Context, *Words.Record);
 				if (const FNode* const Super = FindValue(Entry.Value, "super"))
 				{
 					Def.Super = ReadName(*Super, Context, Words.SuperWhat);
@@ -131,7 +182,7 @@ namespace PlayKit
 	{
 		const FNode* const NameNode = Node.IsMap() ? FindValue(Node, "name") : nullptr;
 		const std::string Named = NameNode != nullptr && NameNode->IsScalar() ? " " + Quote(NameNode->Text) : "";
-		ExpectMap(Node, Context + ": " + std::string(What) + Named, {"name", "authored", "kind", "class", "struct", "dim", "bitfield", "deprecated"});
+		ExpectMap(Node, Context + ": " + std::string(What) + Named, FileForms::Property());
 		FPropertyDef Property;
 		Property.Line = Node.Line;
 		Property.Name = ReadName(RequireValue(Node, "name", Context + ": " + std::string(What)), Context, "a " + std::string(What) + " name");

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "PlayKit/FormatForms.h"
 #include "PlayKit/Scenario.h"
 
 #include <cstddef>
@@ -14,8 +15,9 @@
 
 /**
  * The steps of a scenario and the keys of its expect steps, one row per keyword: the keyword, how the step is
- * written, how it is read and how its value is written back. The rows are the only place a keyword is spelled;
- * the reader, the writer, the transcript and the player's messages all take it from here.
+ * written, what it means, the form of its value, how it is read and how its value is written back. The rows are
+ * the only place a keyword is spelled; the reader, the writer, the transcript, the player's messages and the
+ * schema all take it from here.
  */
 namespace PlayKit
 {
@@ -41,6 +43,10 @@ namespace PlayKit
 		EStepForm Form;
 		/** How its value is written, for messages ("SCREEN", "{screen: S, widget: W}"); empty for a plain word. */
 		std::string_view Usage;
+		/** What the step does, as the format's table of steps tells it: each of its forms, then its meaning. */
+		std::string_view Description;
+		/** The form of its value, null for a step written as its plain word. */
+		const FForm& (*Value)();
 		/** Makes the step from its value, null for a step written as its plain word. */
 		FStepAction (*Read)(FScenarioParser& Parser, const Yaml::FNode* Value, const std::string& Context);
 		/** The text of the step's value; empty when the step is written as its plain word. */
@@ -53,6 +59,10 @@ namespace PlayKit
 	struct FCheckRow
 	{
 		std::string_view Key;
+		/** When it holds, as the format's table of expectations tells it: its form, then its meaning. */
+		std::string_view Description;
+		/** The form of its value. */
+		const FForm& (*Value)();
 		FCheck (*Read)(FScenarioParser& Parser, const Yaml::FNode& Value, const std::string& Context);
 		/** The text of the key's value. */
 		std::string (*Write)(const FCheck& Check);
