@@ -4,6 +4,7 @@
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /*
@@ -31,6 +35,9 @@ namespace
 	constexpr int ExitExpectationFailed = 1;
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
+
+	/** The extension of the scenario files a folder stands for. */
+	constexpr const char* ScenarioExtension = ".yaml";
 
 	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--] [FILE|FOLDER...]";
 
@@ -82,13 +89,24 @@ namespace
 			return;
 		}
 		std::vector<fs::path> Found;
+		// Files whose extension is .yaml but for letter case, to tell of them when none is played.
+		std::vector<fs::path> OtherCase;
 		fs::recursive_directory_iterator Entry(Argument, Error);
 		for (; !Error && Entry != fs::recursive_directory_iterator(); Entry.increment(Error))
 		{
 			std::error_code TypeError;
-			if (Entry->path().extension() == ".yaml" && Entry->is_regular_file(TypeError))
+			if (!Entry->is_regular_file(TypeError))
+			{
+				continue;
+			}
+			const std::string Extension = Entry->path().extension().string();
+			if (Extension == ScenarioExtension)
 			{
 				Found.push_back(Entry->path());
+			}
+			else if (PlayKit::Text::Fold(Extension) == ScenarioExtension)
+			{
+				OtherCase.push_back(Entry->path());
 			}
 		}
 		if (Error)
@@ -98,7 +116,14 @@ namespace
 		}
 		if (Found.empty())
 		{
-			OutInputs.push_back(FInput{Argument, Argument + ": error: the folder holds no .yaml file"});
+			std::string Message = Argument + ": error: the folder holds no " + ScenarioExtension + " file";
+			if (!OtherCase.empty())
+			{
+				std::sort(OtherCase.begin(), OtherCase.end());
+				Message += " (" + PlayKit::Text::CountOf(static_cast<int64>(OtherCase.size()), "file", "files") + " such as " + PlayKit::Text::Quote(OtherCase.front().string())
+					+ " end in another letter case: a folder stands for the files ending in " + ScenarioExtension + ", in lower case; rename them, or name each file)";
+			}
+			OutInputs.push_back(FInput{Argument, Message});
 			return;
 		}
 		std::sort(Found.begin(), Found.end());
@@ -106,6 +131,56 @@ namespace
 		{
 			OutInputs.push_back(FInput{File.string(), ""});
 		}
+	}
+
+	/**
+	 * Keeps the first of the inputs that name the same file (by its canonical path), so that a file named
+	 * twice, or named and found in a folder, is played once; returns the warnings for the others.
+	 */
+	std::vector<std::pair<size_t, std::string>> DropRepeatedFiles(std::vector<FInput>& Inputs)
+	{
+		namespace fs = std::filesystem;
+		std::vector<std::pair<size_t, std::string>> Warnings;
+		std::map<std::string, size_t> Kept;
+		std::vector<FInput> Unique;
+		for (FInput& Input : Inputs)
+		{
+			std::error_code Error;
+			const fs::path Canonical = fs::weakly_canonical(Input.File, Error);
+			const std::string Key = Error ? Input.File : Canonical.string();
+			const auto [Found, bNew] = Kept.try_emplace(Key, Unique.size());
+			if (bNew)
+			{
+				Unique.push_back(std::move(Input));
+				continue;
+			}
+			const std::string& First = Unique[Found->second].File;
+			Warnings.emplace_back(Found->second, "tarnel-play: warning: " + Input.File + " is the file " + First + " named again: it is played once");
+		}
+		Inputs = std::move(Unique);
+		return Warnings;
+	}
+
+	/** The options that take a value, in the next argument. */
+	bool IsValueOption(const std::string& Argument)
+	{
+		return Argument == "--snapshots" || Argument == "--module" || Argument == "--junit";
+	}
+
+	/** Why an argument is no option, and what to write instead when that is clear. */
+	std::string DescribeUnknownOption(const std::string& Argument)
+	{
+		const size_t Equals = Argument.find('=');
+		if (Equals != std::string::npos && IsValueOption(Argument.substr(0, Equals)))
+		{
+			return "unknown option '" + Argument + "': an option's value is the next argument: write " + Argument.substr(0, Equals) + " " + Argument.substr(Equals + 1);
+		}
+		std::error_code Error;
+		if (std::filesystem::exists(Argument, Error) || std::filesystem::path(Argument).extension() == ScenarioExtension)
+		{
+			return "unknown option '" + Argument + "': to play the file of that name, put `--` before it: tarnel-play -- " + Argument;
+		}
+		return "unknown option '" + Argument + "'";
 	}
 
 	/** Exits with a usage error. */
@@ -126,20 +201,32 @@ int main(const int ArgumentCount, char** const Arguments)
 	PlayOptions.Errors = &std::cout;
 	PlayOptions.FileErrors = &std::cerr;
 	bool bOptionsEnded = false;
+	// An option given twice would lose one of its values: it is refused.
+	std::set<std::string> OptionsGiven;
 	for (int Index = 1; Index < ArgumentCount; ++Index)
 	{
 		const std::string Argument = Arguments[Index];
 		const bool bOption = !bOptionsEnded && Argument.size() > 1 && Argument[0] == '-';
 		const bool bHasValue = Index + 1 < ArgumentCount;
+		if (!bOptionsEnded && Argument == "-")
+		{
+			return UsageError("'-' (standard input) is not read: save the scenario in a .yaml file and name the file");
+		}
 		if (!bOption)
 		{
 			AddInputs(Argument, Inputs);
+			continue;
 		}
-		else if (Argument == "--")
+		if (Argument == "--")
 		{
 			bOptionsEnded = true;
+			continue;
 		}
-		else if (Argument == "--help" || Argument == "-h")
+		if (!OptionsGiven.insert(Argument == "-h" ? "--help" : Argument).second)
+		{
+			return UsageError("option '" + Argument + "' is given twice: give it once");
+		}
+		if (Argument == "--help" || Argument == "-h")
 		{
 			PrintUsage();
 			return ExitPassed;
@@ -152,7 +239,7 @@ int main(const int ArgumentCount, char** const Arguments)
 		{
 			PlayOptions.bCheckModel = true;
 		}
-		else if (Argument == "--snapshots" || Argument == "--module" || Argument == "--junit")
+		else if (IsValueOption(Argument))
 		{
 			if (!bHasValue)
 			{
@@ -175,14 +262,28 @@ int main(const int ArgumentCount, char** const Arguments)
 		}
 		else
 		{
-			return UsageError("unknown option '" + Argument + "'");
+			return UsageError(DescribeUnknownOption(Argument));
 		}
 	}
+
+	// A snapshot folder that is a file would fail only at the first picture, as a failed check.
+	std::error_code SnapshotError;
+	if (PlayOptions.bSnapshotEveryExpect && std::filesystem::exists(PlayOptions.SnapshotDir, SnapshotError)
+		&& !std::filesystem::is_directory(PlayOptions.SnapshotDir, SnapshotError))
+	{
+		return UsageError("--snapshots " + PlayOptions.SnapshotDir + ": it is a file, not a folder: name a folder (one that does not exist is made)");
+	}
+	const std::vector<std::pair<size_t, std::string>> RepeatWarnings = DropRepeatedFiles(Inputs);
 
 	// The runner's own faults come before any file is read.
 	std::string ModuleError;
 	if (!PlayKit::CheckModuleLibrary(PlayOptions.ModuleLibrary, ModuleError))
 	{
+		if (PlayOptions.ModuleLibrary.find('/') == std::string::npos)
+		{
+			// dlopen looks a bare name up on the system's library path, never in the current folder.
+			ModuleError += " (a name without '/' is looked up on the system's library path: write ./" + PlayOptions.ModuleLibrary + " for the file in the current folder)";
+		}
 		std::fprintf(stderr, "tarnel-play: %s\n", ModuleError.c_str());
 		return ExitUnusable;
 	}
@@ -198,6 +299,10 @@ int main(const int ArgumentCount, char** const Arguments)
 	}
 
 	// Every file that can be used is played, one after the other; one that cannot is reported and skipped.
+	for (const auto& [Kept, Warning] : RepeatWarnings)
+	{
+		std::cout << Warning << "\n";
+	}
 	std::vector<PlayKit::FFileReport> Reports;
 	const bool bBuiltIn = Inputs.empty();
 	const size_t FileCount = bBuiltIn ? 1 : Inputs.size();
@@ -231,6 +336,13 @@ int main(const int ArgumentCount, char** const Arguments)
 			std::cerr << Report.Error << "\n";
 		}
 		Report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		for (const auto& [Kept, Warning] : RepeatWarnings)
+		{
+			if (Kept == Index && !bBuiltIn)
+			{
+				Report.Result.Warnings.push_back(Warning);
+			}
+		}
 	}
 
 	int Status = ExitPassed;

@@ -36,6 +36,7 @@ namespace
 				Meshes += (Meshes.empty() ? "" : ", ") + std::string("M") + std::to_string(Index) + ": /Game/D/" + Name + "." + Name;
 			}
 		}
+		Assets += "  /Game/D/MI_Glove.MI_Glove: {class: MaterialInstanceConstant}\n";
 		return R"(structs:
   Row: [)" + Fields
 			+ R"(]
@@ -171,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
 		{{6, "tiles: expected 7 tiles, found 8; extra: [SK_Glove_Number_08]"}, {7, "tiles: expected 9 tiles, found 8; missing: [SK_Glove_Number_08]"}}, 2, 2},
 	FFailureCase{"BothWays", ShowMany + "  - expect: {tiles: " + Gloves({2, 3, 4, 5, 6, 7, 8, 9}) + "}\n",
 		{{6, "tiles: expected 8 tiles, found 8; missing: [SK_Glove_Number_09]; extra: [SK_Glove_Number_01]"}}, 1, 1},
+	// A material expected of meshes that have no material slots: the meshes are named.
+	FFailureCase{"MeshesWithoutMaterialSlots", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - expect: {tiles: [SK_Glove_Number_01, SK_Glove_Number_02, MI_Glove]}\n",
+		{{6, "tiles: expected [SK_Glove_Number_01, SK_Glove_Number_02, MI_Glove], found [SK_Glove_Number_01, SK_Glove_Number_02]; "
+			"[SK_Glove_Number_01, SK_Glove_Number_02] have no material slots (a mesh's `materials`), so no material of them is a tile"}}, 1, 1},
 	FFailureCase{"OpenedArguments", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - doubleclick: 1\n"
 		"  - expect: {opened: [{asset: SK_Glove_Number_02, mode: WorldCentric}]}\n",
 		{{7, "opened: expected SK_Glove_Number_02 (WorldCentric) at 0, found SK_Glove_Number_02 (Standalone)"}}, 1, 1},

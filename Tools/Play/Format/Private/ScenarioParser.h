@@ -210,6 +210,8 @@ namespace PlayKit
 		std::string ResolveScreen(const Yaml::FNode& Node, const std::string& Context) const;
 		std::string ResolveAssetPath(const Yaml::FNode& Node, const std::string& Context) const;
 		std::string ResolveObjectName(const Yaml::FNode& Node, const std::string& Context) const;
+		/** The object path of the asset of that name (letter case ignored), or empty when no asset has it. */
+		std::string FindAssetPathByName(std::string_view Name) const;
 		const FWidgetDef& ResolveWidget(const std::string& Screen, const Yaml::FNode& Node, const std::string& Context) const;
 		const FWidgetDef& RequireWidget(const std::string& Screen, std::string_view Name, std::string_view Class, int32_t Line, const std::string& Context) const;
 

@@ -295,7 +295,7 @@ namespace PlayKit::Player
 				const std::vector<std::string> Names = View->GetTileNames();
 				if (Names != Check.Names)
 				{
-					State.Fail(Key + ": " + DescribeTilesFailure(Check, Names));
+					State.Fail(Key + ": " + DescribeTilesFailure(Check, Names) + DescribeMeshesWithoutMaterials(State.Scenario, Check, Names));
 				}
 			}
 		}
@@ -437,6 +437,39 @@ namespace PlayKit::Player
 	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found)
 	{
 		return DescribeListDifference(Check.Names, Found, "tiles");
+	}
+
+	std::string DescribeMeshesWithoutMaterials(const FScenario& Scenario, const FTilesCheck& Check, const std::vector<std::string>& Found)
+	{
+		// Only where a material is expected and not found: a mesh shown without slots is then the likely cause.
+		const auto IsMaterialName = [&Scenario](const std::string& Name)
+		{
+			return std::any_of(Scenario.Assets.begin(), Scenario.Assets.end(), [&Scenario, &Name](const FObjectDef& Asset)
+				{
+					return Asset.Name == Name && Scenario.IsChildOf(Asset.Class, EngineClassNames::MaterialInterface);
+				});
+		};
+		const bool bMaterialMissing = std::any_of(Check.Names.begin(), Check.Names.end(), [&Found, &IsMaterialName](const std::string& Name)
+			{
+				return std::find(Found.begin(), Found.end(), Name) == Found.end() && IsMaterialName(Name);
+			});
+		std::vector<std::string> Bare;
+		for (const std::string& Name : Found)
+		{
+			for (const FObjectDef& Asset : Scenario.Assets)
+			{
+				if (bMaterialMissing && Asset.Name == Name && Asset.Materials.empty() && Scenario.IsChildOf(Asset.Class, EngineClassNames::SkeletalMesh))
+				{
+					Bare.push_back(Name);
+				}
+			}
+		}
+		if (Bare.empty())
+		{
+			return std::string();
+		}
+		return "; " + JoinNames(Bare) + (Bare.size() == 1 ? " has" : " have") + " no material slots (a mesh's `materials`), so no material of "
+			+ (Bare.size() == 1 ? "it" : "them") + " is a tile";
 	}
 
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests)

@@ -216,6 +216,12 @@ namespace PlayKit::Player
 	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found);
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests);
 
+	/**
+	 * After a `tiles` failure in which an expected material is missing: "; [SK_X] has no material slots ...",
+	 * naming the meshes shown that have none in the scenario; empty otherwise.
+	 */
+	std::string DescribeMeshesWithoutMaterials(const FScenario& Scenario, const FTilesCheck& Check, const std::vector<std::string>& Found);
+
 	// The resolution model in the session (ModelCheck.cpp).
 
 	/** After each step: the oracle follows the session's events (starts, ends, shutdown, load). */
