@@ -22,7 +22,7 @@
 #include <vector>
 
 /*
- * The two streams: stdout carries what the run says of the files it plays (the transcript, failed
+ * The two streams: stdout carries what the run says of the files it plays (the transcript, warnings, failed
  * expectations, each file's closing line and the total); stderr carries only what keeps something from
  * being played (a bad option, a module library that does not load, a file that cannot be used, a report
  * that cannot be written).
@@ -49,7 +49,7 @@ namespace
 			"below it, in the order of their paths. With no file, plays the built-in sample demo. Each file ends\n"
 			"with a closing line \"FILE: N checks, M failed\"; with more than one file, the files that cannot be\n"
 			"used are named (\"unusable: FILE\") and a last line counts the files: \"N passed, M failed\".\n"
-			"  --quiet            print only failures and the closing lines, not one line per step\n"
+			"  --quiet            print only warnings, failures and the closing lines, not one line per step\n"
 			"  --snapshots DIR    write an SVG picture of the panel after every expect step and at the end, into\n"
 			"                     DIR/PATH/ (PATH: the file's path below the current folder; line0042.svg,\n"
 			"                     end.svg), only when the panel looks different from the file's last picture;\n"
@@ -60,6 +60,7 @@ namespace
 			"  --check-model      after every tick, the panel must show what the resolution model gives (this\n"
 			"                     checks the plugin against the rules, for its developers; not a demo)\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
+			"An option is given once, its value in the next argument. Warnings (\"warning: ...\") fail nothing.\n"
 			"  --help, -h         print this and exit\n"
 			"Output: stdout carries the transcript, failures, closing lines and the total; stderr only what keeps\n"
 			"something from being played (a bad option, the module library, a file that cannot be used).\n"

@@ -164,6 +164,8 @@ namespace
 	const char* const NoSteps = "name: nothing to play\n";
 	const char* const EmptySteps = "name: nothing to play\nsteps: []\n";
 	const char* const NotYaml = "steps: [\n";
+	/** An expect step that checks nothing (a warning), then one that holds. */
+	const char* const Warned = "steps:\n  - expect: {}\n  - expect: {ticker: off}\n";
 	/** A step that cannot be carried out, then an expect step that holds. */
 	const char* const FailedStep = "steps:\n  - end\n  - expect: {ticker: off}\n";
 
@@ -234,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 			"unusable: pass.yaml", "2 passed, 2 failed"},
 		true, {"pass.yaml: error: cannot open the file: No such file or directory"}},
 	FCommandCase{"FolderWithoutScenarios", {{"Notes/notes.txt", NotYaml}}, {"--quiet", "Notes"}, 2, {}, true, {"Notes: error: the folder holds no .yaml file"}},
+	// Warnings fail nothing and are printed even when quiet; a file named again is played once.
+	FCommandCase{"WarningWhenQuiet", {{"warned.yaml", Warned}}, {"--quiet", "warned.yaml"}, 0,
+		{"warned.yaml:2:13: warning: step 'expect': it checks nothing: give it the keys to check, or remove it", "warned.yaml: 1 check, 0 failed"}, true, {}},
+	FCommandCase{"FileNamedTwice", {{"Set/a.yaml", Passing}, {"pass.yaml", Passing}}, {"--quiet", "pass.yaml", "Set", "./pass.yaml", "Set/a.yaml"}, 0,
+		{"tarnel-play: warning: ./pass.yaml is the file pass.yaml named again: it is played once",
+			"tarnel-play: warning: Set/a.yaml is the file Set/a.yaml named again: it is played once",
+			"pass.yaml: 1 check, 0 failed", "Set/a.yaml: 1 check, 0 failed", "2 passed, 0 failed"}, true, {}},
 	FCommandCase{"FileAfterDashes", {{"-odd.yaml", Passing}}, {"--quiet", "--", "-odd.yaml"}, 0, {"-odd.yaml: 1 check, 0 failed"}, true, {}},
 	FCommandCase{"SampleDemo", {}, {"--quiet"}, 0, {"sample-demo.yaml: 39 checks, 0 failed"}, true, {}},
 	// The runner's own faults: reported before any file is read, on stderr alone.
@@ -367,6 +376,7 @@ TEST_F(FPlayCommandTest, JUnitReportCountsAsTheRunner)
 	// clang-format off
 	const std::vector<FReportCase> Cases = {
 		{"pass.yaml", Passing, 1, 0, 0, 0, false},
+		{"warned.yaml", Warned, 1, 0, 0, 0, false},
 		// Two keys of one step that fail are two failures.
 		{"keys.yaml", "steps:\n  - expect: {ticker: on, live_panels: 1, loads: 0}\n", 3, 2, 0, 0, false},
 		// No panel counts at line 2; the keys of line 3 and the second end point back and count nothing.
@@ -438,6 +448,11 @@ TEST_F(FPlayCommandTest, JUnitReportCountsAsTheRunner)
 	EXPECT_EQ(Root->IntAttribute("tests"), Tests);
 	EXPECT_EQ(Root->IntAttribute("failures"), Failures);
 	EXPECT_EQ(Root->IntAttribute("errors"), Errors);
+
+	// A warning counts nothing: it is kept in the suite's output.
+	const tinyxml2::XMLElement* const WarnedSuite = FindChild(Root, "testsuite", "warned.yaml");
+	ASSERT_NE(WarnedSuite, nullptr);
+	EXPECT_EQ(TextOf(WarnedSuite->FirstChildElement("system-out")), "warned.yaml:2:13: warning: step 'expect': it checks nothing: give it the keys to check, or remove it");
 
 	// A follow-on step is no testcase: its line is kept in the suite's output.
 	const tinyxml2::XMLElement* const FollowOn = FindChild(Root, "testsuite", "follow-on.yaml");

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace PlayKit;
 
@@ -433,6 +434,68 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 	// Top-level and object keys list the keys they know instead.
 	FPlaceCase{"TopLevelKey", "step: []\n", 1, 1, "unknown key 'step' (known keys: name, structs, classes, assets, objects, screens, steps)"}
 ), [](const ::testing::TestParamInfo<FPlaceCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+// clang-format on
+
+namespace
+{
+	/** A file that is read, and the warnings it gets (line, column, message), in order. */
+	struct FWarningCase
+	{
+		const char* Name;
+		std::string Text;
+		std::vector<FScenarioWarning> Warnings;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FWarningCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+
+	const std::string PassedOver = ": it passes it over, as if there were none";
+}
+
+/** What checks or does nothing, and what the plugin cannot read as declared, is read with a warning that fails nothing. */
+class FScenarioWarningTest : public ::testing::TestWithParam<FWarningCase>
+{
+};
+
+TEST_P(FScenarioWarningTest, IsReadWithTheseWarnings)
+{
+	const FReadResult Result = ReadScenarioText(GetParam().Text, "warned.yaml");
+	ASSERT_TRUE(Result.IsValid()) << Result.Error.ToString();
+	const auto Lines = [](const std::vector<FScenarioWarning>& Warnings)
+	{
+		std::vector<std::string> Result;
+		for (const FScenarioWarning& Warning : Warnings)
+		{
+			Result.push_back(std::to_string(Warning.Line) + ":" + std::to_string(Warning.Column) + ": " + Warning.Message);
+		}
+		return Result;
+	};
+	EXPECT_EQ(Lines(Result.Scenario->Warnings.Value), Lines(GetParam().Warnings));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FScenarioWarningTest, ::testing::Values(
+	FWarningCase{"None", std::string(Demo) + "  - start\n", {}},
+	FWarningCase{"ExpectWithoutKey", std::string(Demo) + "  - expect: {}\n", {{FirstStepLine, 13, "step 'expect': it checks nothing: give it the keys to check, or remove it"}}},
+	FWarningCase{"SelectTwice", std::string(Demo) + "  - select: [entry, Entry]\n", {{FirstStepLine, 21, "step 'select': 'entry' is listed twice (first at line 27); once is enough"}}},
+	FWarningCase{"ItemsTwice", "classes:\n  BP_A_C: {}\nobjects:\n  a: {class: BP_A_C}\nscreens:\n  s:\n    class: UserWidget\n    tree:\n      - {name: CatalogTiles, class: TileView, items: [a, a]}\nsteps: [start]\n",
+		{{9, 58, "screen 's': widget 'CatalogTiles': items: 'a' is listed twice (first at line 9); once is enough"}}},
+	FWarningCase{"OptionsTwiceInCase", "objects:\n  picker: {class: ComboBoxString, options: [Quinn, Manny, quinn]}\nsteps: [start]\n",
+		{{2, 59, "object 'picker': options: 'quinn' is listed twice (first at line 2 as 'Quinn', letter case ignored); once is enough"}}},
+	// Properties the plugin reads by name, declared as a kind it does not read them as; an object-typed one of any kind reads.
+	FWarningCase{"KindsThePluginCannotRead", "classes:\n  WBP_C:\n    super: UserWidget\n    properties:\n      - {name: SelectedDollSlot, kind: text}\n      - {name: useaccessories, kind: int}\n"
+		"      - {name: Equipped_Chest, kind: bool}\n      - {name: MasterCharacter, kind: soft}\n  BP_Panel_C: {properties: [{name: GlovesDataTable, kind: string}]}\n  BP_Entry_C: {properties: [{name: Slot, kind: name}, {name: Option, kind: int}]}\nsteps: [start]\n",
+		{{5, 7, "class 'WBP_C': property 'SelectedDollSlot' is a text property, and the plugin reads SelectedDollSlot only as a string or name property" + PassedOver},
+			{6, 7, "class 'WBP_C': property 'useaccessories' is an int property, and the plugin reads useaccessories only as a bool property" + PassedOver},
+			{7, 7, "class 'WBP_C': property 'Equipped_Chest' is a bool property, and the plugin reads Equipped_Chest only as a string or name property" + PassedOver},
+			{9, 3, "class 'BP_Panel_C': property 'GlovesDataTable' is a string property, and the plugin reads GlovesDataTable only as an object-typed property (object, weak, lazy, soft, class or softclass)" + PassedOver},
+			{10, 3, "class 'BP_Entry_C': property 'Option' is an int property, and the plugin reads Option only as a string or name property" + PassedOver}}}
+), [](const ::testing::TestParamInfo<FWarningCase>& Info)
 {
 	return std::string(Info.param.Name);
 });

@@ -269,6 +269,8 @@ namespace PlayKit
 		{
 			Result.push_back(ReadText(Item, Context + ": options", "an option"));
 		}
+		// A combo box finds an option ignoring case: a second one so spelt is never found.
+		WarnOfRepeats(Node, Result, Context + ": options");
 		return Result;
 	}
 
@@ -377,6 +379,7 @@ namespace PlayKit
 			{
 				Widget.Items.push_back(ResolveObjectId(Item, WidgetContext + ": items"));
 			}
+			WarnOfRepeats(Items->Value, Widget.Items, WidgetContext + ": items");
 		}
 
 		if (const FEntry* const Active = Node.Find("active"))

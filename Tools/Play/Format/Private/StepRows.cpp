@@ -141,6 +141,7 @@ namespace PlayKit
 			{
 				Select.Items.push_back(Parser.ResolveObjectId(Item, Context));
 			}
+			Parser.WarnOfRepeats(*Items, Select.Items, Context);
 			return Select;
 		}
 

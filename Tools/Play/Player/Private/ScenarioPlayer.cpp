@@ -44,6 +44,13 @@ namespace PlayKit
 			{
 				State.Out << "== " << State.Scenario.File.Value << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
+			// Warnings fail nothing, and are printed even when quiet: they tell of what checks or does nothing.
+			for (const FScenarioWarning& Warning : State.Scenario.Warnings.Value)
+			{
+				const std::string Line = State.Scenario.File.Value + ":" + std::to_string(Warning.Line) + ":" + std::to_string(Warning.Column) + ": warning: " + Warning.Message;
+				State.Out << Line << "\n";
+				State.Result.Warnings.push_back(Line);
+			}
 			bBegun = true;
 			Started = std::chrono::steady_clock::now();
 			StandIn::Fixtures::ResetAll();
