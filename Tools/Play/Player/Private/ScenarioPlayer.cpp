@@ -75,9 +75,13 @@ namespace PlayKit
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
 			Played.Text = WriteStepText(Step);
+			State.CurrentStep = Played.Text;
 			const bool bWasPlaying = State.IsPlaying();
 			const bool bWasLoaded = State.ModuleHost.IsLoaded();
+			const int32 LoadsBefore = StandIn::GetLoadRecords().Num();
 			RunAction(State, Step.Action);
+			State.NoteLoads(Step, LoadsBefore);
+			State.NoteStepForRefreshes(Step);
 			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
 			if (std::holds_alternative<FExpectStep>(Step.Action))
@@ -151,12 +155,9 @@ namespace PlayKit
 		/** Keeps the panel that a host showed most recently, for as long as it lives. */
 		void FollowPanel()
 		{
-			for (const StandIn::FHostContent& Host : StandIn::GetNativeWidgetHostContents())
+			if (const TSharedPtr<SWidget> Shown = FindPanelShownNow())
 			{
-				if (FPanelView::IsPanel(Host.Content))
-				{
-					State.Panel = Host.Content;
-				}
+				State.Panel = Shown;
 			}
 		}
 	};
