@@ -5,6 +5,7 @@
 #include "PlayKit/ScenarioSchema.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,12 +15,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /*
- * The two streams: stdout carries what the run says of the files it plays (the transcript, failed
+ * The two streams: stdout carries what the run says of the files it plays (the transcript, warnings, failed
  * expectations, each file's closing line and the total); stderr carries only what keeps something from
  * being played (a bad option, a module library that does not load, a file that cannot be used, a report
  * that cannot be written).
@@ -33,6 +37,9 @@ namespace
 	/** A file cannot be used, or the runner itself cannot run (option, module library, report file). */
 	constexpr int ExitUnusable = 2;
 
+	/** The extension of the scenario files a folder stands for. */
+	constexpr const char* ScenarioExtension = ".yaml";
+
 	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]";
 
 	void PrintUsage()
@@ -43,7 +50,7 @@ namespace
 			"below it, in the order of their paths. With no file, plays the built-in sample demo. Each file ends\n"
 			"with a closing line \"FILE: N checks, M failed\"; with more than one file, the files that cannot be\n"
 			"used are named (\"unusable: FILE\") and a last line counts the files: \"N passed, M failed\".\n"
-			"  --quiet            print only failures and the closing lines, not one line per step\n"
+			"  --quiet            print only warnings, failures and the closing lines, not one line per step\n"
 			"  --snapshots DIR    write an SVG picture of the panel after every expect step and at the end, into\n"
 			"                     DIR/PATH/ (PATH: the file's path below the current folder; line0042.svg,\n"
 			"                     end.svg), only when the panel looks different from the file's last picture;\n"
@@ -55,6 +62,7 @@ namespace
 			"                     checks the plugin against the rules, for its developers; not a demo)\n"
 			"  --schema           print the scenario format as a JSON Schema (for an editor's YAML support) and exit\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
+			"An option is given once, its value in the next argument. Warnings (\"warning: ...\") fail nothing.\n"
 			"  --help, -h         print this and exit\n"
 			"Output: stdout carries the transcript, failures, closing lines and the total; stderr only what keeps\n"
 			"something from being played (a bad option, the module library, a file that cannot be used).\n"
@@ -84,13 +92,24 @@ namespace
 			return;
 		}
 		std::vector<fs::path> Found;
+		// Files whose extension is .yaml but for letter case, to tell of them when none is played.
+		std::vector<fs::path> OtherCase;
 		fs::recursive_directory_iterator Entry(Argument, Error);
 		for (; !Error && Entry != fs::recursive_directory_iterator(); Entry.increment(Error))
 		{
 			std::error_code TypeError;
-			if (Entry->path().extension() == ".yaml" && Entry->is_regular_file(TypeError))
+			if (!Entry->is_regular_file(TypeError))
+			{
+				continue;
+			}
+			const std::string Extension = Entry->path().extension().string();
+			if (Extension == ScenarioExtension)
 			{
 				Found.push_back(Entry->path());
+			}
+			else if (PlayKit::Text::Fold(Extension) == ScenarioExtension)
+			{
+				OtherCase.push_back(Entry->path());
 			}
 		}
 		if (Error)
@@ -100,7 +119,14 @@ namespace
 		}
 		if (Found.empty())
 		{
-			OutInputs.push_back(FInput{Argument, Argument + ": error: the folder holds no .yaml file"});
+			std::string Message = Argument + ": error: the folder holds no " + ScenarioExtension + " file";
+			if (!OtherCase.empty())
+			{
+				std::sort(OtherCase.begin(), OtherCase.end());
+				Message += " (" + PlayKit::Text::CountOf(static_cast<int64>(OtherCase.size()), "file", "files") + " such as " + PlayKit::Text::Quote(OtherCase.front().string())
+					+ " end in another letter case: a folder stands for the files ending in " + ScenarioExtension + ", in lower case; rename them, or name each file)";
+			}
+			OutInputs.push_back(FInput{Argument, Message});
 			return;
 		}
 		std::sort(Found.begin(), Found.end());
@@ -108,6 +134,56 @@ namespace
 		{
 			OutInputs.push_back(FInput{File.string(), ""});
 		}
+	}
+
+	/**
+	 * Keeps the first of the inputs that name the same file (by its canonical path), so that a file named
+	 * twice, or named and found in a folder, is played once; returns the warnings for the others.
+	 */
+	std::vector<std::pair<size_t, std::string>> DropRepeatedFiles(std::vector<FInput>& Inputs)
+	{
+		namespace fs = std::filesystem;
+		std::vector<std::pair<size_t, std::string>> Warnings;
+		std::map<std::string, size_t> Kept;
+		std::vector<FInput> Unique;
+		for (FInput& Input : Inputs)
+		{
+			std::error_code Error;
+			const fs::path Canonical = fs::weakly_canonical(Input.File, Error);
+			const std::string Key = Error ? Input.File : Canonical.string();
+			const auto [Found, bNew] = Kept.try_emplace(Key, Unique.size());
+			if (bNew)
+			{
+				Unique.push_back(std::move(Input));
+				continue;
+			}
+			const std::string& First = Unique[Found->second].File;
+			Warnings.emplace_back(Found->second, "tarnel-play: warning: " + Input.File + " is the file " + First + " named again: it is played once");
+		}
+		Inputs = std::move(Unique);
+		return Warnings;
+	}
+
+	/** The options that take a value, in the next argument. */
+	bool IsValueOption(const std::string& Argument)
+	{
+		return Argument == "--snapshots" || Argument == "--module" || Argument == "--junit";
+	}
+
+	/** Why an argument is no option, and what to write instead when that is clear. */
+	std::string DescribeUnknownOption(const std::string& Argument)
+	{
+		const size_t Equals = Argument.find('=');
+		if (Equals != std::string::npos && IsValueOption(Argument.substr(0, Equals)))
+		{
+			return "unknown option '" + Argument + "': an option's value is the next argument: write " + Argument.substr(0, Equals) + " " + Argument.substr(Equals + 1);
+		}
+		std::error_code Error;
+		if (std::filesystem::exists(Argument, Error) || std::filesystem::path(Argument).extension() == ScenarioExtension)
+		{
+			return "unknown option '" + Argument + "': to play the file of that name, put `--` before it: tarnel-play -- " + Argument;
+		}
+		return "unknown option '" + Argument + "'";
 	}
 
 	/** Exits with a usage error. */
@@ -128,20 +204,32 @@ int main(const int ArgumentCount, char** const Arguments)
 	PlayOptions.Errors = &std::cout;
 	PlayOptions.FileErrors = &std::cerr;
 	bool bOptionsEnded = false;
+	// An option given twice would lose one of its values: it is refused.
+	std::set<std::string> OptionsGiven;
 	for (int Index = 1; Index < ArgumentCount; ++Index)
 	{
 		const std::string Argument = Arguments[Index];
 		const bool bOption = !bOptionsEnded && Argument.size() > 1 && Argument[0] == '-';
 		const bool bHasValue = Index + 1 < ArgumentCount;
+		if (!bOptionsEnded && Argument == "-")
+		{
+			return UsageError("'-' (standard input) is not read: save the scenario in a .yaml file and name the file");
+		}
 		if (!bOption)
 		{
 			AddInputs(Argument, Inputs);
+			continue;
 		}
-		else if (Argument == "--")
+		if (Argument == "--")
 		{
 			bOptionsEnded = true;
+			continue;
 		}
-		else if (Argument == "--help" || Argument == "-h")
+		if (!OptionsGiven.insert(Argument == "-h" ? "--help" : Argument).second)
+		{
+			return UsageError("option '" + Argument + "' is given twice: give it once");
+		}
+		if (Argument == "--help" || Argument == "-h")
 		{
 			PrintUsage();
 			return ExitPassed;
@@ -159,7 +247,7 @@ int main(const int ArgumentCount, char** const Arguments)
 		{
 			PlayOptions.bCheckModel = true;
 		}
-		else if (Argument == "--snapshots" || Argument == "--module" || Argument == "--junit")
+		else if (IsValueOption(Argument))
 		{
 			if (!bHasValue)
 			{
@@ -182,14 +270,28 @@ int main(const int ArgumentCount, char** const Arguments)
 		}
 		else
 		{
-			return UsageError("unknown option '" + Argument + "'");
+			return UsageError(DescribeUnknownOption(Argument));
 		}
 	}
+
+	// A snapshot folder that is a file would fail only at the first picture, as a failed check.
+	std::error_code SnapshotError;
+	if (PlayOptions.bSnapshotEveryExpect && std::filesystem::exists(PlayOptions.SnapshotDir, SnapshotError)
+		&& !std::filesystem::is_directory(PlayOptions.SnapshotDir, SnapshotError))
+	{
+		return UsageError("--snapshots " + PlayOptions.SnapshotDir + ": it is a file, not a folder: name a folder (one that does not exist is made)");
+	}
+	const std::vector<std::pair<size_t, std::string>> RepeatWarnings = DropRepeatedFiles(Inputs);
 
 	// The runner's own faults come before any file is read.
 	std::string ModuleError;
 	if (!PlayKit::CheckModuleLibrary(PlayOptions.ModuleLibrary, ModuleError))
 	{
+		if (PlayOptions.ModuleLibrary.find('/') == std::string::npos)
+		{
+			// dlopen looks a bare name up on the system's library path, never in the current folder.
+			ModuleError += " (a name without '/' is looked up on the system's library path: write ./" + PlayOptions.ModuleLibrary + " for the file in the current folder)";
+		}
 		std::fprintf(stderr, "tarnel-play: %s\n", ModuleError.c_str());
 		return ExitUnusable;
 	}
@@ -205,6 +307,10 @@ int main(const int ArgumentCount, char** const Arguments)
 	}
 
 	// Every file that can be used is played, one after the other; one that cannot is reported and skipped.
+	for (const auto& [Kept, Warning] : RepeatWarnings)
+	{
+		std::cout << Warning << "\n";
+	}
 	std::vector<PlayKit::FFileReport> Reports;
 	const bool bBuiltIn = Inputs.empty();
 	const size_t FileCount = bBuiltIn ? 1 : Inputs.size();
@@ -238,6 +344,13 @@ int main(const int ArgumentCount, char** const Arguments)
 			std::cerr << Report.Error << "\n";
 		}
 		Report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		for (const auto& [Kept, Warning] : RepeatWarnings)
+		{
+			if (Kept == Index && !bBuiltIn)
+			{
+				Report.Result.Warnings.push_back(Warning);
+			}
+		}
 	}
 
 	int Status = ExitPassed;

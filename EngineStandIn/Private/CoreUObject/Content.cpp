@@ -22,6 +22,10 @@ namespace StandIn
 			/** Objects that are not assets, by id. */
 			TMap<FString, FWeakObjectPtr> Ids;
 			int32 LoadCount = 0;
+			/** Every load counted, in order. */
+			TArray<FLoadRecord> Loads;
+			/** The assets being filled, innermost last: what a load made while filling one is held by. */
+			TArray<FString> Filling;
 		};
 
 		FContentStore& GetStore()
@@ -169,7 +173,10 @@ namespace StandIn
 			Params.Name = FName(*AssetName);
 			Params.SetFlags = RF_Public | RF_Standalone | RF_WasLoaded | RF_LoadCompleted;
 			UObject* Asset = StaticConstructObject_Internal(Params);
-			++GetStore().LoadCount;
+			FContentStore& Store = GetStore();
+			++Store.LoadCount;
+			Store.Loads.Add(FLoadRecord{Definition.ObjectPath, Store.Filling.Num() > 0 ? Store.Filling.Last() : FString()});
+			Store.Filling.Add(Definition.ObjectPath);
 
 			// The asset is in memory before it is filled, so references back to it resolve; what the
 			// definition holds hard loads as it is set. A value that no longer resolves (a deleted
@@ -197,6 +204,7 @@ namespace StandIn
 					}
 				}
 			}
+			Store.Filling.Pop();
 			return WeakAsset.Get();
 		}
 	}
@@ -365,9 +373,15 @@ namespace StandIn
 		return GetStore().LoadCount;
 	}
 
+	const TArray<FLoadRecord>& GetLoadRecords()
+	{
+		return GetStore().Loads;
+	}
+
 	void ResetLoadCount()
 	{
 		GetStore().LoadCount = 0;
+		GetStore().Loads.Reset();
 	}
 
 	UObject* MakeObject(const FString& Id, UClass* Class, FString& OutError)
@@ -507,6 +521,8 @@ namespace StandIn
 		Store.Disk.Empty();
 		Store.Ids.Empty();
 		Store.LoadCount = 0;
+		Store.Loads.Reset();
+		Store.Filling.Reset();
 	}
 }
 

@@ -84,6 +84,21 @@ namespace StandIn
 	/** Assets loaded from disk since the last reset. */
 	COREUOBJECT_API int32 GetLoadCount();
 
+	/** One load from disk, as GetLoadCount counts it. */
+	struct FLoadRecord
+	{
+		/** The asset loaded. */
+		FString ObjectPath;
+		/**
+		 * The asset whose loading loaded this one, as it holds it hard (a value or a material slot); empty
+		 * for a load asked for itself (StaticLoadObject, a soft reference, asset data, a reference resolved).
+		 */
+		FString HeldBy;
+	};
+
+	/** The loads since the last reset, in the order they were made (an asset before those it holds hard). */
+	COREUOBJECT_API const TArray<FLoadRecord>& GetLoadRecords();
+
 	COREUOBJECT_API void ResetLoadCount();
 
 	/**

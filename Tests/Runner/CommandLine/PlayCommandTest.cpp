@@ -164,6 +164,8 @@ namespace
 	const char* const NoSteps = "name: nothing to play\n";
 	const char* const EmptySteps = "name: nothing to play\nsteps: []\n";
 	const char* const NotYaml = "steps: [\n";
+	/** An expect step that checks nothing (a warning), then one that holds. */
+	const char* const Warned = "steps:\n  - expect: {}\n  - expect: {ticker: off}\n";
 	/** A step that cannot be carried out, then an expect step that holds. */
 	const char* const FailedStep = "steps:\n  - end\n  - expect: {ticker: off}\n";
 
@@ -234,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 			"unusable: pass.yaml", "2 passed, 2 failed"},
 		true, {"pass.yaml: error: cannot open the file: No such file or directory"}},
 	FCommandCase{"FolderWithoutScenarios", {{"Notes/notes.txt", NotYaml}}, {"--quiet", "Notes"}, 2, {}, true, {"Notes: error: the folder holds no .yaml file"}},
+	// Warnings fail nothing and are printed even when quiet; a file named again is played once.
+	FCommandCase{"WarningWhenQuiet", {{"warned.yaml", Warned}}, {"--quiet", "warned.yaml"}, 0,
+		{"warned.yaml:2:13: warning: step 'expect': it checks nothing: give it the keys to check, or remove it", "warned.yaml: 1 check, 0 failed"}, true, {}},
+	FCommandCase{"FileNamedTwice", {{"Set/a.yaml", Passing}, {"pass.yaml", Passing}}, {"--quiet", "pass.yaml", "Set", "./pass.yaml", "Set/a.yaml"}, 0,
+		{"tarnel-play: warning: ./pass.yaml is the file pass.yaml named again: it is played once",
+			"tarnel-play: warning: Set/a.yaml is the file Set/a.yaml named again: it is played once",
+			"pass.yaml: 1 check, 0 failed", "Set/a.yaml: 1 check, 0 failed", "2 passed, 0 failed"}, true, {}},
 	FCommandCase{"FileAfterDashes", {{"-odd.yaml", Passing}}, {"--quiet", "--", "-odd.yaml"}, 0, {"-odd.yaml: 1 check, 0 failed"}, true, {}},
 	FCommandCase{"SampleDemo", {}, {"--quiet"}, 0, {"sample-demo.yaml: 39 checks, 0 failed"}, true, {}},
 	// The runner's own faults: reported before any file is read, on stderr alone.
@@ -243,6 +252,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 		{"tarnel-play: cannot write the JUnit report no-folder/report.xml: No such file or directory"}},
 	FCommandCase{"UnknownOption", {}, {"--loud"}, 2, {}, true, {"tarnel-play: unknown option '--loud'", "usage: ..."}},
 	FCommandCase{"OptionWithoutValue", {}, {"--junit"}, 2, {}, true, {"tarnel-play: option '--junit' needs a value", "usage: ..."}},
+	// Mistakes of the command line are told with what to write instead, before anything plays.
+	FCommandCase{"ValueAfterEquals", {{"pass.yaml", Passing}}, {"--junit=r.xml", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: unknown option '--junit=r.xml': an option's value is the next argument: write --junit r.xml", "usage: ..."}},
+	FCommandCase{"FileStartingWithDash", {{"-odd.yaml", Passing}}, {"-odd.yaml"}, 2, {}, true,
+		{"tarnel-play: unknown option '-odd.yaml': to play the file of that name, put `--` before it: tarnel-play -- -odd.yaml", "usage: ..."}},
+	FCommandCase{"StandardInput", {}, {"-"}, 2, {}, true,
+		{"tarnel-play: '-' (standard input) is not read: save the scenario in a .yaml file and name the file", "usage: ..."}},
+	FCommandCase{"BareModuleName", {}, {"--module", "libnothing-here.so", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: cannot load the module library libnothing-here.so: libnothing-here.so: cannot open shared object file: No such file or directory (a name without '/' is looked up on the system's library path: write ./libnothing-here.so for the file in the current folder)"}},
+	FCommandCase{"SnapshotsIntoAFile", {{"pass.yaml", Passing}, {"pictures", ""}}, {"--snapshots", "pictures", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: --snapshots pictures: it is a file, not a folder: name a folder (one that does not exist is made)", "usage: ..."}},
+	FCommandCase{"RepeatedOption", {{"pass.yaml", Passing}}, {"--junit", "a.xml", "--junit", "b.xml", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: option '--junit' is given twice: give it once", "usage: ..."}},
+	FCommandCase{"FolderOfOtherCase", {{"Upper/B.YAML", Passing}, {"Upper/a.Yaml", Passing}}, {"--quiet", "Upper"}, 2, {}, true,
+		{"Upper: error: the folder holds no .yaml file (2 files such as 'Upper/B.YAML' end in another letter case: a folder stands for the files ending in .yaml, in lower case; rename them, or name each file)"}},
 	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
 		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]", "  --quiet ...",
 			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --schema ...", "  --    ...", "Exit status: 0 ..."},
@@ -355,6 +379,7 @@ TEST_F(FPlayCommandTest, JUnitReportCountsAsTheRunner)
 	// clang-format off
 	const std::vector<FReportCase> Cases = {
 		{"pass.yaml", Passing, 1, 0, 0, 0, false},
+		{"warned.yaml", Warned, 1, 0, 0, 0, false},
 		// Two keys of one step that fail are two failures.
 		{"keys.yaml", "steps:\n  - expect: {ticker: on, live_panels: 1, loads: 0}\n", 3, 2, 0, 0, false},
 		// No panel counts at line 2; the keys of line 3 and the second end point back and count nothing.
@@ -426,6 +451,11 @@ TEST_F(FPlayCommandTest, JUnitReportCountsAsTheRunner)
 	EXPECT_EQ(Root->IntAttribute("tests"), Tests);
 	EXPECT_EQ(Root->IntAttribute("failures"), Failures);
 	EXPECT_EQ(Root->IntAttribute("errors"), Errors);
+
+	// A warning counts nothing: it is kept in the suite's output.
+	const tinyxml2::XMLElement* const WarnedSuite = FindChild(Root, "testsuite", "warned.yaml");
+	ASSERT_NE(WarnedSuite, nullptr);
+	EXPECT_EQ(TextOf(WarnedSuite->FirstChildElement("system-out")), "warned.yaml:2:13: warning: step 'expect': it checks nothing: give it the keys to check, or remove it");
 
 	// A follow-on step is no testcase: its line is kept in the suite's output.
 	const tinyxml2::XMLElement* const FollowOn = FindChild(Root, "testsuite", "follow-on.yaml");

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace PlayKit;
 
@@ -187,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Content, FScenarioErrorTest, ::testing::Values(
 	FErrorCase{"EngineClassHasNoProperties", "objects:\n  picker: {class: ComboBoxString, values: {Options: x}}\n", 2, "object 'picker': class 'ComboBoxString' has no property 'Options'"},
 	FErrorCase{"AuthoredNameAsKey", "structs:\n  Row: [{name: Mesh_1_AB, authored: Mesh, kind: object}]\nassets:\n  /Game/A/DT.DT:\n    class: DataTable\n    row: Row\n    rows:\n      R1: {Mesh: null}\n", 8,
 		"asset '/Game/A/DT.DT': row 'R1': structure 'Row' has no field 'Mesh' ('Mesh' is the authored name of 'Mesh_1_AB', which values are keyed by)"},
+	FErrorCase{"MaterialByName", "assets:\n  /Game/A/SK.SK: {class: SkeletalMesh, materials: [mi_a]}\n  /Game/A/MI_A.MI_A: {class: Material}\n", 2,
+		"asset '/Game/A/SK.SK': material slot 0: no object has the id 'mi_a'; an asset is referred to by its object path: write '/Game/A/MI_A.MI_A'"},
 	FErrorCase{"PropertyGivenTwice", "classes:\n  BP_A_C: {properties: [{name: Slot, kind: string}]}\nobjects:\n  entry: {class: BP_A_C, values: {Slot: a, slot: b}}\n", 4, "object 'entry': property 'Slot' is given twice: the key 'slot' is already used at line 4 as 'Slot' (names ignore letter case)"},
 	FErrorCase{"NullForString", "classes:\n  BP_A_C: {properties: [{name: Slot, kind: string}]}\nobjects:\n  entry:\n    class: BP_A_C\n    values:\n      Slot:\n", 7, "object 'entry': property 'Slot': expected text, found null"},
 	FErrorCase{"ListForString", "classes:\n  BP_A_C: {properties: [{name: Slot, kind: string}]}\nobjects:\n  entry: {class: BP_A_C, values: {Slot: [a]}}\n", 4, "object 'entry': property 'Slot': expected text, found a list"},
@@ -244,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, FScenarioStepErrorTest, ::testing::Values(
 	FErrorCase{"StepNeedsValue", "  - add\n", 1, "step 'add': the step needs a value: add: SCREEN"},
 	FErrorCase{"StepTakesNoValue", "  - end: now\n", 1, "step 'end': the step takes no value"},
 	FErrorCase{"LoadTakesNoValue", "  - load: TarnelDemoEditor\n", 1, "step 'load': the step takes no value"},
-	FErrorCase{"StartWithOtherWord", "  - start: simulation\n", 1, "step 'start': expected simulate, found 'simulation'"},
-	FErrorCase{"StartWithNull", "  - start:\n", 1, "step 'start': expected simulate, found null"},
+	// Play is a plain `start`: every other value is told so.
+	FErrorCase{"StartPlay", "  - start: play\n", 1, "step 'start': expected simulate, found 'play' (a plain `start` starts play; `start: simulate` a simulation)"},
+	FErrorCase{"StartWithNull", "  - start:\n", 1, "step 'start': expected simulate, found null (a plain `start` starts play; `start: simulate` a simulation)"},
 	FErrorCase{"TickZero", "  - tick: 0\n", 1, "step 'tick': expected a tick count from 1 to 10000, found '0'"},
 	FErrorCase{"WaitNegative", "  - wait: -0.5\n", 1, "step 'wait': expected seconds from 0 to 3600, found '-0.5'"},
 	FErrorCase{"WaitText", "  - wait: soon\n", 1, "step 'wait': expected seconds (a number), found 'soon'"},
@@ -286,6 +290,10 @@ INSTANTIATE_TEST_SUITE_P(Expectations, FScenarioStepErrorTest, ::testing::Values
 	FErrorCase{"NoticeVisible", "  - expect: {notice: visible}\n", 1, "step 'expect': 'notice': expected shown or collapsed, found 'visible'"},
 	FErrorCase{"EmptyTextNull", "  - expect: {empty_text: null}\n", 1, "step 'expect': 'empty_text': expected text, found null"},
 	FErrorCase{"TilesUnknownName", "  - expect: {tiles: [SK_Gloves, SK_Cloak]}\n", 1, "step 'expect': 'tiles': no asset or object is named 'SK_Cloak'"},
+	FErrorCase{"TilesAsPaths", "  - expect: {tiles: [/Game/Demo/SK_Gloves.SK_Gloves]}\n", 1, "step 'expect': 'tiles': expected an asset name, found the object path '/Game/Demo/SK_Gloves.SK_Gloves': write 'SK_Gloves'"},
+	FErrorCase{"OpenedAsPaths", "  - expect: {opened: [{asset: /game/demo/sk_gloves.sk_gloves}]}\n", 1, "step 'expect': 'opened': expected an asset name, found the object path '/game/demo/sk_gloves.sk_gloves': write 'SK_Gloves'"},
+	FErrorCase{"ShirtVariantPastTheLast", "  - expect: {tiles: [MI_Shirt_Slim_m5]}\n", 1,
+		"step 'expect': 'tiles': no asset or object is named 'MI_Shirt_Slim_m5'; a shirt variant is 1 to 4, so the panel shows no shirt material but MI_Shirt_Slim_m1 to MI_Shirt_Slim_m4"},
 	FErrorCase{"TilesNotAList", "  - expect: {tiles: SK_Gloves}\n", 1, "step 'expect': 'tiles': expected a list of asset names, found 'SK_Gloves'"},
 	FErrorCase{"SelectedTileWord", "  - expect: {selected_tile: nothing}\n", 1, "step 'expect': 'selected_tile': expected a tile index or none (a whole number), found 'nothing'"},
 	FErrorCase{"RowsNegative", "  - expect: {rows: -2}\n", 1, "step 'expect': 'rows': expected a row count from 0 to 2147483647, found '-2'"},
@@ -342,6 +350,7 @@ namespace
 
 	const std::string Tab = "a tab in the indentation: YAML indents with spaces only";
 	const std::string Colon = "a colon and a space inside a text that is not quoted: put the text in quotes";
+	const std::string LongKey = "a key longer than 1024 characters, which YAML does not read as a key (a name holds at most 1023)";
 }
 
 /** Every fault has a line and a column; the usual YAML mistakes are told in plain words, misspelt names get a suggestion. */
@@ -383,6 +392,11 @@ INSTANTIATE_TEST_SUITE_P(Yaml, FScenarioPlaceTest, ::testing::Values(
 	FPlaceCase{"NotUtf8AfterWide", "name: \xc3\xa9\xff\n", 1, 8, "the file is not UTF-8 text (byte 0xFF)"},
 	FPlaceCase{"ByteOrderMark", "\xef\xbb\xbfname: [a]\n", 1, 7, "name: expected text, found a list"},
 	FPlaceCase{"DuplicateKey", "name: a\nsteps: []\nname: b\n", 3, 1, "key 'name' appears twice in this map (first at line 1)"},
+	// YAML reads no key past 1024 characters: the parser would tell of indentation, or of a missing key.
+	FPlaceCase{"LongBlockKey", "name: x\nsteps:\n  - expect:\n      ticker: off\n      " + std::string(1025, 'k') + ": 1\n", 5, 7, LongKey},
+	FPlaceCase{"LongFlowKey", "name: x\nsteps:\n  - expect: {ticker: off, " + std::string(1025, 'k') + ": 1}\n", 3, 27, LongKey},
+	FPlaceCase{"LongQuotedKey", "name: x\nsteps:\n  - expect:\n      \"" + std::string(1023, 'k') + "\": 1\n", 4, 7, LongKey},
+	FPlaceCase{"MergeKey", "classes:\n  BP_A_C: &a {super: Object}\n  BP_B_C:\n    <<: *a\n", 4, 5, "YAML merge keys (<<) are not supported: write the keys out"},
 	// Faults found once the file is read point where the line's text starts.
 	FPlaceCase{"LineOnly", "classes:\n  BP_A_C: {super: BP_B_C}\n  BP_B_C: {super: BP_A_C}\n", 2, 3, "class 'BP_A_C': its super classes form a cycle (BP_A_C -> BP_B_C -> BP_A_C)"}
 ), [](const ::testing::TestParamInfo<FPlaceCase>& Info)
@@ -402,6 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 	FPlaceCase{"PropertyOfValues", "classes:\n  BP_A_C: {properties: [{name: Option, kind: string}]}\nobjects:\n  entry: {class: BP_A_C, values: {Options: x}}\n", 4, 35,
 		"object 'entry': class 'BP_A_C' has no property 'Options' (did you mean 'Option'?)"},
 	FPlaceCase{"ObjectId", std::string(Demo) + "  - select: [Entri]\n", FirstStepLine, 14, "step 'select': no object has the id 'Entri' (did you mean 'entry'?)"},
+	// Names ignore the case of ASCII letters only: one that differs in the case of others is told so.
+	FPlaceCase{"CaseBeyondAscii", "classes:\n  BP_A_C: {}\nobjects:\n  \xc3\x84rmel: {class: BP_A_C}\nsteps:\n  - select: [\xc3\xa4rmel]\n", 6, 14,
+		"step 'select': no object has the id '\xc3\xa4rmel' (did you mean '\xc3\x84rmel'? names ignore the case of ASCII letters only)"},
 	// A name cut short is likelier than a wrong character: a name that begins with what was typed comes first.
 	FPlaceCase{"IdCutShort", "classes:\n  BP_A_C: {}\nobjects:\n  shirt1: {class: BP_A_C}\n  shirt4b: {class: BP_A_C}\nsteps:\n  - select: [shirt4]\n", 7, 14,
 		"step 'select': no object has the id 'shirt4' (did you mean 'shirt4b'?)"},
@@ -417,6 +434,68 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, FScenarioPlaceTest, ::testing::Values(
 	// Top-level and object keys list the keys they know instead.
 	FPlaceCase{"TopLevelKey", "step: []\n", 1, 1, "unknown key 'step' (known keys: name, structs, classes, assets, objects, screens, steps)"}
 ), [](const ::testing::TestParamInfo<FPlaceCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+// clang-format on
+
+namespace
+{
+	/** A file that is read, and the warnings it gets (line, column, message), in order. */
+	struct FWarningCase
+	{
+		const char* Name;
+		std::string Text;
+		std::vector<FScenarioWarning> Warnings;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FWarningCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+
+	const std::string PassedOver = ": it passes it over, as if there were none";
+}
+
+/** What checks or does nothing, and what the plugin cannot read as declared, is read with a warning that fails nothing. */
+class FScenarioWarningTest : public ::testing::TestWithParam<FWarningCase>
+{
+};
+
+TEST_P(FScenarioWarningTest, IsReadWithTheseWarnings)
+{
+	const FReadResult Result = ReadScenarioText(GetParam().Text, "warned.yaml");
+	ASSERT_TRUE(Result.IsValid()) << Result.Error.ToString();
+	const auto Lines = [](const std::vector<FScenarioWarning>& Warnings)
+	{
+		std::vector<std::string> Result;
+		for (const FScenarioWarning& Warning : Warnings)
+		{
+			Result.push_back(std::to_string(Warning.Line) + ":" + std::to_string(Warning.Column) + ": " + Warning.Message);
+		}
+		return Result;
+	};
+	EXPECT_EQ(Lines(Result.Scenario->Warnings.Value), Lines(GetParam().Warnings));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FScenarioWarningTest, ::testing::Values(
+	FWarningCase{"None", std::string(Demo) + "  - start\n", {}},
+	FWarningCase{"ExpectWithoutKey", std::string(Demo) + "  - expect: {}\n", {{FirstStepLine, 13, "step 'expect': it checks nothing: give it the keys to check, or remove it"}}},
+	FWarningCase{"SelectTwice", std::string(Demo) + "  - select: [entry, Entry]\n", {{FirstStepLine, 21, "step 'select': 'entry' is listed twice (first at line 27); once is enough"}}},
+	FWarningCase{"ItemsTwice", "classes:\n  BP_A_C: {}\nobjects:\n  a: {class: BP_A_C}\nscreens:\n  s:\n    class: UserWidget\n    tree:\n      - {name: CatalogTiles, class: TileView, items: [a, a]}\nsteps: [start]\n",
+		{{9, 58, "screen 's': widget 'CatalogTiles': items: 'a' is listed twice (first at line 9); once is enough"}}},
+	FWarningCase{"OptionsTwiceInCase", "objects:\n  picker: {class: ComboBoxString, options: [Quinn, Manny, quinn]}\nsteps: [start]\n",
+		{{2, 59, "object 'picker': options: 'quinn' is listed twice (first at line 2 as 'Quinn', letter case ignored); once is enough"}}},
+	// Properties the plugin reads by name, declared as a kind it does not read them as; an object-typed one of any kind reads.
+	FWarningCase{"KindsThePluginCannotRead", "classes:\n  WBP_C:\n    super: UserWidget\n    properties:\n      - {name: SelectedDollSlot, kind: text}\n      - {name: useaccessories, kind: int}\n"
+		"      - {name: Equipped_Chest, kind: bool}\n      - {name: MasterCharacter, kind: soft}\n  BP_Panel_C: {properties: [{name: GlovesDataTable, kind: string}]}\n  BP_Entry_C: {properties: [{name: Slot, kind: name}, {name: Option, kind: int}]}\nsteps: [start]\n",
+		{{5, 7, "class 'WBP_C': property 'SelectedDollSlot' is a text property, and the plugin reads SelectedDollSlot only as a string or name property" + PassedOver},
+			{6, 7, "class 'WBP_C': property 'useaccessories' is an int property, and the plugin reads useaccessories only as a bool property" + PassedOver},
+			{7, 7, "class 'WBP_C': property 'Equipped_Chest' is a bool property, and the plugin reads Equipped_Chest only as a string or name property" + PassedOver},
+			{9, 3, "class 'BP_Panel_C': property 'GlovesDataTable' is a string property, and the plugin reads GlovesDataTable only as an object-typed property (object, weak, lazy, soft, class or softclass)" + PassedOver},
+			{10, 3, "class 'BP_Entry_C': property 'Option' is an int property, and the plugin reads Option only as a string or name property" + PassedOver}}}
+), [](const ::testing::TestParamInfo<FWarningCase>& Info)
 {
 	return std::string(Info.param.Name);
 });

@@ -36,6 +36,7 @@ namespace
 				Meshes += (Meshes.empty() ? "" : ", ") + std::string("M") + std::to_string(Index) + ": /Game/D/" + Name + "." + Name;
 			}
 		}
+		Assets += "  /Game/D/MI_Glove.MI_Glove: {class: MaterialInstanceConstant}\n";
 		return R"(structs:
   Row: [)" + Fields
 			+ R"(]
@@ -171,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, FFailureMessageTest, ::testing::Values(
 		{{6, "tiles: expected 7 tiles, found 8; extra: [SK_Glove_Number_08]"}, {7, "tiles: expected 9 tiles, found 8; missing: [SK_Glove_Number_08]"}}, 2, 2},
 	FFailureCase{"BothWays", ShowMany + "  - expect: {tiles: " + Gloves({2, 3, 4, 5, 6, 7, 8, 9}) + "}\n",
 		{{6, "tiles: expected 8 tiles, found 8; missing: [SK_Glove_Number_09]; extra: [SK_Glove_Number_01]"}}, 1, 1},
+	// A material expected of meshes that have no material slots: the meshes are named.
+	FFailureCase{"MeshesWithoutMaterialSlots", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - expect: {tiles: [SK_Glove_Number_01, SK_Glove_Number_02, MI_Glove]}\n",
+		{{6, "tiles: expected [SK_Glove_Number_01, SK_Glove_Number_02, MI_Glove], found [SK_Glove_Number_01, SK_Glove_Number_02]; "
+			"[SK_Glove_Number_01, SK_Glove_Number_02] have no material slots (a mesh's `materials`), so no material of them is a tile"}}, 1, 1},
 	FFailureCase{"OpenedArguments", "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n  - doubleclick: 1\n"
 		"  - expect: {opened: [{asset: SK_Glove_Number_02, mode: WorldCentric}]}\n",
 		{{7, "opened: expected SK_Glove_Number_02 (WorldCentric) at 0, found SK_Glove_Number_02 (Standalone)"}}, 1, 1},
@@ -267,13 +272,105 @@ INSTANTIATE_TEST_SUITE_P(Cases, FTranscriptTest, ::testing::Values(
 			"set: {object: catalogue, property: MasterCharacter, value: null}", "set: {object: master, property: CurrentCharacter, value: \"Quinn \\\"Q\\\"\"}"}},
 	FTranscriptCase{"CatalogueItem", ShowMany + "  - print\n  - select: [two, many]\n  - tick\n  - print\n",
 		{Indent + "item       many", Indent + "doll slot  none", Indent + "character  \"Quinn\"",
-			Indent + "item       two"}},
+			Indent + "counters   loads 0, list refreshes 1, live panels 1, live thumbnails 8", Indent + "item       two",
+			Indent + "counters   loads 0, list refreshes 2, live panels 1, live thumbnails 2"}},
 	FTranscriptCase{"DollSlotAndNoMaster", ShowMany + "  - set: {object: catalogue, property: SelectedDollSlot, value: Gloves}\n"
 		"  - set: {object: catalogue, property: MasterCharacter, value: null}\n  - tick\n  - print\n"
 		"  - set: {object: catalogue, property: SelectedDollSlot, value: Robes}\n  - tick\n  - print\n",
 		{Indent + "doll slot  Gloves = \"Gloves|Two\"", Indent + "character  \"\"",
 			Indent + "doll slot  Robes = no property " + DemoContract::EquippedPrefix + "Robes"}}
 ), [](const ::testing::TestParamInfo<FTranscriptCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+// clang-format on
+
+namespace
+{
+	/** Gloves whose row holds the mesh by a soft reference, the mesh holding its material hard; two entries share the row. */
+	const std::string SoftDemo = R"(structs:
+  GloveRow: [{name: Mesh, kind: soft, class: SkeletalMesh}]
+classes:
+  BP_Panel_C: {properties: [{name: GlovesDataTable, kind: object, class: DataTable}]}
+  BP_Entry_C: {properties: [{name: Slot, kind: string}, {name: Option, kind: string}]}
+  WBP_Catalogue_C: {super: UserWidget, properties: [{name: EquipmentPanel, kind: object}]}
+assets:
+  /Game/D/SK_Gloves.SK_Gloves: {class: SkeletalMesh, materials: [/Game/D/MI_Leather.MI_Leather]}
+  /Game/D/MI_Leather.MI_Leather: {class: MaterialInstanceConstant}
+  /Game/D/DT_Gloves.DT_Gloves: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh: /Game/D/SK_Gloves.SK_Gloves}}}
+objects:
+  panel: {class: BP_Panel_C, values: {GlovesDataTable: /Game/D/DT_Gloves.DT_Gloves}}
+  gloves: {class: BP_Entry_C, values: {Slot: Gloves, Option: Leather}}
+  again: {class: BP_Entry_C, values: {Slot: Gloves, Option: leather}}
+  empty: {class: BP_Entry_C, values: {Slot: Gloves, Option: Missing}}
+screens:
+  catalogue:
+    class: WBP_Catalogue_C
+    values: {EquipmentPanel: panel}
+    tree:
+      - {name: EditorAssetInspector, class: NativeWidgetHost}
+      - {name: CatalogTiles, class: TileView, items: [gloves, again, empty]}
+steps:
+  - start
+  - add: catalogue
+  - tick
+  - select: [gloves]
+  - tick
+)";
+
+	/** Steps after the soft demo's, and the account printed under their one failure. */
+	struct FCounterCase
+	{
+		const char* Name;
+		std::string Steps;
+		std::vector<std::string> Account;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FCounterCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+}
+
+/** A failed counter says what it counted: each load with its step and cause, each refresh of the list with its tick and what changed. */
+class FCounterAccountTest : public ::testing::TestWithParam<FCounterCase>
+{
+};
+
+TEST_P(FCounterAccountTest, PrintsThisAccount)
+{
+	const PlayKitTest::FPlayed Played = PlayKitTest::PlayText(SoftDemo + GetParam().Steps);
+	ASSERT_EQ(Played.ReadError, "");
+	ASSERT_EQ(Played.Result.Failures, 1) << Played.Errors;
+	std::vector<std::string> Account;
+	std::istringstream Lines(Played.Errors);
+	for (std::string Line; std::getline(Lines, Line);)
+	{
+		if (Line.rfind("    ", 0) == 0)
+		{
+			Account.push_back(Line.substr(4));
+		}
+	}
+	EXPECT_EQ(Account, GetParam().Account) << Played.Errors;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FCounterAccountTest, ::testing::Values(
+	FCounterCase{"SoftReferenceAndWhatItHoldsHard", "  - expect: {loads: 1}\n",
+		{"load 1     line 28 `tick`: SK_Gloves, a soft reference: Mesh of row 'Leather' of DT_Gloves",
+			"load 2     line 28 `tick`: MI_Leather, held hard by SK_Gloves"}},
+	FCounterCase{"DoubleClickOfAnUnloadedAsset", "  - unload: /Game/D/SK_Gloves.SK_Gloves\n  - unload: /Game/D/MI_Leather.MI_Leather\n  - doubleclick: 0\n  - expect: {loads: 2}\n",
+		{"load 1     line 28 `tick`: SK_Gloves, a soft reference: Mesh of row 'Leather' of DT_Gloves",
+			"load 2     line 28 `tick`: MI_Leather, held hard by SK_Gloves",
+			"load 3     line 31 `doubleclick: 0`: SK_Gloves, for the double-click on tile 0",
+			"load 4     line 31 `doubleclick: 0`: MI_Leather, held hard by SK_Gloves"}},
+	// The ticks that refreshed the list, what the tiles became and the steps since the refresh before; the last
+	// tick rebuilds nothing, as the option only changed its letter case.
+	FCounterCase{"TicksThatRefreshed", "  - select: [empty]\n  - tick\n  - tick\n  - select: [again]\n  - tick\n  - set: {object: again, property: Option, value: Missing}\n  - select: [gloves]\n  - tick\n  - expect: {list_refreshes: 1}\n",
+		{"refresh 1  line 28 `tick`: tiles [] -> [SK_Gloves, MI_Leather], after line 27 `select: [gloves]`",
+			"refresh 2  line 30 `tick`: tiles [SK_Gloves, MI_Leather] -> [], after line 29 `select: [empty]`",
+			"refresh 3  line 33 `tick`: tiles [] -> [SK_Gloves, MI_Leather], after line 32 `select: [again]`"}}
+), [](const ::testing::TestParamInfo<FCounterCase>& Info)
 {
 	return std::string(Info.param.Name);
 });

@@ -141,6 +141,15 @@ TEST_F(ContentStoreTest, HardReferencesLoadTransitivelyAndAreFilledIn)
 	ASSERT_NE(Mesh, nullptr);
 	EXPECT_EQ(Mesh->GetObjectPropertyValue_InContainer(Table->FindRowUnchecked(TEXT("Leather"))), Gloves);
 	EXPECT_EQ(StandIn::FindAssetInMemory(CloakPath), nullptr);
+	// Each load is recorded in order, with the asset whose loading made it: the table, its mesh, the mesh's material.
+	const TArray<StandIn::FLoadRecord>& Loads = StandIn::GetLoadRecords();
+	ASSERT_EQ(Loads.Num(), 3);
+	EXPECT_EQ(Loads[0].ObjectPath, FString(TablePath));
+	EXPECT_EQ(Loads[0].HeldBy, FString());
+	EXPECT_EQ(Loads[1].ObjectPath, FString(GlovesPath));
+	EXPECT_EQ(Loads[1].HeldBy, FString(TablePath));
+	EXPECT_EQ(Loads[2].ObjectPath, FString(LeatherPath));
+	EXPECT_EQ(Loads[2].HeldBy, FString(GlovesPath));
 
 	// Values of objects made in memory load what they hold hard (lazy too), but not weak references.
 	UObject* Holder = MakeHolder(Fields({{FName(TEXT("Weak")), Ref(CloakPath)}}));
@@ -149,8 +158,11 @@ TEST_F(ContentStoreTest, HardReferencesLoadTransitivelyAndAreFilledIn)
 	Set(Holder, TEXT("Lazy"), Ref(CloakPath));
 	EXPECT_EQ(StandIn::GetLoadCount(), 4);
 	EXPECT_NE(ReadObject(Holder, TEXT("Lazy")), nullptr);
+	ASSERT_EQ(StandIn::GetLoadRecords().Num(), 4);
+	EXPECT_EQ(StandIn::GetLoadRecords()[3].HeldBy, FString());
 	StandIn::ResetLoadCount();
 	EXPECT_EQ(StandIn::GetLoadCount(), 0);
+	EXPECT_EQ(StandIn::GetLoadRecords().Num(), 0);
 }
 
 TEST_F(ContentStoreTest, SoftReferencesResolveWithoutLoadingAndLoadOnlyWhenAsked)

@@ -571,6 +571,10 @@ namespace PlayKit
 	FExpectStep FScenarioParser::ReadExpectations(const FNode& Node, const std::string& Context)
 	{
 		ExpectMapOf(Node, Context, "a map of expectations");
+		if (Node.Entries.empty())
+		{
+			Warn(Node, Context, "it checks nothing: give it the keys to check, or remove it");
+		}
 		FExpectStep Expect;
 		for (const FEntry& Entry : Node.Entries)
 		{

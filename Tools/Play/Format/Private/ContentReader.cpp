@@ -4,7 +4,9 @@
 
 #include "ReadFault.h"
 #include "ScenarioParser.h"
+#include "PlayKit/DemoContract.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 
@@ -44,6 +46,30 @@ namespace PlayKit
 				Ids.push_back(Def.Id);
 			}
 			return Ids;
+		}
+
+		/**
+		 * For a shirt material's name of a variant outside the pack's (MI_Shirt_Slim_m5), the rule that no panel
+		 * shows it; empty for any other name.
+		 */
+		std::string DescribeShirtVariantRule(const std::string_view Name)
+		{
+			const std::string Prefix = Fold(DemoContract::ShirtMaterialPrefix);
+			const std::string Folded = Fold(Name);
+			const std::string_view Number = std::string_view(Folded).substr(std::min(Prefix.size(), Folded.size()));
+			if (!Folded.starts_with(Prefix) || Number.empty() || Number.size() > 9 || Number.find_first_not_of("0123456789") != std::string_view::npos)
+			{
+				return std::string();
+			}
+			const int32_t Variant = std::stoi(std::string(Number));
+			if (Variant >= DemoContract::FirstShirtVariant && Variant <= DemoContract::LastShirtVariant)
+			{
+				return std::string();
+			}
+			const std::string First = DemoContract::ShirtMaterialPrefix + std::to_string(DemoContract::FirstShirtVariant);
+			const std::string Last = DemoContract::ShirtMaterialPrefix + std::to_string(DemoContract::LastShirtVariant);
+			return "; a shirt variant is " + std::to_string(DemoContract::FirstShirtVariant) + " to " + std::to_string(DemoContract::LastShirtVariant)
+				+ ", so the panel shows no shirt material but " + First + " to " + Last;
 		}
 	}
 
@@ -319,6 +345,8 @@ namespace PlayKit
 		{
 			Result.push_back(ReadText(Item, Context + ": options", "an option"));
 		}
+		// A combo box finds an option ignoring case: a second one so spelt is never found.
+		WarnOfRepeats(Node, Result, Context + ": options");
 		return Result;
 	}
 
@@ -427,6 +455,7 @@ namespace PlayKit
 			{
 				Widget.Items.push_back(ResolveObjectId(Item, WidgetContext + ": items"));
 			}
+			WarnOfRepeats(Items->Value, Widget.Items, WidgetContext + ": items");
 		}
 
 		if (const FEntry* const Active = Node.Find("active"))
@@ -645,6 +674,12 @@ namespace PlayKit
 		}
 		else
 		{
+			// An asset is referred to by its path: one written by its name is offered the path.
+			const std::string AssetPath = ObjectIndex.contains(Fold(Text)) ? std::string() : FindAssetPathByName(Text);
+			if (!AssetPath.empty())
+			{
+				Fail(Node, Context, "no object has the id " + Quote(Text) + "; an asset is referred to by its object path: write " + Quote(AssetPath));
+			}
 			Ref.Target = ResolveObjectId(Node, Context);
 			Ref.TargetKind = ERefTarget::Object;
 		}
@@ -722,12 +757,33 @@ namespace PlayKit
 		Fail(Node, Context, "no asset has the path " + Quote(Path) + DidYouMean(Path, IdsOf(Scenario.Assets)));
 	}
 
+	std::string FScenarioParser::FindAssetPathByName(const std::string_view Name) const
+	{
+		for (const FObjectDef& Asset : Scenario.Assets)
+		{
+			if (Fold(Asset.Name) == Fold(Name))
+			{
+				return Asset.Id;
+			}
+		}
+		return std::string();
+	}
+
 	std::string FScenarioParser::ResolveObjectName(const FNode& Node, const std::string& Context) const
 	{
 		const std::string Name = ReadText(Node, Context, "an asset name");
 		if (const auto Found = ObjectNames.find(Fold(Name)); Found != ObjectNames.end())
 		{
 			return Found->second;
+		}
+		// Tiles and requests stand for assets by name; a path of a known asset is told the name to write.
+		std::string PathName;
+		if (IsObjectPath(Name, &PathName))
+		{
+			if (const auto Found = ObjectNames.find(Fold(PathName)); Found != ObjectNames.end())
+			{
+				Fail(Node, Context, "expected an asset name, found the object path " + Quote(Name) + ": write " + Quote(Found->second));
+			}
 		}
 		std::vector<std::string_view> Names;
 		for (const auto& [Folded, Spelling] : ObjectNames)
@@ -736,7 +792,7 @@ namespace PlayKit
 		}
 		// The map has no order: the suggestion must not depend on it when two names are equally close.
 		std::sort(Names.begin(), Names.end());
-		Fail(Node, Context, "no asset or object is named " + Quote(Name) + DidYouMean(Name, Names));
+		Fail(Node, Context, "no asset or object is named " + Quote(Name) + DidYouMean(Name, Names) + DescribeShirtVariantRule(Name));
 	}
 
 	const FWidgetDef& FScenarioParser::ResolveWidget(const std::string& Screen, const FNode& Node, const std::string& Context) const

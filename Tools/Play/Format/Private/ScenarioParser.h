@@ -116,7 +116,15 @@ namespace PlayKit
 	public:
 		FScenarioParser();
 
+		/** The scenario, with its warnings' columns in bytes, as the parser counts them (0: the line's start). */
 		FScenario Parse(const Yaml::FNode& Root);
+
+		/** Keeps a warning about a node ("CONTEXT: MESSAGE"), or about a line where no node is at hand. */
+		void Warn(const Yaml::FNode& Node, const std::string& Context, const std::string& Message);
+		void Warn(int32_t Line, const std::string& Context, const std::string& Message);
+
+		/** Warns of each item of a list that repeats an earlier one (letter case ignored); Names are the items as read. */
+		void WarnOfRepeats(const Yaml::FNode& List, const std::vector<std::string>& Names, const std::string& Context);
 
 	private:
 		FScenario Scenario;
@@ -185,6 +193,8 @@ namespace PlayKit
 		FPropertyDef ReadPropertyDef(const Yaml::FNode& Node, const std::string& Context, std::string_view What);
 		void ClaimTypeName(const std::string& Name, int32_t Line, const std::string& Context);
 		void ResolveTypes();
+		/** Warns of the properties the plugin reads by name but cannot read as they are declared. */
+		void WarnOfUnreadableProperties();
 		void ResolvePropertyTypes(std::vector<FPropertyDef>& Properties, const std::string& Context);
 		void CheckStructNesting();
 		int64_t CountValues(const std::vector<FPropertyDef>& Properties, std::unordered_map<std::string, int64_t>& StructCounts) const;
@@ -220,6 +230,8 @@ namespace PlayKit
 		std::string ResolveScreen(const Yaml::FNode& Node, const std::string& Context) const;
 		std::string ResolveAssetPath(const Yaml::FNode& Node, const std::string& Context) const;
 		std::string ResolveObjectName(const Yaml::FNode& Node, const std::string& Context) const;
+		/** The object path of the asset of that name (letter case ignored), or empty when no asset has it. */
+		std::string FindAssetPathByName(std::string_view Name) const;
 		const FWidgetDef& ResolveWidget(const std::string& Screen, const Yaml::FNode& Node, const std::string& Context) const;
 		const FWidgetDef& RequireWidget(const std::string& Screen, std::string_view Name, std::string_view Class, int32_t Line, const std::string& Context) const;
 

@@ -64,6 +64,7 @@ namespace PlayKit
 			ReadClasses(*Classes);
 		}
 		ResolveTypes();
+		WarnOfUnreadableProperties();
 		DeclareContent(FindValue(Root, "assets"), FindValue(Root, "objects"), FindValue(Root, "screens"));
 		const FEntry* const Steps = Root.Find("steps");
 		if (Steps != nullptr)
@@ -77,6 +78,32 @@ namespace PlayKit
 				Steps != nullptr ? Steps->KeyColumn : 0};
 		}
 		return std::move(Scenario);
+	}
+
+	void FScenarioParser::Warn(const FNode& Node, const std::string& Context, const std::string& Message)
+	{
+		Scenario.Warnings.Value.push_back(FScenarioWarning{Node.Line, Node.Column, InContext(Context, Message)});
+	}
+
+	void FScenarioParser::Warn(const int32_t Line, const std::string& Context, const std::string& Message)
+	{
+		Scenario.Warnings.Value.push_back(FScenarioWarning{Line, 0, InContext(Context, Message)});
+	}
+
+	void FScenarioParser::WarnOfRepeats(const FNode& List, const std::vector<std::string>& Names, const std::string& Context)
+	{
+		std::unordered_map<std::string, FNameUse> FirstUses;
+		for (std::size_t Index = 0; Index < Names.size() && Index < List.Items.size(); ++Index)
+		{
+			const FNode& Item = List.Items[Index];
+			const auto [Found, bNew] = FirstUses.try_emplace(Fold(Names[Index]), FNameUse{Names[Index], Item.Line});
+			if (!bNew)
+			{
+				const FNameUse& First = Found->second;
+				const std::string Spelling = First.Name == Names[Index] ? "" : " as " + Quote(First.Name) + ", letter case ignored";
+				Warn(Item, Context, Quote(Names[Index]) + " is listed twice (first at " + LineText(First.Line) + Spelling + "); once is enough");
+			}
+		}
 	}
 
 	std::string FReadError::ToString() const
@@ -147,6 +174,10 @@ namespace PlayKit
 			FScenarioParser Parser;
 			FScenario Scenario = Parser.Parse(Root);
 			Scenario.File = DisplayName;
+			for (FScenarioWarning& Warning : Scenario.Warnings.Value)
+			{
+				Warning.Column = CharacterColumn(Text, Warning.Line, Warning.Column);
+			}
 			Result.Scenario = std::move(Scenario);
 		}
 		catch (const FReadFault& Fault)

@@ -113,7 +113,11 @@ namespace PlayKit
 		{
 			if (Value != nullptr && !IsWord(*Value, Words::Simulate))
 			{
-				Fail(*Value, Context, "expected " + std::string(Words::Simulate) + ", found " + Describe(*Value));
+				// Play is the step without a value: say so, as `start: play` is the usual slip.
+				const std::string Keyword(GetStepKeywordOf<FStartStep>());
+				Fail(*Value, Context,
+					"expected " + std::string(Words::Simulate) + ", found " + Describe(*Value) + " (a plain `" + Keyword + "` starts play; `" + Keyword + ": "
+						+ std::string(Words::Simulate) + "` a simulation)");
 			}
 			return FStartStep{Value != nullptr};
 		}
@@ -212,6 +216,7 @@ namespace PlayKit
 			{
 				Select.Items.push_back(Parser.ResolveObjectId(Item, Context));
 			}
+			Parser.WarnOfRepeats(*Items, Select.Items, Context);
 			return Select;
 		}
 

@@ -4,6 +4,7 @@
 
 #include "ReadFault.h"
 #include "ScenarioParser.h"
+#include "PlayKit/DemoContract.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -329,6 +330,74 @@ namespace PlayKit
 	const FPropertyDef* FScenarioParser::FindField(const std::string& Struct, const std::string_view Name) const
 	{
 		return FindMember(Scenario.Structs, &FStructDef::Fields, StructIndex, StructFieldIndex, Struct, Name);
+	}
+
+	namespace
+	{
+		/** Whether a property of that kind is one the plugin reads a property of Kind as. */
+		bool IsReadAs(const EPropertyKind Declared, const DemoContract::EReadKind Kind)
+		{
+			switch (Kind)
+			{
+			case DemoContract::EReadKind::Object:
+				return IsObjectTyped(Declared);
+			case DemoContract::EReadKind::Text:
+				return Declared == EPropertyKind::String || Declared == EPropertyKind::Name;
+			case DemoContract::EReadKind::Bool:
+				return Declared == EPropertyKind::Bool;
+			}
+			return false;
+		}
+
+		/** "an object-typed property", "a string or name property", "a bool property". */
+		std::string DescribeReadKind(const DemoContract::EReadKind Kind)
+		{
+			switch (Kind)
+			{
+			case DemoContract::EReadKind::Object:
+				return "an object-typed property (object, weak, lazy, soft, class or softclass)";
+			case DemoContract::EReadKind::Text:
+				return "a string or name property";
+			case DemoContract::EReadKind::Bool:
+				return "a bool property";
+			}
+			return "";
+		}
+
+		/** The property the plugin reads that a name stands for; null when it reads none of that name. */
+		const DemoContract::FReadProperty* FindReadProperty(const std::string_view Name)
+		{
+			const std::string Folded = Fold(Name);
+			for (const DemoContract::FReadProperty& Read : DemoContract::ReadProperties)
+			{
+				const std::string Wanted = Fold(Read.Name);
+				const bool bMatches = Read.Match == DemoContract::ENameMatch::Whole ? Folded == Wanted
+					: Read.Match == DemoContract::ENameMatch::Prefix                ? Folded.starts_with(Wanted) && Folded.size() > Wanted.size()
+																					: Folded.ends_with(Wanted);
+				if (bMatches)
+				{
+					return &Read;
+				}
+			}
+			return nullptr;
+		}
+	}
+
+	void FScenarioParser::WarnOfUnreadableProperties()
+	{
+		for (const FClassDef& Class : Scenario.Classes)
+		{
+			for (const FPropertyDef& Property : Class.Properties)
+			{
+				const DemoContract::FReadProperty* const Read = FindReadProperty(Property.Name);
+				if (Read != nullptr && !IsReadAs(Property.Kind, Read->Kind))
+				{
+					Warn(Property.Line, "class " + Quote(Class.Name),
+						"property " + Quote(Property.Name) + " is " + KindPhrase(Property.Kind) + ", and the plugin reads " + Property.Name + " only as "
+							+ DescribeReadKind(Read->Kind) + ": it passes it over, as if there were none");
+				}
+			}
+		}
 	}
 
 	void FScenarioParser::ResolveTypes()

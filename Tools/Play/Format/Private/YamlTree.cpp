@@ -204,6 +204,43 @@ namespace PlayKit::Yaml
 			return static_cast<int32_t>(Offset) + 1;
 		}
 
+		/** The most characters, quotes included, that YAML lets a key take before its colon. */
+		constexpr std::size_t MaxKeyLength = 1024;
+
+		/**
+		 * Where a key longer than YAML lets a key be starts on a line (the parser then takes it for no key at
+		 * all, and tells of indentation or a missing key); npos when the line has none.
+		 */
+		std::size_t FindLongKey(const std::string_view LineText)
+		{
+			std::size_t Start = ContentStart(LineText);
+			Start += IsListItem(LineText, Start) ? 1 : 0;
+			for (std::size_t Index = Start; Index < LineText.size(); ++Index)
+			{
+				const char Character = LineText[Index];
+				if (Character == '{' || Character == ',' || Character == '[')
+				{
+					Start = Index + 1;
+				}
+				else if (Character == ':' && (Index + 1 == LineText.size() || LineText[Index + 1] == ' '))
+				{
+					const std::size_t KeyStart = LineText.find_first_not_of(' ', Start);
+					if (KeyStart != std::string_view::npos && KeyStart < Index && Index - KeyStart > MaxKeyLength)
+					{
+						return KeyStart;
+					}
+					Start = Index + 1;
+				}
+			}
+			return std::string_view::npos;
+		}
+
+		/** The fault of a key too long for YAML. */
+		FReadFault LongKeyFault(const int32_t Line, const std::size_t Offset)
+		{
+			return FReadFault{Line, "a key longer than " + std::to_string(MaxKeyLength) + " characters, which YAML does not read as a key (a name holds at most " + std::to_string(Limits::MaxNameLength) + ")", ColumnAt(Offset)};
+		}
+
 		/** A parser error in plain words where it is one of the usual mistakes, else in the parser's words. */
 		FReadFault ExplainSyntaxError(const std::string_view Text, const std::string& Error, const int32_t Line, const int32_t Column, const FNode* OpenNode)
 		{
@@ -213,6 +250,10 @@ namespace PlayKit::Yaml
 			if (Tab != std::string_view::npos)
 			{
 				return FReadFault{Line, "a tab in the indentation: YAML indents with spaces only", ColumnAt(Tab)};
+			}
+			if (const std::size_t LongKey = FindLongKey(LineText); LongKey != std::string_view::npos)
+			{
+				return LongKeyFault(Line, LongKey);
 			}
 			const bool bFlowNotClosed = Error.find("flow not found") != std::string::npos;
 			if (bFlowNotClosed && OpenNode != nullptr)
@@ -499,7 +540,15 @@ namespace PlayKit::Yaml
 				{
 					if (Node.IsNull())
 					{
+						if (const std::size_t LongKey = FindLongKey(GetLine(Text, Node.Line)); LongKey != std::string_view::npos)
+						{
+							throw LongKeyFault(Node.Line, LongKey);
+						}
 						throw FReadFault{Node.Line, "a map key is missing", Node.Column};
+					}
+					if (Node.bPlain && Node.Text == "<<")
+					{
+						throw FReadFault{Node.Line, "YAML merge keys (<<) are not supported: write the keys out", Node.Column};
 					}
 					if (!Node.IsScalar())
 					{

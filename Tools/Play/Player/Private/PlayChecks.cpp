@@ -295,7 +295,7 @@ namespace PlayKit::Player
 				const std::vector<std::string> Names = View->GetTileNames();
 				if (Names != Check.Names)
 				{
-					State.Fail(Key + ": " + DescribeTilesFailure(Check, Names));
+					State.Fail(Key + ": " + DescribeTilesFailure(Check, Names) + DescribeMeshesWithoutMaterials(State.Scenario, Check, Names));
 				}
 			}
 		}
@@ -349,14 +349,24 @@ namespace PlayKit::Player
 		void Verify(FSessionState& State, const std::string& Key, const FLoadsCheck& Check)
 		{
 			const int32 Loads = StandIn::GetLoadCount();
+			const int32 FailuresBefore = State.Result.Failures;
 			Expect(State, Key, Loads == Check.Count, std::to_string(Check.Count), std::to_string(Loads));
+			if (State.Result.Failures > FailuresBefore)
+			{
+				State.KeepAccount(DescribeLoads(State), true);
+			}
 		}
 
 		void Verify(FSessionState& State, const std::string& Key, const FListRefreshesCheck& Check)
 		{
 			if (std::unique_ptr<FPanelView> View = State.ReadPanel(Key))
 			{
+				const int32 FailuresBefore = State.Result.Failures;
 				Expect(State, Key, View->GetListRefreshCount() == Check.Count, std::to_string(Check.Count), std::to_string(View->GetListRefreshCount()));
+				if (State.Result.Failures > FailuresBefore)
+				{
+					State.KeepAccount(DescribeRefreshes(State), true);
+				}
 			}
 		}
 
@@ -437,6 +447,73 @@ namespace PlayKit::Player
 	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found)
 	{
 		return DescribeListDifference(Check.Names, Found, "tiles");
+	}
+
+	std::string DescribeMeshesWithoutMaterials(const FScenario& Scenario, const FTilesCheck& Check, const std::vector<std::string>& Found)
+	{
+		// Only where a material is expected and not found: a mesh shown without slots is then the likely cause.
+		const auto IsMaterialName = [&Scenario](const std::string& Name)
+		{
+			return std::any_of(Scenario.Assets.begin(), Scenario.Assets.end(), [&Scenario, &Name](const FObjectDef& Asset)
+				{
+					return Asset.Name == Name && Scenario.IsChildOf(Asset.Class, EngineClassNames::MaterialInterface);
+				});
+		};
+		const bool bMaterialMissing = std::any_of(Check.Names.begin(), Check.Names.end(), [&Found, &IsMaterialName](const std::string& Name)
+			{
+				return std::find(Found.begin(), Found.end(), Name) == Found.end() && IsMaterialName(Name);
+			});
+		std::vector<std::string> Bare;
+		for (const std::string& Name : Found)
+		{
+			for (const FObjectDef& Asset : Scenario.Assets)
+			{
+				if (bMaterialMissing && Asset.Name == Name && Asset.Materials.empty() && Scenario.IsChildOf(Asset.Class, EngineClassNames::SkeletalMesh))
+				{
+					Bare.push_back(Name);
+				}
+			}
+		}
+		if (Bare.empty())
+		{
+			return std::string();
+		}
+		return "; " + JoinNames(Bare) + (Bare.size() == 1 ? " has" : " have") + " no material slots (a mesh's `materials`), so no material of "
+			+ (Bare.size() == 1 ? "it" : "them") + " is a tile";
+	}
+
+	std::string DescribeLoads(const FSessionState& State)
+	{
+		const std::string Indent = "    ";
+		if (State.LoadCauses.empty())
+		{
+			return MakeLabelLine(Indent, "loads", "none since the first step (what the objects hold hard loads before it, uncounted)");
+		}
+		std::string Account;
+		for (size_t Index = 0; Index < State.LoadCauses.size(); ++Index)
+		{
+			const FSessionState::FLoadCause& Load = State.LoadCauses[Index];
+			Account += MakeLabelLine(Indent, "load " + std::to_string(Index + 1), Load.Step + ": " + Load.Asset + ", " + Load.Why);
+		}
+		return Account;
+	}
+
+	std::string DescribeRefreshes(const FSessionState& State)
+	{
+		const std::string Indent = "    ";
+		const TSharedPtr<SWidget> Panel = State.Panel.Pin();
+		if (State.RefreshCauses.empty() || Panel != State.RefreshedPanel.Pin())
+		{
+			return MakeLabelLine(Indent, "refreshes", "none seen after a tick (a refresh is asked for by the tick that makes the panel or rebuilds its tiles)");
+		}
+		std::string Account;
+		for (size_t Index = 0; Index < State.RefreshCauses.size(); ++Index)
+		{
+			const FSessionState::FRefreshCause& Refresh = State.RefreshCauses[Index];
+			const std::string Times = Refresh.Count > 1 ? " (" + std::to_string(Refresh.Count) + " refreshes)" : "";
+			Account += MakeLabelLine(Indent, "refresh " + std::to_string(Index + 1), Refresh.Step + Times + ": " + Refresh.Why);
+		}
+		return Account;
 	}
 
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests)

@@ -39,6 +39,7 @@ namespace PlayKit::Player
 			FTSTicker::GetCoreTicker().Tick(Seconds);
 			StandIn::RunSlateFrame();
 			EndModelTick(State);
+			State.NoteRefreshes();
 		}
 
 		void Run(FSessionState& State, const FStartStep& Start)

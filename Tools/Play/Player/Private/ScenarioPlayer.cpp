@@ -44,6 +44,13 @@ namespace PlayKit
 			{
 				State.Out << "== " << State.Scenario.File.Value << (State.Scenario.Name.empty() ? "" : " - " + State.Scenario.Name) << "\n";
 			}
+			// Warnings fail nothing, and are printed even when quiet: they tell of what checks or does nothing.
+			for (const FScenarioWarning& Warning : State.Scenario.Warnings.Value)
+			{
+				const std::string Line = State.Scenario.File.Value + ":" + std::to_string(Warning.Line) + ":" + std::to_string(Warning.Column) + ": warning: " + Warning.Message;
+				State.Out << Line << "\n";
+				State.Result.Warnings.push_back(Line);
+			}
 			bBegun = true;
 			Started = std::chrono::steady_clock::now();
 			StandIn::Fixtures::ResetAll();
@@ -68,9 +75,13 @@ namespace PlayKit
 			FStepResult& Played = State.Result.Steps.emplace_back();
 			Played.Line = Step.Line;
 			Played.Text = WriteStepText(Step);
+			State.CurrentStep = Played.Text;
 			const bool bWasPlaying = State.IsPlaying();
 			const bool bWasLoaded = State.ModuleHost.IsLoaded();
+			const int32 LoadsBefore = StandIn::GetLoadRecords().Num();
 			RunAction(State, Step.Action);
+			State.NoteLoads(Step, LoadsBefore);
+			State.NoteStepForRefreshes(Step);
 			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
 			if (std::holds_alternative<FExpectStep>(Step.Action))

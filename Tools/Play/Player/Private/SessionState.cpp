@@ -10,6 +10,7 @@
 #include "Components/Widget.h"
 #include "Containers/Ticker.h"
 #include "Templates/Casts.h"
+#include "StandIn/Content.h"
 #include "StandIn/Slate.h"
 #include "StandIn/Strings.h"
 #include "StandIn/Ticker.h"
@@ -336,6 +337,199 @@ namespace PlayKit::Player
 			return std::string(Words::None);
 		}
 		return Screens.empty() ? "a host outside the screens" : Screens;
+	}
+
+	namespace
+	{
+		/** The name of an asset, from its object path (the part after the last '.'). */
+		std::string AssetNameOf(const std::string& Path)
+		{
+			const size_t Dot = Path.rfind('.');
+			return Dot == std::string::npos ? Path : Path.substr(Dot + 1);
+		}
+
+		/** Whether a value is (or lists) a reference to the asset at Path. */
+		bool RefersTo(const FValue& Value, const std::string& Path)
+		{
+			if (const FRefValue* const Ref = std::get_if<FRefValue>(&Value.Data))
+			{
+				return Text::Fold(Ref->Target) == Text::Fold(Path);
+			}
+			if (const FListValue* const List = std::get_if<FListValue>(&Value.Data))
+			{
+				return std::any_of(List->Items.begin(), List->Items.end(), [&Path](const FValue& Item)
+					{
+						return RefersTo(Item, Path);
+					});
+			}
+			return false;
+		}
+
+		/** The soft references to Path among values of these properties (and in the structures they hold), as "FIELD of WHERE". */
+		void FindSoftHolders(const FScenario& Scenario, const std::vector<const FPropertyDef*>& Properties, const std::vector<FFieldValue>& Values,
+			const std::string& Where, const std::string& Path, std::vector<std::string>& OutHolders)
+		{
+			for (const FFieldValue& Field : Values)
+			{
+				const auto Property = std::find_if(Properties.begin(), Properties.end(), [&Field](const FPropertyDef* const Candidate)
+					{
+						return Candidate->Name == Field.Name;
+					});
+				if (Property == Properties.end())
+				{
+					continue;
+				}
+				const EPropertyKind Kind = (*Property)->Kind;
+				if ((Kind == EPropertyKind::Soft || Kind == EPropertyKind::SoftClass) && RefersTo(Field.Value, Path))
+				{
+					OutHolders.push_back(Field.Name + " of " + Where);
+				}
+				if (const FStructValue* const Struct = std::get_if<FStructValue>(&Field.Value.Data))
+				{
+					FindSoftHolders(Scenario, Scenario.GetFields((*Property)->Struct), Struct->Fields, Field.Name + " of " + Where, Path, OutHolders);
+				}
+			}
+		}
+
+		/** Why the module asked for an asset itself during an advance: the demo's soft references to it, or the pack's fixed content. */
+		std::string DescribeAskedLoad(const FScenario& Scenario, const std::string& Path)
+		{
+			if (Text::Fold(Path) == Text::Fold(DemoContract::CharacterTablePath))
+			{
+				return "the pack's character table, read for the underlayer";
+			}
+			if (Text::Fold(Path).starts_with(Text::Fold(std::string(DemoContract::ShirtMaterialsFolder) + "/")))
+			{
+				return "the pack's shirt material, read for the underlayer";
+			}
+			std::vector<std::string> Holders;
+			for (const FObjectDef& Asset : Scenario.Assets)
+			{
+				FindSoftHolders(Scenario, Scenario.GetProperties(Asset.Class), Asset.Values, Asset.Name, Path, Holders);
+				for (const FRowDef& Row : Asset.Rows)
+				{
+					FindSoftHolders(Scenario, Scenario.GetFields(Asset.RowStruct), Row.Fields, "row " + Text::Quote(Row.Name) + " of " + Asset.Name, Path, Holders);
+				}
+			}
+			for (const FObjectDef& Object : Scenario.Objects)
+			{
+				FindSoftHolders(Scenario, Scenario.GetProperties(Object.Class), Object.Values, Object.Id, Path, Holders);
+			}
+			for (const FScreenDef& Screen : Scenario.Screens)
+			{
+				FindSoftHolders(Scenario, Scenario.GetProperties(Screen.Class), Screen.Values, Screen.Id, Path, Holders);
+			}
+			if (Holders.empty())
+			{
+				return "asked for by the module (no soft reference of the demo's content names it)";
+			}
+			// Which of them the module followed is the rules' to say: every one is named, up to a few.
+			const size_t Shown = std::min<size_t>(Holders.size(), 3);
+			std::string Text = "a soft reference: " + Holders.front();
+			for (size_t Index = 1; Index < Shown; ++Index)
+			{
+				Text += " or " + Holders[Index];
+			}
+			return Text + (Holders.size() > Shown ? " (or " + std::to_string(Holders.size() - Shown) + " more)" : "");
+		}
+
+		/** Whether a step is an advance of the ticker, where the module acts. */
+		bool IsAdvance(const FStep& Step)
+		{
+			return std::holds_alternative<FTickStep>(Step.Action) || std::holds_alternative<FWaitStep>(Step.Action);
+		}
+
+		/** Whether a step only reads (checks, prints, explains): it changes nothing the panel shows. */
+		bool OnlyReads(const FStep& Step)
+		{
+			return std::holds_alternative<FExpectStep>(Step.Action) || std::holds_alternative<FPrintStep>(Step.Action)
+				|| std::holds_alternative<FExplainStep>(Step.Action);
+		}
+
+		/** What the player keeps of a step for a counter's account: "line 12 select: [two]". */
+		std::string DescribeStepAt(const int32 Line, const std::string& Step)
+		{
+			return "line " + std::to_string(Line) + " `" + Step + "`";
+		}
+	}
+
+	void FSessionState::NoteLoads(const FStep& Step, const int32 Before)
+	{
+		const TArray<StandIn::FLoadRecord>& Records = StandIn::GetLoadRecords();
+		for (int32 Index = Before; Index < Records.Num(); ++Index)
+		{
+			const std::string Path = ToStd(Records[Index].ObjectPath);
+			const std::string HeldBy = ToStd(Records[Index].HeldBy);
+			std::string Why;
+			if (!HeldBy.empty())
+			{
+				Why = "held hard by " + AssetNameOf(HeldBy);
+			}
+			else if (const FDoubleClickStep* const DoubleClick = std::get_if<FDoubleClickStep>(&Step.Action))
+			{
+				Why = "for the double-click on tile " + std::to_string(DoubleClick->Tile);
+			}
+			else if (IsAdvance(Step))
+			{
+				Why = DescribeAskedLoad(Scenario, Path);
+			}
+			else
+			{
+				Why = "a hard reference that the step set or made";
+			}
+			LoadCauses.push_back(FLoadCause{DescribeStepAt(CurrentLine, CurrentStep), AssetNameOf(Path), Why});
+		}
+	}
+
+	void FSessionState::NoteStepForRefreshes(const FStep& Step)
+	{
+		if (!IsAdvance(Step) && !OnlyReads(Step))
+		{
+			StepsSinceRefresh.push_back(DescribeStepAt(CurrentLine, CurrentStep));
+		}
+	}
+
+	void FSessionState::NoteRefreshes()
+	{
+		const TArray<StandIn::FHostContent> ShownNow = FPanelView::FindShownPanels();
+		const TSharedPtr<SWidget> Shown = ShownNow.Num() > 0 ? ShownNow.Last().Content : RefreshedPanel.Pin();
+		if (!Shown.IsValid())
+		{
+			return;
+		}
+		const FPanelView View(Shown.ToSharedRef());
+		if (!View.IsValid())
+		{
+			return;
+		}
+		const bool bNewPanel = Shown != RefreshedPanel.Pin();
+		if (bNewPanel)
+		{
+			// The count is the panel's own: a new panel starts from nothing.
+			RefreshedPanel = Shown;
+			RefreshCauses.clear();
+			RefreshesSeen = 0;
+			StepsSinceRefresh.clear();
+		}
+		const int32 Count = View.GetListRefreshCount();
+		const std::vector<std::string> Tiles = View.GetTileNames();
+		if (Count > RefreshesSeen)
+		{
+			std::string Why = bNewPanel ? "the panel was made, with tiles " + JoinNames(Tiles) : "tiles " + JoinNames(TilesSeen) + " -> " + JoinNames(Tiles);
+			if (!bNewPanel)
+			{
+				std::string Steps;
+				for (const std::string& Since : StepsSinceRefresh)
+				{
+					Steps += (Steps.empty() ? "" : ", ") + Since;
+				}
+				Why += Steps.empty() ? ", no step between" : ", after " + Steps;
+			}
+			RefreshCauses.push_back(FRefreshCause{DescribeStepAt(CurrentLine, CurrentStep), Count - RefreshesSeen, Why});
+			StepsSinceRefresh.clear();
+		}
+		RefreshesSeen = Count;
+		TilesSeen = Tiles;
 	}
 
 	double SecondsSince(const std::chrono::steady_clock::time_point Start)

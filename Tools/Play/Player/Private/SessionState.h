@@ -74,6 +74,37 @@ namespace PlayKit::Player
 		TWeakPtr<SWidget> PanelBeforeAdvance;
 		int32 AdvancesSincePanelShown = 0;
 
+		/** The step being played as the transcript writes it ("tick: 2"), for what the counters keep of it. */
+		std::string CurrentStep;
+
+		/** A load from disk made while a step played, and why, as far as the player can tell. */
+		struct FLoadCause
+		{
+			/** "line 12 `tick`" */
+			std::string Step;
+			/** The asset's name, and why it loaded ("held hard by SK_Boots"). */
+			std::string Asset;
+			std::string Why;
+		};
+		/** Every load counted since the first step, in order. */
+		std::vector<FLoadCause> LoadCauses;
+
+		/** Refreshes of the panel's list asked for in one advance of the ticker, and what the player saw change. */
+		struct FRefreshCause
+		{
+			/** "line 12 `tick`" */
+			std::string Step;
+			int32 Count = 0;
+			std::string Why;
+		};
+		/** The refreshes of the panel followed (RefreshedPanel), in order. */
+		std::vector<FRefreshCause> RefreshCauses;
+		TWeakPtr<SWidget> RefreshedPanel;
+		int32 RefreshesSeen = 0;
+		std::vector<std::string> TilesSeen;
+		/** The steps that may change what the panel shows, since its list last refreshed ("line 12 select: [two]"). */
+		std::vector<std::string> StepsSinceRefresh;
+
 		/** Causes already reported -> the line where each was; see FailFor. */
 		std::map<std::string, int32> ReportedCauses;
 		/** Whether the current unit has counted its failure. */
@@ -174,6 +205,15 @@ namespace PlayKit::Player
 
 		/** The screens whose host shows an inspector panel, "none", or "a host outside the screens". */
 		std::string DescribeAttached() const;
+
+		/** After a step: keeps why each load it made happened (Before: the loads recorded before it). */
+		void NoteLoads(const FStep& Step, int32 Before);
+
+		/** After a step that is no advance of the ticker: keeps it among the steps since the list last refreshed. */
+		void NoteStepForRefreshes(const FStep& Step);
+
+		/** After an advance of the ticker: keeps the refreshes of the panel's list it asked for. */
+		void NoteRefreshes();
 	};
 
 	/** The causes that outlive a step (see FSessionState::FailFor). */
@@ -215,6 +255,16 @@ namespace PlayKit::Player
 	 */
 	std::string DescribeTilesFailure(const FTilesCheck& Check, const std::vector<std::string>& Found);
 	std::string DescribeOpenedFailure(const FOpenedCheck& Check, const TArray<StandIn::FOpenEditorRequest>& Requests);
+
+	/** The account under a failed `loads` or `list_refreshes`: each load, or each refresh of the panel's list, with its line and why. */
+	std::string DescribeLoads(const FSessionState& State);
+	std::string DescribeRefreshes(const FSessionState& State);
+
+	/**
+	 * After a `tiles` failure in which an expected material is missing: "; [SK_X] has no material slots ...",
+	 * naming the meshes shown that have none in the scenario; empty otherwise.
+	 */
+	std::string DescribeMeshesWithoutMaterials(const FScenario& Scenario, const FTilesCheck& Check, const std::vector<std::string>& Found);
 
 	// The resolution model in the session (ModelCheck.cpp).
 

@@ -156,8 +156,15 @@ namespace PlayKit::Player
 			Opened.push_back(ToStd(Request.AssetName));
 		}
 		Text << MakeLabelLine(Indent, "opened", JoinNames(Opened));
+		// Every counter an expectation reads, in the order of their keys; list refreshes are the panel's own.
+		std::string Refreshes = "- (no panel)";
+		if (Pinned.IsValid())
+		{
+			const FPanelView View(Pinned.ToSharedRef());
+			Refreshes = View.IsValid() ? std::to_string(View.GetListRefreshCount()) : Refreshes;
+		}
 		// clang-format off
-		Text << MakeLabelLine(Indent, "counters", "loads " + std::to_string(StandIn::GetLoadCount()) + ", live panels "
+		Text << MakeLabelLine(Indent, "counters", "loads " + std::to_string(StandIn::GetLoadCount()) + ", list refreshes " + Refreshes + ", live panels "
 			+ std::to_string(StandIn::GetLiveWidgetCount(FPanelView::GetPanelType())) + ", live thumbnails " + std::to_string(StandIn::GetLiveThumbnailCount()));
 		// clang-format on
 		return Text.str();

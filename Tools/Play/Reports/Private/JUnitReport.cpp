@@ -241,9 +241,19 @@ namespace PlayKit
 				}
 				Stream << "    </testcase>\n";
 			}
+			// The warnings, then the lines of steps that count nothing.
+			std::string Output;
+			for (const std::string& Warning : Suite.File->Result.Warnings)
+			{
+				Output += (Output.empty() ? "" : "\n") + Warning;
+			}
 			if (!Suite.Other.empty())
 			{
-				Stream << "    <system-out>" << EscapeXml(JoinWithAccounts(Suite.Other)) << "</system-out>\n";
+				Output += (Output.empty() ? "" : "\n") + JoinWithAccounts(Suite.Other);
+			}
+			if (!Output.empty())
+			{
+				Stream << "    <system-out>" << EscapeXml(Output) << "</system-out>\n";
 			}
 			Stream << "  </testsuite>\n";
 		}

@@ -10,6 +10,61 @@ namespace PlayKit::Text
 	namespace
 	{
 		constexpr std::size_t MaxQuotedLength = 60;
+
+		/**
+		 * The lower-case form of a letter beyond ASCII whose case the engine does not fold (Latin-1, Latin
+		 * Extended-A, Greek and Cyrillic capitals); the code point itself otherwise. Only for telling a writer
+		 * that two names differ in the case of such letters, never for comparing names.
+		 */
+		uint32_t LowerBeyondAscii(const uint32_t CodePoint)
+		{
+			if ((CodePoint >= 0xC0 && CodePoint <= 0xDE && CodePoint != 0xD7) || (CodePoint >= 0x391 && CodePoint <= 0x3AB) || (CodePoint >= 0x410 && CodePoint <= 0x42F))
+			{
+				return CodePoint + 0x20;
+			}
+			if (CodePoint >= 0x400 && CodePoint <= 0x40F)
+			{
+				return CodePoint + 0x50;
+			}
+			if (CodePoint >= 0x100 && CodePoint <= 0x17F && CodePoint != 0x130 && CodePoint != 0x131 && CodePoint != 0x138 && CodePoint != 0x149 && CodePoint != 0x178 && CodePoint != 0x17F)
+			{
+				// Pairs of capital and small letter; from U+0139 to U+0148 and from U+0179 the capital is the odd one.
+				const bool bOddCapital = (CodePoint >= 0x139 && CodePoint <= 0x148) || CodePoint >= 0x179;
+				return (CodePoint % 2 == 1) == bOddCapital ? CodePoint + 1 : CodePoint;
+			}
+			return CodePoint;
+		}
+
+		/** Whether two names differ only in the case of letters beyond ASCII (which names do not ignore). */
+		bool DiffersInCaseBeyondAscii(const std::string_view Left, const std::string_view Right)
+		{
+			std::size_t LeftIndex = 0;
+			std::size_t RightIndex = 0;
+			bool bDiffers = false;
+			while (LeftIndex < Left.size() && RightIndex < Right.size())
+			{
+				const std::optional<FUtf8Character> LeftCharacter = DecodeUtf8(Left, LeftIndex);
+				const std::optional<FUtf8Character> RightCharacter = DecodeUtf8(Right, RightIndex);
+				if (!LeftCharacter.has_value() || !RightCharacter.has_value())
+				{
+					return false;
+				}
+				const uint32_t LeftPoint = LeftCharacter->CodePoint;
+				const uint32_t RightPoint = RightCharacter->CodePoint;
+				if (LeftPoint != RightPoint)
+				{
+					const bool bAscii = LeftPoint < 0x80 && RightPoint < 0x80;
+					if (bAscii ? Fold(Left.substr(LeftIndex, 1)) != Fold(Right.substr(RightIndex, 1)) : LowerBeyondAscii(LeftPoint) != LowerBeyondAscii(RightPoint))
+					{
+						return false;
+					}
+					bDiffers = bDiffers || !bAscii;
+				}
+				LeftIndex += LeftCharacter->Length;
+				RightIndex += RightCharacter->Length;
+			}
+			return bDiffers && LeftIndex == Left.size() && RightIndex == Right.size();
+		}
 	}
 
 	std::string Fold(const std::string_view Text)
@@ -89,6 +144,10 @@ namespace PlayKit::Text
 		if (Best == 0)
 		{
 			return std::string();
+		}
+		if (DiffersInCaseBeyondAscii(Typed, BestName))
+		{
+			return " (did you mean " + Quote(BestName) + "? names ignore the case of ASCII letters only)";
 		}
 		if (BestStart != std::string::npos)
 		{

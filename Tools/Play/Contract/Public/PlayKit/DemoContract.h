@@ -40,6 +40,50 @@ namespace DemoContract
 	inline constexpr const char* SlotTableSuffix = "DataTable";
 	inline constexpr const char* DefaultsTable = "AdditionalDataTable";
 
+	/** The kinds of property the plugin reads a property it finds by name as; one of another kind it passes over. */
+	enum class EReadKind : unsigned char
+	{
+		/** An object-typed property: object, weak, lazy, soft, class or softclass. */
+		Object,
+		/** A string property, else a name property (a text property is never read). */
+		Text,
+		/** A bool property (a bitfield bool too). */
+		Bool,
+	};
+
+	/** How a property name is matched: the whole name, its start or its end (letter case ignored, as names). */
+	enum class ENameMatch : unsigned char
+	{
+		Whole,
+		Prefix,
+		Suffix,
+	};
+
+	/** A property the plugin reads by name, and the kind it reads it as. */
+	struct FReadProperty
+	{
+		const char* Name;
+		EReadKind Kind;
+		ENameMatch Match = ENameMatch::Whole;
+	};
+
+	/** Every property the plugin reads by name, on the catalogue screen, the master object, an entry or a panel. */
+	inline constexpr FReadProperty ReadProperties[] = {
+		{SelectedDollSlot, EReadKind::Text},
+		{EquippedPrefix, EReadKind::Text, ENameMatch::Prefix},
+		{MasterCharacter, EReadKind::Object},
+		{UseAccessories, EReadKind::Bool},
+		{UsesCombinedSources, EReadKind::Bool},
+		{IsSetDemo, EReadKind::Bool},
+		{AccessoriesPanel, EReadKind::Object},
+		{EquipmentPanel, EReadKind::Object},
+		{CharacterPicker, EReadKind::Object},
+		{CurrentCharacter, EReadKind::Text},
+		{EntrySlot, EReadKind::Text},
+		{EntryOption, EReadKind::Text},
+		{SlotTableSuffix, EReadKind::Object, ENameMatch::Suffix},
+	};
+
 	/** Slots, options and columns. */
 	inline constexpr const char* UnderlayerSlot = "Underlayer";
 	inline constexpr const char* CloaksSlot = "Cloaks";

@@ -723,6 +723,19 @@ namespace PlayKit
 	/** The engine class of that name (exact spelling), or null. */
 	const FEngineClass* FindEngineClass(std::string_view Name);
 
+	/**
+	 * Something in a file that the reader accepts but warns of, as it checks or does nothing, or cannot be
+	 * read by the plugin as the file declares it: a warning fails nothing.
+	 */
+	struct FScenarioWarning
+	{
+		/** 1-based line and column (in characters) of what is warned of. */
+		int32_t Line = 0;
+		int32_t Column = 0;
+		std::string Message;
+		bool operator==(const FScenarioWarning&) const = default;
+	};
+
 	/** A whole scenario file. */
 	struct FScenario
 	{
@@ -738,6 +751,8 @@ namespace PlayKit
 		std::vector<FObjectDef> Objects;
 		std::vector<FScreenDef> Screens;
 		std::vector<FStep> Steps;
+		/** What the reader warns of, in the order found; it never makes two models differ. */
+		TSourceNote<std::vector<FScenarioWarning>> Warnings;
 
 		/** Lookups by exact name, as the model spells it; null when there is none. */
 		const FStructDef* FindStruct(std::string_view Name) const;

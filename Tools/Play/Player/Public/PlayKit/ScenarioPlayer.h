@@ -95,6 +95,8 @@ namespace PlayKit
 		bool bUnusable = false;
 		/** Why it could not be used, as reported ("FILE:LINE: error: MESSAGE"); empty when it could. */
 		std::string Error;
+		/** The warnings printed for the file, as printed ("FILE:LINE:COLUMN: warning: MESSAGE"): they fail nothing. */
+		std::vector<std::string> Warnings;
 		/** The steps played, in order, then the work after the last step when something failed in it. */
 		std::vector<FStepResult> Steps;
 		/** How long making the content, playing the steps and clearing up took, in seconds. */
