@@ -321,7 +321,7 @@ namespace RandomSessions::DemoGeneration
 				for (const FScreenDef& Screen : Plan.Scenario.Screens)
 				{
 					const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
-					if (List != nullptr && Plan.Scenario.IsChildOf(List->Class, "ListView"))
+					if (List != nullptr && Plan.Scenario.IsChildOf(List->Class, Engine::ListView))
 					{
 						WithList.push_back(&Screen);
 						PreferredDef = Screen.Id == Preferred.Id ? &Screen : PreferredDef;
@@ -403,7 +403,7 @@ namespace RandomSessions::DemoGeneration
 				std::vector<const FObjectDef*> Pickers;
 				for (const FObjectDef& Object : Plan.Scenario.Objects)
 				{
-					if (Object.Class == "ComboBoxString")
+					if (Object.Class == Engine::ComboBoxString)
 					{
 						Pickers.push_back(&Object);
 					}

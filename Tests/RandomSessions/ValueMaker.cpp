@@ -36,9 +36,9 @@ namespace RandomSessions::DemoGeneration
 			if (!Plan.PlannedItems.empty() && Plan.Random.Chance(40))
 			{
 				const std::pair<std::string, std::string>& Item = Plan.Random.Pick(Plan.PlannedItems);
-				return Item.first + "|" + Item.second;
+				return Equipped(Item.first, Item.second);
 			}
-			return Plan.Random.Chance(50) ? Plan.Random.Pick(SlotTexts) + "|" + Plan.Random.Pick(OptionTexts) : Plan.Random.Pick(OddEquippedValues);
+			return Plan.Random.Chance(50) ? Equipped(Plan.Random.Pick(SlotTexts), Plan.Random.Pick(OptionTexts)) : Plan.Random.Pick(OddEquippedValues);
 		}
 		return Plan.Random.Pick(MiscTexts);
 	}
@@ -82,7 +82,7 @@ namespace RandomSessions::DemoGeneration
 
 	FValue FValueMaker::SoftReferenceToAsset(const std::string& Class)
 	{
-		if (Plan.Scenario.IsChildOf(Class, "SkeletalMesh") && !Plan.SoftOnlyMeshes.empty() && Plan.Random.Chance(50))
+		if (Plan.Scenario.IsChildOf(Class, Engine::SkeletalMesh) && !Plan.SoftOnlyMeshes.empty() && Plan.Random.Chance(50))
 		{
 			return FValue{FRefValue{Plan.Random.Pick(Plan.SoftOnlyMeshes), ERefTarget::Asset}, 0};
 		}
@@ -241,13 +241,13 @@ namespace RandomSessions::DemoGeneration
 				continue;
 			}
 			const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
-			const bool bGathered = PlayKit::IsReadForMesh(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh"));
+			const bool bGathered = PlayKit::IsReadForMesh(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, Engine::SkeletalMesh));
 			if (Ref == nullptr || !bGathered)
 			{
 				continue;
 			}
 			const FObjectDef* Target = Ref->TargetKind == ERefTarget::Object ? Plan.Scenario.FindObject(Ref->Target) : Plan.Scenario.FindAsset(Ref->Target);
-			if (Target != nullptr && Plan.Scenario.IsChildOf(Target->Class, "SkeletalMesh"))
+			if (Target != nullptr && Plan.Scenario.IsChildOf(Target->Class, Engine::SkeletalMesh))
 			{
 				return true;
 			}
@@ -298,14 +298,6 @@ namespace RandomSessions::DemoGeneration
 		{
 			return Text;
 		}
-		std::string Result = Text;
-		for (char& Character : Result)
-		{
-			if (Character >= 'a' && Character <= 'z')
-			{
-				Character = static_cast<char>(Character - 'a' + 'A');
-			}
-		}
-		return Result;
+		return Upper(Text);
 	}
 }
