@@ -9,7 +9,7 @@ namespace RandomSessions::DemoGeneration
 	namespace
 	{
 		/** The class of each shirt material: a material as demos have them, another kind of asset, or none at all. */
-		const std::vector<TWeighted<const char*>> ShirtMaterialClasses = {{65, Engine::MaterialInstanceConstant}, {12, Engine::Material}, {6, Engine::Texture2D}, {17, nullptr}};
+		const std::vector<TWeighted<const char*>> ShirtMaterialClasses = {{65, Engine::MaterialInstanceConstant}, {12, Engine::Material}, {6, Engine::Texture2D}, {30, nullptr}};
 
 		/** The class of the character table, or none. */
 		const std::vector<TWeighted<const char*>> CharacterTableClasses = {{78, Engine::DataTable}, {8, Engine::CompositeDataTable}, {6, Engine::Texture2D}, {8, nullptr}};

@@ -112,6 +112,7 @@ namespace RandomSessions::DemoGeneration
 			{60, {false, SwitcherAfterPlaceholder}},
 			{20, {false, SwitcherBeforePlaceholder}},
 			{20, {false, HostAlone}},
+			{8, {false, WrappedInSwitcher}},
 		};
 
 		/** Other screens place it in any way, or not quite. */
