@@ -69,6 +69,7 @@ namespace RandomSessions::DemoGeneration
 	void GenerateTables(FGeneratorPlan& Plan)
 	{
 		FValueMaker Values(Plan);
+		bool bDefaultsTable = false;
 		for (FObjectDef& Table : Plan.Scenario.Assets)
 		{
 			if (!Plan.Scenario.IsChildOf(Table.Class, Engine::DataTable) || Plan.Random.Chance(5))
@@ -89,8 +90,10 @@ namespace RandomSessions::DemoGeneration
 			}
 			else
 			{
-				Table.RowStruct = Plan.Random.Pick(Plan.RowStructNames);
-				if (Table.RowStruct == "DefaultsRow" && Plan.Random.Chance(90))
+				// A demo mostly has its defaults table.
+				Table.RowStruct = !bDefaultsTable && Plan.Random.Chance(40) ? DefaultsRow : Plan.Random.Pick(Plan.RowStructNames);
+				bDefaultsTable = bDefaultsTable || Table.RowStruct == DefaultsRow;
+				if (Table.RowStruct == DefaultsRow && Plan.Random.Chance(90))
 				{
 					Names.push_back(DemoContract::DefaultEquipmentOption);
 				}

@@ -92,6 +92,9 @@ namespace RandomSessions
 		inline const std::string DefaultOption = DemoContract::DefaultEquipmentOption;
 		inline const std::string Separator = DemoContract::EquippedSeparator;
 
+		/** The demo's own name of the defaults table's row structure. */
+		inline const std::string DefaultsRow = "DefaultsRow";
+
 		/** An equipped value: the slot, the separator, the option. */
 		inline std::string Equipped(const std::string& Slot, const std::string& Option)
 		{
@@ -168,6 +171,17 @@ namespace RandomSessions
 
 		/** The longest text a name can hold, as the engine says. */
 		inline constexpr size_t MaxNameLength = NAME_SIZE - 1;
+
+		/**
+		 * A text longer than a name can hold, or about as long: the module makes names of slots and options, alone
+		 * and with the table suffix after them, and must make none of a text too long for one.
+		 */
+		inline std::string MakeLongText(FSeededRandom& Random)
+		{
+			const size_t Suffix = std::string(DemoContract::SlotTableSuffix).size();
+			const std::vector<size_t> Lengths = {MaxNameLength, NAME_SIZE, NAME_SIZE + 1, MaxNameLength - Suffix, NAME_SIZE - Suffix, static_cast<size_t>(Random.Between(NAME_SIZE, NAME_SIZE + 80))};
+			return std::string(Random.Pick(Lengths), 'G');
+		}
 
 		/** A property of a kind, with the class the reader gives it when the file names none. */
 		inline FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")

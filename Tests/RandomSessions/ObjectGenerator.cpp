@@ -81,7 +81,7 @@ namespace RandomSessions::DemoGeneration
 			if (Plan.Scenario.IsChildOf(Asset.Class, Engine::DataTable) && Asset.Id != DemoContract::CharacterTablePath)
 			{
 				Tables.push_back(Asset.Id);
-				if (Asset.RowStruct == "DefaultsRow")
+				if (Asset.RowStruct == DefaultsRow)
 				{
 					DefaultsTables.push_back(Asset.Id);
 				}
@@ -165,6 +165,14 @@ namespace RandomSessions::DemoGeneration
 				{
 					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, Values.VaryCase(Plan.Random.Chance(35) ? Cloaks : Plan.Random.Pick(Slots)));
 					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Values.VaryCase(DemoContract::DefaultEquipmentOption));
+				}},
+			// A slot too long for a name with the defaults' option: the module must make no column name of it, and so read
+			// no column of the defaults table (not the cloaks' either).
+			{5,
+				[&](std::map<std::string, FValue>& EntryForced, const std::string& Class)
+				{
+					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, MakeLongText(Plan.Random));
+					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Values.VaryCase(DefaultOption));
 				}},
 			// A character slot's variant: a shirt variant for the underlayer.
 			{20,

@@ -86,7 +86,7 @@ namespace RandomSessions::DemoGeneration
 
 		// The defaults row: one column per slot, named as the slot (or its column of another name), in any letter case.
 		PlayKit::FStructDef Defaults;
-		Defaults.Name = "DefaultsRow";
+		Defaults.Name = DefaultsRow;
 		for (const std::string& Column : Join(Slots, {DemoContract::CloakColumn, Fold(AccessorySlots.front())}))
 		{
 			if (!Plan.Random.Chance(Column == DemoContract::CloakColumn ? 80 : 55))

@@ -12,8 +12,8 @@ namespace RandomSessions::DemoGeneration
 	{
 		if (Plan.Random.Chance(2))
 		{
-			// Longer than any engine name can be, now and then: the module builds names from these texts.
-			return std::string(static_cast<size_t>(Plan.Random.Between(200, 1100)), 'G');
+			// Long, now and then longer than any engine name can be: the module builds names from these texts.
+			return Plan.Random.Chance(50) ? std::string(static_cast<size_t>(Plan.Random.Between(200, 1100)), 'G') : MakeLongText(Plan.Random);
 		}
 		if (PropertyName == DemoContract::EntrySlot)
 		{
@@ -260,7 +260,8 @@ namespace RandomSessions::DemoGeneration
 		const FPropertyDef* Property = FindProperty(Plan.Scenario.GetProperties(Class), Name);
 		if (Property != nullptr && Property->Dim == 1 && PlayKit::IsTextKind(Property->Kind))
 		{
-			ForcedValues[Property->Name] = Text(Value);
+			// A name value holds no more than the engine's names do.
+			ForcedValues[Property->Name] = Text(Property->Kind == EPropertyKind::Name ? Value.substr(0, MaxNameLength) : Value);
 		}
 	}
 
