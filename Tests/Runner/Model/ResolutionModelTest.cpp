@@ -1,10 +1,12 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ModelOracle.h"
 #include "PlayKit/PanelView.h"
 #include "PlayKit/ResolutionModel.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/Text.h"
 
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
@@ -24,6 +26,8 @@
 
 namespace
 {
+	using PlayKit::Text::JoinNames;
+
 	/**
 	 * Fills a scenario template: each $Word is replaced by the demo name of that word, so that the names the
 	 * harness knows of the demo are written once, in DemoContract.h.
@@ -59,16 +63,6 @@ namespace
 			}
 		}
 		return Text;
-	}
-
-	std::string Join(const std::vector<std::string>& Names)
-	{
-		std::string Text = "[";
-		for (size_t Index = 0; Index < Names.size(); ++Index)
-		{
-			Text += (Index > 0 ? ", " : "") + Names[Index];
-		}
-		return Text + "]";
 	}
 
 	/** What running the model must leave as it was. */
@@ -136,20 +130,7 @@ namespace
 		/** The panel as a person reads it; false when there is none. */
 		bool ReadPanel(PlayKit::FPanelState& OutState) const
 		{
-			const TSharedPtr<SWidget> Panel = Session->GetPanel();
-			if (!Panel.IsValid())
-			{
-				return false;
-			}
-			const PlayKit::FPanelView View(Panel.ToSharedRef());
-			if (!View.IsValid())
-			{
-				return false;
-			}
-			OutState.Tiles = View.GetTileNames();
-			OutState.bHintShown = View.IsHintShown();
-			OutState.EmptyText = View.GetEmptyText();
-			return true;
+			return PlayKit::ReadPanelState(Session->GetPanel(), OutState);
 		}
 
 		/** The account and the comparison with the panel, as the transcript shows them. */
@@ -415,7 +396,7 @@ steps:
 			ASSERT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
 			PlayKit::FPanelState Panel;
 			ASSERT_TRUE(Session.ReadPanel(Panel));
-			EXPECT_EQ(Join(Panel.Tiles), Join(Cause.Tiles));
+			EXPECT_EQ(JoinNames(Panel.Tiles), JoinNames(Cause.Tiles));
 			EXPECT_EQ(Panel.bHintShown, Cause.bHint);
 			const std::string Explanation = Session.Explain();
 			for (const std::string& Phrase : Cause.Phrases)
@@ -675,7 +656,7 @@ steps:
 			Session.RunStep(Steps[Index]);
 		}
 		const PlayKit::FResolution Resolution = Session.Resolve();
-		EXPECT_EQ(Join(Resolution.GetAssetNames()), "[SK_Main, SK_Trim, SK_Spare, MI_A, MI_B, MI_C]");
+		EXPECT_EQ(JoinNames(Resolution.GetAssetNames()), "[SK_Main, SK_Trim, SK_Spare, MI_A, MI_B, MI_C]");
 		const std::string Account = PlayKit::DescribeResolution(Resolution, "");
 		const std::string Phrases[] = {
 			"slot \"chest\", option \"KNIGHT\"",
