@@ -9,10 +9,10 @@ namespace RandomSessions::DemoGeneration
 	namespace
 	{
 		/** The class of each shirt material: a material as demos have them, another kind of asset, or none at all. */
-		const std::vector<TWeighted<const char*>> ShirtMaterialClasses = {{65, "MaterialInstanceConstant"}, {12, "Material"}, {6, "Texture2D"}, {17, nullptr}};
+		const std::vector<TWeighted<const char*>> ShirtMaterialClasses = {{65, Engine::MaterialInstanceConstant}, {12, Engine::Material}, {6, Engine::Texture2D}, {30, nullptr}};
 
 		/** The class of the character table, or none. */
-		const std::vector<TWeighted<const char*>> CharacterTableClasses = {{78, "DataTable"}, {8, "CompositeDataTable"}, {6, "Texture2D"}, {8, nullptr}};
+		const std::vector<TWeighted<const char*>> CharacterTableClasses = {{78, Engine::DataTable}, {8, Engine::CompositeDataTable}, {6, Engine::Texture2D}, {8, nullptr}};
 
 		void AddAsset(FGeneratorPlan& Plan, const std::string& Path, const std::string& Class)
 		{
@@ -28,7 +28,7 @@ namespace RandomSessions::DemoGeneration
 	{
 		for (int32_t Index = Plan.Random.Between(2, 6); Index > 0; --Index)
 		{
-			AddAsset(Plan, AssetPath("Demo/Materials", "MI_Mat" + std::to_string(Index)), Plan.Random.Chance(60) ? "MaterialInstanceConstant" : "Material");
+			AddAsset(Plan, AssetPath("Demo/Materials", "MI_Mat" + std::to_string(Index)), Plan.Random.Chance(60) ? Engine::MaterialInstanceConstant : Engine::Material);
 		}
 		const int32_t MeshCount = Plan.Random.Between(3, 9);
 		for (int32_t Index = 0; Index < MeshCount; ++Index)
@@ -38,17 +38,17 @@ namespace RandomSessions::DemoGeneration
 			const std::string Path = AssetPath(Plan.Random.Chance(50) ? "Demo/Meshes" : "Demo/Meshes/Set" + std::to_string(Index), Name);
 			if (Plan.Scenario.FindAsset(Path) == nullptr)
 			{
-				AddAsset(Plan, Path, "SkeletalMesh");
+				AddAsset(Plan, Path, Engine::SkeletalMesh);
 			}
 		}
 		// Meshes that only soft references name: on disk until a refresh loads them, and again after an unload.
 		for (int32_t Index = Plan.Random.Between(1, 3); Index > 0; --Index)
 		{
-			AddAsset(Plan, AssetPath("Demo/Meshes/Soft", "SK_Soft" + std::to_string(Index)), "SkeletalMesh");
+			AddAsset(Plan, AssetPath("Demo/Meshes/Soft", "SK_Soft" + std::to_string(Index)), Engine::SkeletalMesh);
 			Plan.SoftOnlyMeshes.push_back(Plan.Scenario.Assets.back().Id);
 		}
-		AddAsset(Plan, AssetPath("Demo/Textures", "T_Icon"), "Texture2D");
-		AddAsset(Plan, AssetPath("Demo/Props", "SM_Crate"), "StaticMesh");
+		AddAsset(Plan, AssetPath("Demo/Textures", "T_Icon"), Engine::Texture2D);
+		AddAsset(Plan, AssetPath("Demo/Props", "SM_Crate"), Engine::StaticMesh);
 		for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
 		{
 			if (const char* const Class = PickWeighted(Plan.Random, ShirtMaterialClasses))
@@ -58,7 +58,7 @@ namespace RandomSessions::DemoGeneration
 		}
 		for (int32_t Index = Plan.Random.Between(3, 7); Index > 0; --Index)
 		{
-			AddAsset(Plan, AssetPath("Demo/Data", "DT_Table" + std::to_string(Index)), Plan.Random.Chance(85) ? "DataTable" : "CompositeDataTable");
+			AddAsset(Plan, AssetPath("Demo/Data", "DT_Table" + std::to_string(Index)), Plan.Random.Chance(85) ? Engine::DataTable : Engine::CompositeDataTable);
 		}
 		if (const char* const Class = PickWeighted(Plan.Random, CharacterTableClasses))
 		{
@@ -69,9 +69,10 @@ namespace RandomSessions::DemoGeneration
 	void GenerateTables(FGeneratorPlan& Plan)
 	{
 		FValueMaker Values(Plan);
+		bool bDefaultsTable = false;
 		for (FObjectDef& Table : Plan.Scenario.Assets)
 		{
-			if (!Plan.Scenario.IsChildOf(Table.Class, "DataTable") || Plan.Random.Chance(5))
+			if (!Plan.Scenario.IsChildOf(Table.Class, Engine::DataTable) || Plan.Random.Chance(5))
 			{
 				continue;
 			}
@@ -89,8 +90,10 @@ namespace RandomSessions::DemoGeneration
 			}
 			else
 			{
-				Table.RowStruct = Plan.Random.Pick(Plan.RowStructNames);
-				if (Table.RowStruct == "DefaultsRow" && Plan.Random.Chance(90))
+				// A demo mostly has its defaults table.
+				Table.RowStruct = !bDefaultsTable && Plan.Random.Chance(40) ? DefaultsRow : Plan.Random.Pick(Plan.RowStructNames);
+				bDefaultsTable = bDefaultsTable || Table.RowStruct == DefaultsRow;
+				if (Table.RowStruct == DefaultsRow && Plan.Random.Chance(90))
 				{
 					Names.push_back(DemoContract::DefaultEquipmentOption);
 				}
@@ -102,7 +105,7 @@ namespace RandomSessions::DemoGeneration
 			std::set<std::string> Seen;
 			for (const std::string& Name : Names)
 			{
-				if (Seen.insert(Lower(Name)).second)
+				if (Seen.insert(Fold(Name)).second)
 				{
 					PlayKit::FRowDef Row;
 					Row.Name = Name;

@@ -26,11 +26,11 @@ namespace RandomSessions::DemoGeneration
 					bCanonical = Index == 0 && Plan.Random.Chance(80);
 					PlayKit::FClassDef Master;
 					Master.Name = "BP_Master" + std::to_string(Index) + "_C";
-					Master.Super = "Object";
+					Master.Super = Engine::Object;
 					// A master of a demo without a picker names its character in a text alone.
 					if (!bCanonical || Plan.Random.Chance(75))
 					{
-						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, "ComboBoxString")}, {20, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "ComboBoxString")}, {5, Kind(EPropertyKind::String)}}, 17);
+						AddRoleProperty(Master, DemoContract::CharacterPicker, {{50, Kind(EPropertyKind::Object, Engine::ComboBoxString)}, {20, Kind(EPropertyKind::Object, Engine::Object)}, {8, Kind(EPropertyKind::Weak, Engine::ComboBoxString)}, {5, Kind(EPropertyKind::String)}}, 17);
 					}
 					AddRoleProperty(Master, DemoContract::CurrentCharacter, {{50, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {8, Kind(EPropertyKind::Text)}, {4, Kind(EPropertyKind::Int)}}, 13);
 					if (Plan.Random.Chance(30))
@@ -48,7 +48,7 @@ namespace RandomSessions::DemoGeneration
 					bCanonical = Index == 0 && Plan.Random.Chance(80);
 					PlayKit::FClassDef Entry;
 					Entry.Name = "BP_CatalogEntry" + std::to_string(Index) + "_C";
-					Entry.Super = "Object";
+					Entry.Super = Engine::Object;
 					AddRoleProperty(Entry, DemoContract::EntrySlot, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)}, {3, Kind(EPropertyKind::Bool)}}, 7);
 					AddRoleProperty(Entry, DemoContract::EntryOption, {{60, Kind(EPropertyKind::String)}, {25, Kind(EPropertyKind::Name)}, {5, Kind(EPropertyKind::Text)}, {3, Kind(EPropertyKind::Int)}}, 7);
 					if (Plan.Random.Chance(50))
@@ -68,10 +68,10 @@ namespace RandomSessions::DemoGeneration
 					bCanonical = Index == 0 && Plan.Random.Chance(80);
 					PlayKit::FClassDef Panel;
 					Panel.Name = "BP_Panel" + std::to_string(Index) + "_C";
-					Panel.Super = "Object";
-					const std::vector<TWeighted<FPropertyDef>> TableKinds = {{60, Kind(EPropertyKind::Object, "DataTable")}, {12, Kind(EPropertyKind::Object, "Object")},
-						{8, Kind(EPropertyKind::Weak, "DataTable")}, {6, Kind(EPropertyKind::Soft, "DataTable")}, {4, Kind(EPropertyKind::Lazy, "DataTable")},
-						{4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Object, "CompositeDataTable")}};
+					Panel.Super = Engine::Object;
+					const std::vector<TWeighted<FPropertyDef>> TableKinds = {{60, Kind(EPropertyKind::Object, Engine::DataTable)}, {12, Kind(EPropertyKind::Object, Engine::Object)},
+						{8, Kind(EPropertyKind::Weak, Engine::DataTable)}, {6, Kind(EPropertyKind::Soft, Engine::DataTable)}, {4, Kind(EPropertyKind::Lazy, Engine::DataTable)},
+						{4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Object, Engine::CompositeDataTable)}};
 					for (const std::string& Slot : TableSlots)
 					{
 						if (Plan.Random.Chance(bCanonical ? 85 : 55))
@@ -91,9 +91,9 @@ namespace RandomSessions::DemoGeneration
 					bCanonical = Index == 0 && Plan.Random.Chance(70);
 					PlayKit::FClassDef Screen;
 					Screen.Name = "WBP_Catalogue" + std::to_string(Index) + "_C";
-					Screen.Super = Index > 0 && Plan.Random.Chance(30) ? Plan.ScreenClassNames.back() : "UserWidget";
-					std::vector<TWeighted<FPropertyDef>> MasterKinds = {{50, Kind(EPropertyKind::Object, "Object")}, {10, Kind(EPropertyKind::Weak, "Object")},
-						{5, Kind(EPropertyKind::Soft, "Object")}, {4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Lazy, "Object")}};
+					Screen.Super = Index > 0 && Plan.Random.Chance(30) ? Plan.ScreenClassNames.back() : Engine::UserWidget;
+					std::vector<TWeighted<FPropertyDef>> MasterKinds = {{50, Kind(EPropertyKind::Object, Engine::Object)}, {10, Kind(EPropertyKind::Weak, Engine::Object)},
+						{5, Kind(EPropertyKind::Soft, Engine::Object)}, {4, Kind(EPropertyKind::String)}, {3, Kind(EPropertyKind::Lazy, Engine::Object)}};
 					for (const std::string& Master : Plan.MasterClassNames)
 					{
 						MasterKinds.push_back({15, Kind(EPropertyKind::Object, Master)});
@@ -109,8 +109,8 @@ namespace RandomSessions::DemoGeneration
 						AddRoleProperty(Screen, DemoContract::UsesCombinedSources, SwitchKinds, 40);
 					}
 					AddRoleProperty(Screen, DemoContract::IsSetDemo, SwitchKinds, 35);
-					std::vector<TWeighted<FPropertyDef>> PanelKinds = {{40, Kind(EPropertyKind::Object, "Object")}, {8, Kind(EPropertyKind::Weak, "Object")},
-						{4, Kind(EPropertyKind::Soft, "Object")}, {3, Kind(EPropertyKind::String)}};
+					std::vector<TWeighted<FPropertyDef>> PanelKinds = {{40, Kind(EPropertyKind::Object, Engine::Object)}, {8, Kind(EPropertyKind::Weak, Engine::Object)},
+						{4, Kind(EPropertyKind::Soft, Engine::Object)}, {3, Kind(EPropertyKind::String)}};
 					for (const std::string& Panel : Plan.PanelClassNames)
 					{
 						PanelKinds.push_back({25, Kind(EPropertyKind::Object, Panel)});
@@ -128,7 +128,7 @@ namespace RandomSessions::DemoGeneration
 					if (Plan.Random.Chance(15))
 					{
 						// Names the module reads elsewhere, put where it must not look.
-						AddRoleProperty(Screen, DemoContract::CharacterPicker, {{1, Kind(EPropertyKind::Object, "ComboBoxString")}}, 0);
+						AddRoleProperty(Screen, DemoContract::CharacterPicker, {{1, Kind(EPropertyKind::Object, Engine::ComboBoxString)}}, 0);
 						AddRoleProperty(Screen, DemoContract::CurrentCharacter, {{1, Kind(EPropertyKind::String)}}, 0);
 					}
 					Plan.ScreenClassNames.push_back(Screen.Name);
@@ -138,7 +138,7 @@ namespace RandomSessions::DemoGeneration
 				bCanonical = false;
 				PlayKit::FClassDef Prop;
 				Prop.Name = "BP_Prop_C";
-				Prop.Super = Plan.Random.Chance(50) ? "Object" : "StaticMesh";
+				Prop.Super = Plan.Random.Chance(50) ? Engine::Object : Engine::StaticMesh;
 				FFieldMaker::AddProperty(Prop.Properties, {}, Maker.MeshField("Mesh"));
 				FFieldMaker::AddProperty(Prop.Properties, {}, Maker.PlainField("Label"));
 				Plan.Scenario.Classes.push_back(Prop);

@@ -6,6 +6,7 @@
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
 #include "PlayKit/ScenarioWriter.h"
+#include "PlayKit/Text.h"
 
 #include "AssetThumbnail.h"
 #include "Blueprint/UserWidget.h"
@@ -30,7 +31,6 @@
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <ostream>
 #include <set>
@@ -439,12 +439,7 @@ namespace RandomSessions
 					return "a tile stands for no asset";
 				}
 				const std::string Path = ToStd(Tile->GetAssetData().GetObjectPathString());
-				std::string Folded = Path;
-				for (char& Character : Folded)
-				{
-					Character = static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
-				}
-				if (!Paths.insert(Folded).second)
+				if (!Paths.insert(PlayKit::Text::Fold(Path)).second)
 				{
 					return "two tiles stand for " + Path;
 				}

@@ -19,17 +19,17 @@ namespace RandomSessions::DemoGeneration
 
 		/** The ways a structure's field may hold skeletal meshes, and look-alikes the module must pass over. */
 		const std::vector<TWeighted<FMeshKind>> MeshKinds = {
-			{45, {EPropertyKind::Object, "SkeletalMesh"}},
-			{25, {EPropertyKind::Soft, "SkeletalMesh"}},
-			{4, {EPropertyKind::Weak, "SkeletalMesh"}},
-			{4, {EPropertyKind::Lazy, "SkeletalMesh"}},
-			{5, {EPropertyKind::Object, "Object"}},
-			{2, {EPropertyKind::Object, "Texture2D"}},
-			{4, {EPropertyKind::Array, "SkeletalMesh"}},
-			{2, {EPropertyKind::Set, "SkeletalMesh"}},
-			{4, {EPropertyKind::Object, "SkeletalMesh", 2, 3}},
-			{2, {EPropertyKind::Soft, "StaticMesh"}},
-			{3, {EPropertyKind::Soft, "SkeletalMesh", 2, 2}},
+			{45, {EPropertyKind::Object, Engine::SkeletalMesh}},
+			{25, {EPropertyKind::Soft, Engine::SkeletalMesh}},
+			{4, {EPropertyKind::Weak, Engine::SkeletalMesh}},
+			{4, {EPropertyKind::Lazy, Engine::SkeletalMesh}},
+			{5, {EPropertyKind::Object, Engine::Object}},
+			{2, {EPropertyKind::Object, Engine::Texture2D}},
+			{4, {EPropertyKind::Array, Engine::SkeletalMesh}},
+			{2, {EPropertyKind::Set, Engine::SkeletalMesh}},
+			{4, {EPropertyKind::Object, Engine::SkeletalMesh, 2, 3}},
+			{2, {EPropertyKind::Soft, Engine::StaticMesh}},
+			{3, {EPropertyKind::Soft, Engine::SkeletalMesh, 2, 2}},
 		};
 	}
 
@@ -60,7 +60,7 @@ namespace RandomSessions::DemoGeneration
 		const std::vector<EPropertyKind> Kinds = {EPropertyKind::String, EPropertyKind::Name, EPropertyKind::Text, EPropertyKind::Bool, EPropertyKind::Int,
 			EPropertyKind::Float, EPropertyKind::Map, EPropertyKind::Interface, EPropertyKind::Class, EPropertyKind::SoftClass};
 		const EPropertyKind Picked = Plan.Random.Pick(Kinds);
-		FPropertyDef Field = Kind(Picked, Picked == EPropertyKind::Class || Picked == EPropertyKind::SoftClass ? (Plan.Random.Chance(50) ? "SkeletalMesh" : "Object") : "");
+		FPropertyDef Field = Kind(Picked, Picked == EPropertyKind::Class || Picked == EPropertyKind::SoftClass ? (Plan.Random.Chance(50) ? Engine::SkeletalMesh : Engine::Object) : "");
 		Field.bBitfield = Picked == EPropertyKind::Bool && Plan.Random.Chance(50);
 		Field.AuthoredName = Authored;
 		Field.Name = InternalName(Authored);
@@ -90,13 +90,13 @@ namespace RandomSessions::DemoGeneration
 		std::set<std::string> Taken;
 		for (const FPropertyDef& Existing : Own)
 		{
-			Taken.insert(Lower(Existing.Name));
+			Taken.insert(Fold(Existing.Name));
 		}
 		for (const FPropertyDef* Existing : Inherited)
 		{
-			Taken.insert(Lower(Existing->Name));
+			Taken.insert(Fold(Existing->Name));
 		}
-		if (!Taken.contains(Lower(Property.Name)))
+		if (!Taken.contains(Fold(Property.Name)))
 		{
 			Own.push_back(std::move(Property));
 		}

@@ -5,10 +5,12 @@
 
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/Scenario.h"
+#include "PlayKit/Text.h"
 
 #include "UObject/NameTypes.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <span>
@@ -37,16 +39,10 @@ namespace RandomSessions
 		using PlayKit::FValue;
 		using PlayKit::FWidgetDef;
 
-		/** ASCII letters lowered, as names compare: the key under which a name counts as taken. */
-		inline std::string Lower(std::string Text)
-		{
-			for (char& Character : Text)
-			{
-				Character = Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a') : Character;
-			}
-			return Text;
-		}
+		using PlayKit::Text::Fold;
+		namespace Engine = PlayKit::EngineClassNames;
 
+		/** ASCII letters raised: a text that names the same as the original, as the engine's names ignore letter case. */
 		inline std::string Upper(std::string Text)
 		{
 			for (char& Character : Text)
@@ -56,15 +52,11 @@ namespace RandomSessions
 			return Text;
 		}
 
-		/** The fixed slots, characters and options, as the module knows them; the rest of the demo's names are its own. */
-		inline const std::vector<std::string> AccessorySlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
-		inline const std::string Gloves = AccessorySlots[2];
-		inline const std::string Cloaks = DemoContract::CloaksSlot;
-		inline const std::string Underlayer = DemoContract::UnderlayerSlot;
-		inline const std::string Manny = DemoContract::MannequinNames[0];
-		inline const std::string Quinn = DemoContract::MannequinNames[1];
-		inline const std::string RowSuffix = DemoContract::MannequinRowSuffix;
-		inline const std::string DefaultOption = DemoContract::DefaultEquipmentOption;
+		/** The words of one of the contract's lists. */
+		inline std::vector<std::string> Words(std::span<const char* const> List)
+		{
+			return std::vector<std::string>(List.begin(), List.end());
+		}
 
 		inline std::vector<std::string> Join(std::vector<std::string> First, const std::vector<std::string>& Second)
 		{
@@ -72,35 +64,105 @@ namespace RandomSessions
 			return First;
 		}
 
-		/** Slots as the demo's panels name their tables; some differ from the fixed names only in letter case. */
-		inline const std::vector<std::string> TableSlots = Join(AccessorySlots, {"Chest", "Legs", Underlayer, Lower(Gloves), Upper(Cloaks)});
+		/** Each text made into another by Form. */
+		template<typename TForm>
+		std::vector<std::string> EachAs(const std::vector<std::string>& Texts, TForm Form)
+		{
+			std::vector<std::string> Result;
+			for (const std::string& Text : Texts)
+			{
+				Result.push_back(Form(Text));
+			}
+			return Result;
+		}
 
-		/** Slot texts as catalogue entries and doll slots hold them. */
-		// clang-format off
-		inline const std::vector<std::string> SlotTexts = Join(AccessorySlots, {Lower(Gloves), Upper(Gloves), "Chest", "chest", "Legs", Underlayer, Lower(Underlayer), "",
-			DemoContract::CloakColumn, "None", Gloves + " ", " " + Gloves, "Glöves", Gloves + "|Leather"});
-		// clang-format on
+		// What the module knows of the demo, from the contract; every other name of the demo is its own.
 
-		/** Row names of the demo's tables (valid names). */
-		inline const std::vector<std::string> RowNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool", DefaultOption, "1", "2", "3", "4", "02", "4b", "Leather_0",
-			"Plate_2", "leather", "Knight|Odd", "Plate|Odd"};
+		/** The slots the contract names: accessory slots, the pack's equipment slots, the slots served from the character table. */
+		inline const std::vector<std::string> AccessorySlots = Words(DemoContract::AccessorySlots);
+		inline const std::vector<std::string> EquipmentSlots = Words(DemoContract::EquipmentSlots);
+		inline const std::vector<std::string> CharacterSlots = Words(DemoContract::CharacterSlots);
+		inline const std::vector<std::string> Slots = Join(Join(AccessorySlots, EquipmentSlots), CharacterSlots);
+		/** The columns the contract names in the demo's tables: the defaults table's cloak column, the character table's columns. */
+		inline const std::vector<std::string> CharacterColumns = Words(DemoContract::CharacterColumns);
+		inline const std::vector<std::string> Columns = Join({DemoContract::CloakColumn}, CharacterColumns);
+		inline const std::vector<std::string> Mannequins = Words(DemoContract::MannequinNames);
+		inline const std::string Cloaks = DemoContract::CloaksSlot;
+		inline const std::string RowSuffix = DemoContract::MannequinRowSuffix;
+		inline const std::string DefaultOption = DemoContract::DefaultEquipmentOption;
+		inline const std::string Separator = DemoContract::EquippedSeparator;
+
+		/** The demo's own name of the defaults table's row structure. */
+		inline const std::string DefaultsRow = "DefaultsRow";
+
+		/** An equipped value: the slot, the separator, the option. */
+		inline std::string Equipped(const std::string& Slot, const std::string& Option)
+		{
+			return Slot + Separator + Option;
+		}
+
+		/** Slots as the demo's panels name their tables; some differ from the contract's names only in letter case. */
+		inline const std::vector<std::string> TableSlots = Join(Slots, {Fold(AccessorySlots.back()), Upper(Cloaks)});
+
+		/** A slot written nearly as the contract writes it: spaces around it, a bar and an option after it, a letter that is not ASCII. */
+		inline std::vector<std::string> NearForms(const std::string& Slot)
+		{
+			return {Upper(Slot), Slot + " ", " " + Slot, Slot.substr(0, 2) + "\u00f6" + Slot.substr(std::min<size_t>(Slot.size(), 3)), Equipped(Slot, "Leather")};
+		}
+
+		/** Slot texts as catalogue entries and doll slots hold them: the contract's slots, in any letter case or nearly, columns, and none. */
+		inline const std::vector<std::string> SlotTexts = Join(Join(Join(Slots, EachAs(Slots, Fold)), Join(Columns, {"", "None"})), Join(NearForms(AccessorySlots.front()), NearForms(CharacterSlots.front())));
+
+		/** Shirt variants written as the module reads them (the leading number counts), and options whose leading number is none. */
+		inline std::vector<std::string> MakeVariantTexts(const bool bInRange)
+		{
+			const std::string First = std::to_string(DemoContract::FirstShirtVariant);
+			const std::string Last = std::to_string(DemoContract::LastShirtVariant);
+			if (!bInRange)
+			{
+				return {std::to_string(DemoContract::FirstShirtVariant - 1), std::to_string(DemoContract::LastShirtVariant + 1), "-" + First, "", "x" + Last, DefaultOption};
+			}
+			std::vector<std::string> Texts;
+			for (int32_t Variant = DemoContract::FirstShirtVariant; Variant <= DemoContract::LastShirtVariant; ++Variant)
+			{
+				Texts.push_back(std::to_string(Variant));
+			}
+			return Join(Texts, {"0" + Last, Last + "b"});
+		}
+		/** The variants as numbers, and as row names may write them too. */
+		inline const std::vector<std::string> VariantNames = MakeVariantTexts(true);
+		inline const std::vector<std::string> VariantTexts = Join(VariantNames, {" " + VariantNames[1], "+" + VariantNames[0]});
+		inline const std::vector<std::string> NotVariantTexts = MakeVariantTexts(false);
+
+		/** The demo's own item names. */
+		inline const std::vector<std::string> ItemNames = {"Leather", "Plate", "Ranger", "Knight", "Silk", "Wool"};
+
+		/** Row names of the demo's tables (valid names): items, the default option, variants, and names that differ from them by a number, a case or a bar. */
+		inline const std::vector<std::string> RowNames = Join(Join(ItemNames, {DefaultOption}), Join(VariantNames, {"Leather_0", "Plate_2", "leather", Equipped("Knight", "Odd"), Equipped("Plate", "Odd")}));
 
 		/** Option texts: row names, variant numbers and texts that name nothing. */
-		inline const std::vector<std::string> OptionTexts = {"Leather", "Plate", "Ranger", "Knight", "Silk", DefaultOption, Lower(DefaultOption), "1", "2", "3", "4", "0", "5",
-			"-1", "02", " 3", "+2", "4b", "", "Missing", "2147483648", "Leather|Plate", "Plate_2", "None"};
+		inline const std::vector<std::string> OptionTexts = Join(Join(ItemNames, {DefaultOption, Fold(DefaultOption)}), Join(Join(VariantTexts, NotVariantTexts), {"Missing", "2147483648", Equipped("Leather", "Plate"), "Plate_2", "None"}));
 
-		inline const std::vector<std::string> CharacterTexts = {Manny, Lower(Manny), Quinn, Upper(Quinn), "Echo", "Nova", "", Manny + RowSuffix, "None", " " + Quinn};
+		/** Characters of the demo besides the mannequins. */
+		inline const std::vector<std::string> OtherCharacters = {"Echo", "Nova"};
 
-		inline const std::vector<std::string> CharacterRowNames = {Manny, Manny + RowSuffix, Quinn, Quinn + RowSuffix, "Echo", "Nova", Lower(Manny + RowSuffix)};
+		inline const std::vector<std::string> CharacterTexts = Join(Join(Mannequins, OtherCharacters),
+			{Fold(Mannequins.front()), Upper(Mannequins.back()), "", Mannequins.front() + RowSuffix, "None", " " + Mannequins.back()});
+
+		inline const std::vector<std::string> CharacterRowNames = Join(Join(Mannequins, EachAs(Mannequins, [](const std::string& Name)
+																							{
+																								return Name + RowSuffix;
+																							})),
+			Join(OtherCharacters, {Fold(Mannequins.front() + RowSuffix)}));
 
 		/** Doll slots a screen may have an "Equipped_" property for, and one it has none for. */
-		inline const std::vector<std::string> DollSlots = {Gloves, "Chest", Cloaks, Underlayer, "Missing"};
+		inline const std::vector<std::string> DollSlots = Join(Slots, {"Missing"});
 
-		inline const std::vector<std::string> DollSlotTexts = {Gloves, "Chest", Cloaks, Underlayer, Lower(Gloves), "Missing", "", "", ""};
+		inline const std::vector<std::string> DollSlotTexts = Join(DollSlots, {Fold(AccessorySlots.front()), "", "", ""});
 
 		/** Equipped values with no bar, one, and two. */
-		inline const std::vector<std::string> OddEquippedValues = {"|Plate", Gloves + "|", "NoBar", Gloves + "|Leather|Extra", "", "|", Underlayer + "|2", Underlayer + "| 3",
-			"Chest|Knight|Odd"};
+		inline const std::vector<std::string> OddEquippedValues = {Equipped("", "Plate"), Equipped(AccessorySlots.front(), ""), "NoBar", Equipped(AccessorySlots.front(), Equipped("Leather", "Extra")), "",
+			Separator, Equipped(CharacterSlots.front(), VariantTexts[1]), Equipped(CharacterSlots.front(), " " + VariantTexts[2]), Equipped(EquipmentSlots.front(), Equipped("Knight", "Odd"))};
 
 		inline const std::vector<std::string> MiscTexts = {"", "Leather gloves", "None", "x", "Ünïcödé ✓", "line\nbreak", "quote \" and \\ backslash", "12", "true", "a: b # c"};
 
@@ -110,12 +172,23 @@ namespace RandomSessions
 		/** The longest text a name can hold, as the engine says. */
 		inline constexpr size_t MaxNameLength = NAME_SIZE - 1;
 
+		/**
+		 * A text longer than a name can hold, or about as long: the module makes names of slots and options, alone
+		 * and with the table suffix after them, and must make none of a text too long for one.
+		 */
+		inline std::string MakeLongText(FSeededRandom& Random)
+		{
+			const size_t Suffix = std::string(DemoContract::SlotTableSuffix).size();
+			const std::vector<size_t> Lengths = {MaxNameLength, NAME_SIZE, NAME_SIZE + 1, MaxNameLength - Suffix, NAME_SIZE - Suffix, static_cast<size_t>(Random.Between(NAME_SIZE, NAME_SIZE + 80))};
+			return std::string(Random.Pick(Lengths), 'G');
+		}
+
 		/** A property of a kind, with the class the reader gives it when the file names none. */
 		inline FPropertyDef Kind(const EPropertyKind InKind, const std::string& InClass = "")
 		{
 			FPropertyDef Property;
 			Property.Kind = InKind;
-			Property.Class = PlayKit::TakesClass(InKind) && InClass.empty() ? "Object" : InClass;
+			Property.Class = PlayKit::TakesClass(InKind) && InClass.empty() ? Engine::Object : InClass;
 			return Property;
 		}
 
@@ -149,7 +222,7 @@ namespace RandomSessions
 		{
 			for (const FPropertyDef* Property : Properties)
 			{
-				if (Lower(Property->Name) == Lower(Name))
+				if (Fold(Property->Name) == Fold(Name))
 				{
 					return Property;
 				}

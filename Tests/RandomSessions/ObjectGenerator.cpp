@@ -25,19 +25,22 @@ namespace RandomSessions::DemoGeneration
 	{
 		for (int32_t Index = Plan.Random.Between(1, 2) - 1; Index >= 0; --Index)
 		{
-			AddObject(Plan, "picker" + std::to_string(Index), "ComboBoxString");
+			AddObject(Plan, "picker" + std::to_string(Index), Engine::ComboBoxString);
 			FObjectDef& Picker = Plan.Scenario.Objects.back();
 			std::set<std::string> Seen;
 			// Mostly the mannequins, as the demo offers them, and other names now and then.
 			if (Plan.Random.Chance(60))
 			{
-				Picker.Options = {DemoContract::MannequinNames[0], DemoContract::MannequinNames[1]};
-				Seen = {Lower(DemoContract::MannequinNames[0]), Lower(DemoContract::MannequinNames[1])};
+				Picker.Options = Mannequins;
+				for (const std::string& Name : Mannequins)
+				{
+					Seen.insert(Fold(Name));
+				}
 			}
 			for (int32_t Option = Plan.Random.Between(0, 3); Option > 0; --Option)
 			{
 				const std::string Name = Plan.Random.Pick(CharacterTexts);
-				if (!Name.empty() && Seen.insert(Lower(Name)).second)
+				if (!Name.empty() && Seen.insert(Fold(Name)).second)
 				{
 					Picker.Options.push_back(Name);
 				}
@@ -45,7 +48,7 @@ namespace RandomSessions::DemoGeneration
 		}
 		for (int32_t Index = Plan.Random.Between(0, 2); Index > 0; --Index)
 		{
-			AddObject(Plan, "meshObject" + std::to_string(Index), "SkeletalMesh");
+			AddObject(Plan, "meshObject" + std::to_string(Index), Engine::SkeletalMesh);
 		}
 		// At least one master and one panel of each class, so that every screen class can hold one.
 		for (size_t Index = 0; Index < Plan.MasterClassNames.size() + Plan.Random.Below(2); ++Index)
@@ -64,7 +67,7 @@ namespace RandomSessions::DemoGeneration
 		AddObject(Plan, "prop", "BP_Prop_C");
 		if (Plan.Random.Chance(50))
 		{
-			AddObject(Plan, "looseImage", "Image");
+			AddObject(Plan, "looseImage", Engine::Image);
 		}
 	}
 
@@ -75,10 +78,10 @@ namespace RandomSessions::DemoGeneration
 		std::vector<std::string> DefaultsTables;
 		for (const FObjectDef& Asset : Plan.Scenario.Assets)
 		{
-			if (Plan.Scenario.IsChildOf(Asset.Class, "DataTable") && Asset.Id != DemoContract::CharacterTablePath)
+			if (Plan.Scenario.IsChildOf(Asset.Class, Engine::DataTable) && Asset.Id != DemoContract::CharacterTablePath)
 			{
 				Tables.push_back(Asset.Id);
-				if (Asset.RowStruct == "DefaultsRow")
+				if (Asset.RowStruct == DefaultsRow)
 				{
 					DefaultsTables.push_back(Asset.Id);
 				}
@@ -89,7 +92,7 @@ namespace RandomSessions::DemoGeneration
 		for (const FObjectDef& Object : Plan.Scenario.Objects)
 		{
 			AllIds.push_back(Object.Id);
-			if (Object.Class == "ComboBoxString")
+			if (Object.Class == Engine::ComboBoxString)
 			{
 				Pickers.push_back(Object.Id);
 			}
@@ -143,10 +146,6 @@ namespace RandomSessions::DemoGeneration
 		}
 
 		// Defaults for every slot, the accessory ones above all; shirt variants in range and out of it.
-		std::vector<std::string> DefaultSlots(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
-		DefaultSlots.insert(DefaultSlots.end(), {"Chest", "Legs", DemoContract::UnderlayerSlot});
-		const std::vector<std::string> InRange = {"1", "2", "3", "4", "02", " 3", "4b", "+1"};
-		const std::vector<std::string> OutOfRange = {"0", "5", "-1", "", "x2", DemoContract::DefaultEquipmentOption};
 		using FEntryPlan = std::function<void(std::map<std::string, FValue> & EntryForced, const std::string& Class)>;
 		const std::vector<TWeighted<FEntryPlan>> EntryPlans = {
 			// An item of the panels' tables, mostly one whose row holds a mesh.
@@ -164,15 +163,23 @@ namespace RandomSessions::DemoGeneration
 			{14,
 				[&](std::map<std::string, FValue>& EntryForced, const std::string& Class)
 				{
-					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, Values.VaryCase(Plan.Random.Chance(35) ? Cloaks : Plan.Random.Pick(DefaultSlots)));
+					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, Values.VaryCase(Plan.Random.Chance(35) ? Cloaks : Plan.Random.Pick(Slots)));
 					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Values.VaryCase(DemoContract::DefaultEquipmentOption));
 				}},
-			// A shirt variant.
+			// A slot too long for a name with the defaults' option: the module must make no column name of it, and so read
+			// no column of the defaults table (not the cloaks' either).
+			{5,
+				[&](std::map<std::string, FValue>& EntryForced, const std::string& Class)
+				{
+					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, MakeLongText(Plan.Random));
+					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Values.VaryCase(DefaultOption));
+				}},
+			// A character slot's variant: a shirt variant for the underlayer.
 			{20,
 				[&](std::map<std::string, FValue>& EntryForced, const std::string& Class)
 				{
-					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, Values.VaryCase(DemoContract::UnderlayerSlot));
-					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Plan.Random.Chance(75) ? Plan.Random.Pick(InRange) : Plan.Random.Pick(OutOfRange));
+					Values.ForceText(EntryForced, Class, DemoContract::EntrySlot, Values.VaryCase(Plan.Random.Pick(CharacterSlots)));
+					Values.ForceText(EntryForced, Class, DemoContract::EntryOption, Plan.Random.Chance(75) ? Plan.Random.Pick(VariantTexts) : Plan.Random.Pick(NotVariantTexts));
 				}},
 			// Whatever the values happen to be.
 			{8, [](std::map<std::string, FValue>&, const std::string&)
@@ -193,14 +200,14 @@ namespace RandomSessions::DemoGeneration
 		{
 			for (FObjectDef& Object : *List)
 			{
-				if (Plan.Scenario.IsChildOf(Object.Class, "SkeletalMesh"))
+				if (Plan.Scenario.IsChildOf(Object.Class, Engine::SkeletalMesh))
 				{
 					for (int32_t Count = Plan.Random.Between(0, 3); Count > 0; --Count)
 					{
-						Object.Materials.push_back(*Values.ReferenceTo("MaterialInterface", true));
+						Object.Materials.push_back(*Values.ReferenceTo(Engine::MaterialInterface, true));
 					}
 				}
-				if (Plan.Scenario.IsChildOf(Object.Class, "ComboBoxString") && !Object.Options.empty() && Plan.Random.Chance(80))
+				if (Plan.Scenario.IsChildOf(Object.Class, Engine::ComboBoxString) && !Object.Options.empty() && Plan.Random.Chance(80))
 				{
 					Object.Selected = Plan.Random.Pick(Object.Options);
 				}

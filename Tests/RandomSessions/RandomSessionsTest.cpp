@@ -72,7 +72,7 @@ namespace
 		std::string SavePath;
 		/** Where to write each episode's whole scenario file before it plays, if anywhere. */
 		std::string WritePath;
-		/** Print what the sessions reached: steps with tiles, steps not carried out, the rules that decided rebuilds. */
+		/** Print what the sessions reached: steps with tiles, steps not carried out, the rules that decided; fail when a rule was never decided. */
 		bool bStats = false;
 	};
 
@@ -309,6 +309,20 @@ namespace
 		}
 	}
 
+	/** The rules of the model that no episode decided, by name: a rule no episode reaches is one the sessions do not check. */
+	std::vector<std::string> FindUnreachedRules(const FEpisodeCoverage& Coverage)
+	{
+		std::vector<std::string> Unreached;
+		for (const PlayKit::FRuleName& Rule : PlayKit::GetDemoRules())
+		{
+			if (Coverage.Rules.Counts[static_cast<int32_t>(Rule.Rule)] == 0)
+			{
+				Unreached.push_back(std::string(Rule.Name) + " (" + Rule.Words + ")");
+			}
+		}
+		return Unreached;
+	}
+
 	void PrintUsage(std::FILE* Stream)
 	{
 		std::fputs(
@@ -322,9 +336,10 @@ namespace
 			"  --shrink-runs N   plays allowed for shrinking a failure (default 3000)\n"
 			"  --save FILE       write the shortest failing sequence's scenario file to FILE\n"
 			"  --write FILE      write each episode's whole scenario file to FILE before it plays (with --episode: that one)\n"
-			"  --stats           print what the sessions reached: steps with tiles, steps not carried out, the rules that decided rebuilds\n"
+			"  --stats           print what the sessions reached: steps with tiles, steps not carried out, how often each rule decided;\n"
+			"                    a rule of the model that no episode reached fails the run\n"
 			"  --check-readme FILE  exit 0 when FILE lists the invariants exactly as below (between the invariants markers), 1 otherwise\n"
-			"Exit status: 0 every invariant held, 1 one did not, 2 bad arguments, 3 the generator made content that cannot be made.\n"
+			"Exit status: 0 every invariant held (with --stats: and every rule was reached), 1 one did not, 2 bad arguments, 3 the generator made content that cannot be made.\n"
 			"The invariants, checked after every step:\n",
 			Stream);
 		std::fputs(RandomSessions::DescribeInvariants("  ").c_str(), Stream);
@@ -499,6 +514,17 @@ int main(int ArgumentCount, char** Arguments)
 	if (Options.bStats)
 	{
 		PrintStats(Coverage);
+		const std::vector<std::string> Unreached = FindUnreachedRules(Coverage);
+		for (const std::string& Rule : Unreached)
+		{
+			std::printf("FAILED: no episode reached the rule %s\n", Rule.c_str());
+		}
+		if (!Unreached.empty())
+		{
+			std::printf("seed %llu: %zu rules of the model were never decided in %lld steps\n", static_cast<unsigned long long>(Options.Seed), Unreached.size(), static_cast<long long>(Played));
+			return ExitFailed;
+		}
+		std::printf("  every rule of the model decided at least once\n");
 	}
 	return ExitPassed;
 }

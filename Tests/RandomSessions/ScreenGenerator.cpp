@@ -33,7 +33,7 @@ namespace RandomSessions::DemoGeneration
 		/** In the inspector switcher, behind a placeholder or before it, as demos place it. */
 		std::vector<FWidgetDef> SwitcherAfterPlaceholder(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, "WidgetSwitcher");
+			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, Engine::WidgetSwitcher);
 			Switcher.Children = {Placeholder, Host};
 			Switcher.Active = Random.Between(0, 1);
 			return {Switcher};
@@ -41,7 +41,7 @@ namespace RandomSessions::DemoGeneration
 
 		std::vector<FWidgetDef> SwitcherBeforePlaceholder(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, "WidgetSwitcher");
+			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, Engine::WidgetSwitcher);
 			Switcher.Children = {Host, Placeholder};
 			Switcher.Active = Random.Between(0, 1);
 			return {Switcher};
@@ -55,7 +55,7 @@ namespace RandomSessions::DemoGeneration
 		/** In a box, not a switcher. */
 		std::vector<FWidgetDef> InColumn(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Column = Widget(Random, "Column", "VerticalBox");
+			FWidgetDef Column = Widget(Random, "Column", Engine::VerticalBox);
 			Column.Children = {Placeholder, Host};
 			return {Column};
 		}
@@ -63,7 +63,7 @@ namespace RandomSessions::DemoGeneration
 		/** In a switcher of another name. */
 		std::vector<FWidgetDef> InOtherSwitcher(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Other = Widget(Random, "OtherSwitcher", "WidgetSwitcher");
+			FWidgetDef Other = Widget(Random, "OtherSwitcher", Engine::WidgetSwitcher);
 			Other.Children = {Placeholder, Host};
 			return {Other};
 		}
@@ -71,14 +71,14 @@ namespace RandomSessions::DemoGeneration
 		/** In a widget with the switcher's name that is no switcher. */
 		std::vector<FWidgetDef> InSwitcherNamedBox(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef&)
 		{
-			FWidgetDef NotASwitcher = Widget(Random, DemoContract::InspectorSwitcher, "VerticalBox");
+			FWidgetDef NotASwitcher = Widget(Random, DemoContract::InspectorSwitcher, Engine::VerticalBox);
 			NotASwitcher.Children = {Host};
 			return {NotASwitcher};
 		}
 
 		std::vector<FWidgetDef> InFrame(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef&)
 		{
-			FWidgetDef Frame = Widget(Random, "Frame", "Border");
+			FWidgetDef Frame = Widget(Random, "Frame", Engine::Border);
 			Frame.Children = {Host};
 			return {Frame};
 		}
@@ -86,7 +86,7 @@ namespace RandomSessions::DemoGeneration
 		/** In the switcher with its active index left alone. */
 		std::vector<FWidgetDef> InSwitcher(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, "WidgetSwitcher");
+			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, Engine::WidgetSwitcher);
 			Switcher.Children = {Placeholder, Host};
 			return {Switcher};
 		}
@@ -94,9 +94,9 @@ namespace RandomSessions::DemoGeneration
 		/** Wrapped inside the switcher: the switcher is not the host's direct parent. */
 		std::vector<FWidgetDef> WrappedInSwitcher(FSeededRandom& Random, const FWidgetDef& Host, const FWidgetDef& Placeholder)
 		{
-			FWidgetDef Wrapper = Widget(Random, "Wrapper", "VerticalBox");
+			FWidgetDef Wrapper = Widget(Random, "Wrapper", Engine::VerticalBox);
 			Wrapper.Children = {Host};
-			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, "WidgetSwitcher");
+			FWidgetDef Switcher = Widget(Random, DemoContract::InspectorSwitcher, Engine::WidgetSwitcher);
 			Switcher.Children = {Placeholder, Wrapper};
 			return {Switcher};
 		}
@@ -112,6 +112,7 @@ namespace RandomSessions::DemoGeneration
 			{60, {false, SwitcherAfterPlaceholder}},
 			{20, {false, SwitcherBeforePlaceholder}},
 			{20, {false, HostAlone}},
+			{8, {false, WrappedInSwitcher}},
 		};
 
 		/** Other screens place it in any way, or not quite. */
@@ -132,13 +133,13 @@ namespace RandomSessions::DemoGeneration
 		std::vector<FWidgetDef> MakeHostRegion(FSeededRandom& Random, bool bQualifying)
 		{
 			const FHostRegion& Region = PickWeighted(Random, bQualifying ? QualifyingHostRegions : AnyHostRegions);
-			const std::vector<std::string> WrongHostClasses = {"TextBlock", "Border", "Image", "VerticalBox"};
-			FWidgetDef Host = Widget(Random, DemoContract::InspectorHost, Region.bWrongHost ? Random.Pick(WrongHostClasses) : "NativeWidgetHost");
-			if (Region.bWrongHost && Host.Class == "Border" && Random.Chance(50))
+			const std::vector<std::string> WrongHostClasses = {Engine::TextBlock, Engine::Border, Engine::Image, Engine::VerticalBox};
+			FWidgetDef Host = Widget(Random, DemoContract::InspectorHost, Region.bWrongHost ? Random.Pick(WrongHostClasses) : Engine::NativeWidgetHost);
+			if (Region.bWrongHost && Host.Class == Engine::Border && Random.Chance(50))
 			{
-				Host.Children.push_back(Widget(Random, "BorderContent", "TextBlock"));
+				Host.Children.push_back(Widget(Random, "BorderContent", Engine::TextBlock));
 			}
-			const FWidgetDef Placeholder = Widget(Random, "Placeholder", "TextBlock");
+			const FWidgetDef Placeholder = Widget(Random, "Placeholder", Engine::TextBlock);
 			return Region.Arrange(Random, Host, Placeholder);
 		}
 
@@ -149,13 +150,13 @@ namespace RandomSessions::DemoGeneration
 			bool bHoldsItems = false;
 		};
 
-		const std::vector<TWeighted<FListForm>> QualifyingLists = {{65, {"TileView", true}}, {35, {"ListView", true}}};
+		const std::vector<TWeighted<FListForm>> QualifyingLists = {{65, {Engine::TileView, true}}, {35, {Engine::ListView, true}}};
 
 		const std::vector<TWeighted<FListForm>> AnyLists = {
-			{50, {"TileView", true}},
-			{30, {"ListView", true}},
-			{5, {"VerticalBox", false}},
-			{5, {"TextBlock", false}},
+			{50, {Engine::TileView, true}},
+			{30, {Engine::ListView, true}},
+			{5, {Engine::VerticalBox, false}},
+			{5, {Engine::TextBlock, false}},
 			{10, {nullptr, false}},
 		};
 
@@ -179,7 +180,7 @@ namespace RandomSessions::DemoGeneration
 			const bool bQualifying = Index == 0 && Plan.Random.Chance(90);
 			FScreenDef Screen;
 			Screen.Id = "screen" + std::to_string(Index);
-			Screen.Class = Plan.Random.Chance(90) || bQualifying ? (bQualifying ? Plan.ScreenClassNames.front() : Plan.Random.Pick(Plan.ScreenClassNames)) : "UserWidget";
+			Screen.Class = Plan.Random.Chance(90) || bQualifying ? (bQualifying ? Plan.ScreenClassNames.front() : Plan.Random.Pick(Plan.ScreenClassNames)) : Engine::UserWidget;
 			if (Index > 0 && Plan.Random.Chance(20))
 			{
 				Screen.Parent = Plan.Scenario.Screens[Plan.Random.Below(static_cast<uint32_t>(Index))].Id;
@@ -216,21 +217,21 @@ namespace RandomSessions::DemoGeneration
 			}
 			if (Plan.Random.Chance(70))
 			{
-				const std::vector<std::string> BadgeClasses = {"Image", "TextBlock", "Border"};
+				const std::vector<std::string> BadgeClasses = {Engine::Image, Engine::TextBlock, Engine::Border};
 				FWidgetDef Badge = Widget(Plan.Random, DemoContract::BraceletsBadge, Plan.Random.Pick(BadgeClasses));
 				Badge.Visibility = Plan.Random.Pick(Visibilities);
 				Tree.insert(Tree.begin() + Plan.Random.Below(static_cast<uint32_t>(Tree.size() + 1)), Badge);
 			}
 			if (Plan.Random.Chance(20))
 			{
-				FWidgetDef Picker = Widget(Plan.Random, DemoContract::CharacterPicker, "ComboBoxString");
-				Picker.Options = {DemoContract::MannequinNames[0], DemoContract::MannequinNames[1]};
-				Picker.Selected = Plan.Random.Chance(50) ? DemoContract::MannequinNames[1] : "";
+				FWidgetDef Picker = Widget(Plan.Random, DemoContract::CharacterPicker, Engine::ComboBoxString);
+				Picker.Options = Mannequins;
+				Picker.Selected = Plan.Random.Chance(50) ? Mannequins.back() : "";
 				Tree.push_back(Picker);
 			}
 			if (Plan.Random.Chance(30))
 			{
-				Tree.push_back(Widget(Plan.Random, "Title", "TextBlock"));
+				Tree.push_back(Widget(Plan.Random, "Title", Engine::TextBlock));
 			}
 			Screen.Tree = Tree;
 
@@ -257,14 +258,14 @@ namespace RandomSessions::DemoGeneration
 			std::vector<std::pair<std::string, std::string>> BarredItems;
 			std::copy_if(Plan.PlannedItems.begin(), Plan.PlannedItems.end(), std::back_inserter(BarredItems), [](const std::pair<std::string, std::string>& Item)
 				{
-					return Item.second.find('|') != std::string::npos;
+					return Item.second.find(Separator) != std::string::npos;
 				});
 			for (const std::string& DollSlot : DollSlots)
 			{
 				if (!Plan.PlannedItems.empty() && Plan.Random.Chance(60))
 				{
 					const std::pair<std::string, std::string>& Item = !BarredItems.empty() && Plan.Random.Chance(30) ? Plan.Random.Pick(BarredItems) : Plan.Random.Pick(Plan.PlannedItems);
-					Values.ForceText(ScreenForced, Screen.Class, DemoContract::EquippedPrefix + DollSlot, Item.first + "|" + Item.second);
+					Values.ForceText(ScreenForced, Screen.Class, DemoContract::EquippedPrefix + DollSlot, Equipped(Item.first, Item.second));
 				}
 			}
 			Screen.Values = Values.ValuesOf(Plan.Scenario.GetProperties(Screen.Class), 0, 80, &ScreenForced);
@@ -272,7 +273,7 @@ namespace RandomSessions::DemoGeneration
 			CollectWidgets(Screen.Tree, Widgets);
 			const FWidgetDef* Host = FindWidget(Screen.Tree, DemoContract::InspectorHost);
 			const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
-			const bool bPanelPlace = Host != nullptr && Host->Class == "NativeWidgetHost" && List != nullptr && Plan.Scenario.IsChildOf(List->Class, "ListView");
+			const bool bPanelPlace = Host != nullptr && Host->Class == Engine::NativeWidgetHost && List != nullptr && Plan.Scenario.IsChildOf(List->Class, Engine::ListView);
 			Plan.ScreenWidgets.push_back({Screen.Id, Screen.Class, Widgets, bPanelPlace});
 			Plan.Scenario.Screens.push_back(Screen);
 		}

@@ -98,15 +98,12 @@ namespace RandomSessions::DemoGeneration
 				{
 					FStep Step = Session.Routine.front();
 					Session.Routine.erase(Session.Routine.begin());
-					if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Step.Action))
-					{
-						Session.Shown.insert(Added->Screen);
-					}
+					FollowRoutineStep(Step);
 					return Step;
 				}
 				if (Session.bPlaying && !Session.bSimulating && Session.Routine.empty() && Plan.Random.Chance(20))
 				{
-					Session.Routine = MakeRoutine();
+					Session.Routine = Plan.ScreenWidgets.front().bPanelPlace && Plan.Random.Chance(15) ? MakeHostLeftRoutine() : MakeRoutine();
 				}
 				// The editor and its play world come back soon, as they do in a real session.
 				if ((Session.bEditorOff || Session.bPlayWorldOff) && Plan.Random.Chance(15))
@@ -321,7 +318,7 @@ namespace RandomSessions::DemoGeneration
 				for (const FScreenDef& Screen : Plan.Scenario.Screens)
 				{
 					const FWidgetDef* List = FindWidget(Screen.Tree, DemoContract::CatalogList);
-					if (List != nullptr && Plan.Scenario.IsChildOf(List->Class, "ListView"))
+					if (List != nullptr && Plan.Scenario.IsChildOf(List->Class, Engine::ListView))
 					{
 						WithList.push_back(&Screen);
 						PreferredDef = Screen.Id == Preferred.Id ? &Screen : PreferredDef;
@@ -403,7 +400,7 @@ namespace RandomSessions::DemoGeneration
 				std::vector<const FObjectDef*> Pickers;
 				for (const FObjectDef& Object : Plan.Scenario.Objects)
 				{
-					if (Object.Class == "ComboBoxString")
+					if (Object.Class == Engine::ComboBoxString)
 					{
 						Pickers.push_back(&Object);
 					}
@@ -433,6 +430,88 @@ namespace RandomSessions::DemoGeneration
 					}
 				}
 				return Plan.Random.Pick(Plan.ScreenWidgets);
+			}
+
+			/** The session as a step of a routine leaves it: routines show screens, and end and start sessions. */
+			void FollowRoutineStep(const FStep& Step)
+			{
+				if (const PlayKit::FAddStep* Added = std::get_if<PlayKit::FAddStep>(&Step.Action))
+				{
+					Session.Shown.insert(Added->Screen);
+				}
+				else if (std::holds_alternative<PlayKit::FEndStep>(Step.Action))
+				{
+					Session.bPlaying = false;
+					Session.bSimulating = false;
+					Session.Shown.clear();
+				}
+				else if (const PlayKit::FStartStep* Started = std::get_if<PlayKit::FStartStep>(&Step.Action))
+				{
+					Session.bSimulating = Session.bPlaying ? Session.bSimulating : Started->bSimulate;
+					Session.bPlaying = true;
+				}
+			}
+
+			/** A tick of one advance, or of a few. */
+			FStep Ticks()
+			{
+				return MakeStep(PlayKit::FTickStep{Plan.Random.Chance(70) ? 1 : Plan.Random.Between(2, 3)});
+			}
+
+			/**
+			 * In the demo's catalogue screen, which has a host and a list: the demo takes the list away while the host stays, so that the panel leaves the host; later the
+			 * demo changes the host it left and the switcher's other children, and the session goes on, into later
+			 * sessions: the module must leave the host as the demo leaves it.
+			 */
+			std::vector<FStep> MakeHostLeftRoutine()
+			{
+				const FScreenWidgets& Screen = Plan.ScreenWidgets.front();
+				std::vector<FStep> Steps;
+				if (!Session.Shown.contains(Screen.Id))
+				{
+					Steps.push_back(MakeStep(PlayKit::FAddStep{Screen.Id}));
+				}
+				Steps.push_back(MakeStep(PlayKit::FTickStep{}));
+				if (Plan.Random.Chance(60))
+				{
+					Steps.push_back(SelectStep(Screen));
+					Steps.push_back(MakeStep(PlayKit::FTickStep{}));
+				}
+				Steps.push_back(MakeStep(PlayKit::FDestroyStep{Screen.Id, DemoContract::CatalogList}));
+				Steps.push_back(Ticks());
+				// The host, and the switcher's children besides it (the placeholder it shows without the panel).
+				std::vector<std::string> Changed = {DemoContract::InspectorHost};
+				const FScreenDef* Def = Plan.Scenario.FindScreen(Screen.Id);
+				if (const FWidgetDef* Switcher = Def != nullptr ? FindWidget(Def->Tree, DemoContract::InspectorSwitcher) : nullptr)
+				{
+					for (const FWidgetDef& Child : Switcher->Children)
+					{
+						if (Child.Name != DemoContract::InspectorHost)
+						{
+							Changed.push_back(Child.Name);
+						}
+					}
+				}
+				for (int32_t Count = Plan.Random.Between(1, 4); Count > 0; --Count)
+				{
+					Steps.push_back(MakeStep(PlayKit::FVisibilityStep{Screen.Id, Plan.Random.Pick(Changed), Plan.Random.Pick(Visibilities)}));
+					Steps.push_back(Ticks());
+				}
+				for (int32_t Count = Plan.Random.Between(0, 3); Count > 0; --Count)
+				{
+					Steps.push_back(Plan.Random.Chance(50) ? Ticks() : MakeStep(PlayKit::FWaitStep{0.2}));
+				}
+				if (Plan.Random.Chance(60))
+				{
+					// A later session: the screen anew, the panel in it again.
+					Steps.push_back(MakeStep(PlayKit::FEndStep{}));
+					Steps.push_back(Ticks());
+					Steps.push_back(MakeStep(PlayKit::FStartStep{false}));
+					Steps.push_back(MakeStep(PlayKit::FAddStep{Screen.Id}));
+					Steps.push_back(MakeStep(PlayKit::FTickStep{}));
+					Steps.push_back(Ticks());
+				}
+				return Steps;
 			}
 
 			/** What a person does with the catalogue: show it, wait for the panel, pick entries, click and open tiles. */

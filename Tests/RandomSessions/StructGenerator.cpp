@@ -28,7 +28,7 @@ namespace RandomSessions::DemoGeneration
 				}},
 		};
 
-		/** How many columns of the character table's row are named for the demo shirt. */
+		/** How many columns of the character table's row are named for each column the contract names there. */
 		const std::vector<TWeighted<int32_t>> ShirtColumnCounts = {{8, 0}, {80, 1}, {12, 2}};
 	}
 
@@ -65,13 +65,13 @@ namespace RandomSessions::DemoGeneration
 			{
 				Row.Super = Plan.Random.Pick(Plan.Scenario.Structs).Name;
 			}
-			const std::vector<std::string> Authored = {"Mesh", DemoContract::CloakColumn, Gloves, "Icon", "Parts", "Variants", "Trim", "Body"};
+			const std::vector<std::string> Authored = Join(Join(Columns, AccessorySlots), {"Mesh", "Icon", "Parts", "Variants", "Trim", "Body"});
 			if (Plan.Random.Chance(92))
 			{
 				// Most rows hold a mesh as demos hold them, hard or soft.
 				FPropertyDef Mesh = Maker.MeshField("Mesh");
 				Mesh.Kind = Plan.Random.Chance(55) ? EPropertyKind::Object : EPropertyKind::Soft;
-				Mesh.Class = "SkeletalMesh";
+				Mesh.Class = Engine::SkeletalMesh;
 				Mesh.Dim = 1;
 				Maker.AddField(Row, Mesh);
 			}
@@ -84,12 +84,10 @@ namespace RandomSessions::DemoGeneration
 			Plan.Scenario.Structs.push_back(Row);
 		}
 
-		// The defaults row: one column per slot, named as the slot (or "Cloak" for the cloaks), in any letter case.
+		// The defaults row: one column per slot, named as the slot (or its column of another name), in any letter case.
 		PlayKit::FStructDef Defaults;
-		Defaults.Name = "DefaultsRow";
-		std::vector<std::string> Columns(std::begin(DemoContract::AccessorySlots), std::end(DemoContract::AccessorySlots));
-		Columns.insert(Columns.end(), {DemoContract::CloakColumn, Lower(Gloves), "Chest", Underlayer, "Legs"});
-		for (const std::string& Column : Columns)
+		Defaults.Name = DefaultsRow;
+		for (const std::string& Column : Join(Slots, {DemoContract::CloakColumn, Fold(AccessorySlots.front())}))
 		{
 			if (!Plan.Random.Chance(Column == DemoContract::CloakColumn ? 80 : 55))
 			{
@@ -100,7 +98,7 @@ namespace RandomSessions::DemoGeneration
 			{
 				// Most defaults are meshes as the module gathers them.
 				Field->Kind = Plan.Random.Chance(60) ? EPropertyKind::Object : EPropertyKind::Soft;
-				Field->Class = "SkeletalMesh";
+				Field->Class = Engine::SkeletalMesh;
 				Field->Dim = 1;
 			}
 			Maker.AddField(Defaults, Field);
@@ -113,30 +111,33 @@ namespace RandomSessions::DemoGeneration
 		Plan.RowStructNames.push_back(Defaults.Name);
 		Plan.Scenario.Structs.push_back(Defaults);
 
-		// The character table's row: the demo shirt in some form, and other meshes.
+		// The character table's row: each column the contract names there (the demo shirt) in some form, and other meshes.
 		PlayKit::FStructDef Character;
 		Character.Name = "CharacterRow";
-		for (int32_t Column = PickWeighted(Plan.Random, ShirtColumnCounts); Column > 0; --Column)
+		for (const std::string& Named : CharacterColumns)
 		{
-			if (Plan.Random.Chance(20) && !Plan.Scenario.Structs.empty())
+			for (int32_t Column = PickWeighted(Plan.Random, ShirtColumnCounts); Column > 0; --Column)
 			{
-				Maker.AddField(Character, Maker.NestedField(DemoContract::DemoShirtColumn));
+				if (Plan.Random.Chance(20) && !Plan.Scenario.Structs.empty())
+				{
+					Maker.AddField(Character, Maker.NestedField(Named));
+				}
+				else if (Plan.Random.Chance(10))
+				{
+					Maker.AddField(Character, Maker.PlainField(Named));
+				}
+				else
+				{
+					Maker.AddField(Character, Maker.MeshField(Plan.Random.Chance(85) ? Named : Fold(Named)));
+				}
 			}
-			else if (Plan.Random.Chance(10))
+			if (Plan.Random.Chance(30))
 			{
-				Maker.AddField(Character, Maker.PlainField(DemoContract::DemoShirtColumn));
-			}
-			else
-			{
-				Maker.AddField(Character, Maker.MeshField(Plan.Random.Chance(85) ? DemoContract::DemoShirtColumn : Lower(DemoContract::DemoShirtColumn)));
+				Maker.AddField(Character, Maker.MeshField(Named + "Alt"));
 			}
 		}
 		Maker.AddField(Character, Maker.MeshField("Body"));
-		if (Plan.Random.Chance(30))
-		{
-			Maker.AddField(Character, Maker.MeshField(DemoContract::DemoShirtColumn + std::string("Alt")));
-		}
-		// The shirt column need not come first.
+		// The named columns need not come first.
 		for (size_t Index = Character.Fields.size(); Index > 1; --Index)
 		{
 			std::swap(Character.Fields[Index - 1], Character.Fields[Plan.Random.Below(static_cast<uint32_t>(Index))]);

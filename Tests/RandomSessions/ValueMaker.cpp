@@ -12,8 +12,8 @@ namespace RandomSessions::DemoGeneration
 	{
 		if (Plan.Random.Chance(2))
 		{
-			// Longer than any engine name can be, now and then: the module builds names from these texts.
-			return std::string(static_cast<size_t>(Plan.Random.Between(200, 1100)), 'G');
+			// Long, now and then longer than any engine name can be: the module builds names from these texts.
+			return Plan.Random.Chance(50) ? std::string(static_cast<size_t>(Plan.Random.Between(200, 1100)), 'G') : MakeLongText(Plan.Random);
 		}
 		if (PropertyName == DemoContract::EntrySlot)
 		{
@@ -36,9 +36,9 @@ namespace RandomSessions::DemoGeneration
 			if (!Plan.PlannedItems.empty() && Plan.Random.Chance(40))
 			{
 				const std::pair<std::string, std::string>& Item = Plan.Random.Pick(Plan.PlannedItems);
-				return Item.first + "|" + Item.second;
+				return Equipped(Item.first, Item.second);
 			}
-			return Plan.Random.Chance(50) ? Plan.Random.Pick(SlotTexts) + "|" + Plan.Random.Pick(OptionTexts) : Plan.Random.Pick(OddEquippedValues);
+			return Plan.Random.Chance(50) ? Equipped(Plan.Random.Pick(SlotTexts), Plan.Random.Pick(OptionTexts)) : Plan.Random.Pick(OddEquippedValues);
 		}
 		return Plan.Random.Pick(MiscTexts);
 	}
@@ -82,7 +82,7 @@ namespace RandomSessions::DemoGeneration
 
 	FValue FValueMaker::SoftReferenceToAsset(const std::string& Class)
 	{
-		if (Plan.Scenario.IsChildOf(Class, "SkeletalMesh") && !Plan.SoftOnlyMeshes.empty() && Plan.Random.Chance(50))
+		if (Plan.Scenario.IsChildOf(Class, Engine::SkeletalMesh) && !Plan.SoftOnlyMeshes.empty() && Plan.Random.Chance(50))
 		{
 			return FValue{FRefValue{Plan.Random.Pick(Plan.SoftOnlyMeshes), ERefTarget::Asset}, 0};
 		}
@@ -241,13 +241,13 @@ namespace RandomSessions::DemoGeneration
 				continue;
 			}
 			const FRefValue* Ref = std::get_if<FRefValue>(&Element->Data);
-			const bool bGathered = PlayKit::IsReadForMesh(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, "SkeletalMesh"));
+			const bool bGathered = PlayKit::IsReadForMesh(Property->Kind, Plan.Scenario.IsChildOf(Property->Class, Engine::SkeletalMesh));
 			if (Ref == nullptr || !bGathered)
 			{
 				continue;
 			}
 			const FObjectDef* Target = Ref->TargetKind == ERefTarget::Object ? Plan.Scenario.FindObject(Ref->Target) : Plan.Scenario.FindAsset(Ref->Target);
-			if (Target != nullptr && Plan.Scenario.IsChildOf(Target->Class, "SkeletalMesh"))
+			if (Target != nullptr && Plan.Scenario.IsChildOf(Target->Class, Engine::SkeletalMesh))
 			{
 				return true;
 			}
@@ -260,7 +260,8 @@ namespace RandomSessions::DemoGeneration
 		const FPropertyDef* Property = FindProperty(Plan.Scenario.GetProperties(Class), Name);
 		if (Property != nullptr && Property->Dim == 1 && PlayKit::IsTextKind(Property->Kind))
 		{
-			ForcedValues[Property->Name] = Text(Value);
+			// A name value holds no more than the engine's names do.
+			ForcedValues[Property->Name] = Text(Property->Kind == EPropertyKind::Name ? Value.substr(0, MaxNameLength) : Value);
 		}
 	}
 
@@ -298,14 +299,6 @@ namespace RandomSessions::DemoGeneration
 		{
 			return Text;
 		}
-		std::string Result = Text;
-		for (char& Character : Result)
-		{
-			if (Character >= 'a' && Character <= 'z')
-			{
-				Character = static_cast<char>(Character - 'a' + 'A');
-			}
-		}
-		return Result;
+		return Upper(Text);
 	}
 }

@@ -1,10 +1,12 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/ModelOracle.h"
 #include "PlayKit/PanelView.h"
 #include "PlayKit/ResolutionModel.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioPlayer.h"
 #include "PlayKit/ScenarioReader.h"
+#include "PlayKit/Text.h"
 
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
@@ -24,6 +26,8 @@
 
 namespace
 {
+	using PlayKit::Text::JoinNames;
+
 	/**
 	 * Fills a scenario template: each $Word is replaced by the demo name of that word, so that the names the
 	 * harness knows of the demo are written once, in DemoContract.h.
@@ -59,16 +63,6 @@ namespace
 			}
 		}
 		return Text;
-	}
-
-	std::string Join(const std::vector<std::string>& Names)
-	{
-		std::string Text = "[";
-		for (size_t Index = 0; Index < Names.size(); ++Index)
-		{
-			Text += (Index > 0 ? ", " : "") + Names[Index];
-		}
-		return Text + "]";
 	}
 
 	/** What running the model must leave as it was. */
@@ -136,20 +130,7 @@ namespace
 		/** The panel as a person reads it; false when there is none. */
 		bool ReadPanel(PlayKit::FPanelState& OutState) const
 		{
-			const TSharedPtr<SWidget> Panel = Session->GetPanel();
-			if (!Panel.IsValid())
-			{
-				return false;
-			}
-			const PlayKit::FPanelView View(Panel.ToSharedRef());
-			if (!View.IsValid())
-			{
-				return false;
-			}
-			OutState.Tiles = View.GetTileNames();
-			OutState.bHintShown = View.IsHintShown();
-			OutState.EmptyText = View.GetEmptyText();
-			return true;
+			return PlayKit::ReadPanelState(Session->GetPanel(), OutState);
 		}
 
 		/** The account and the comparison with the panel, as the transcript shows them. */
@@ -195,10 +176,10 @@ namespace
 	};
 
 	/** Plays a scenario and, around every tick, checks that the panel shows what the model gives. */
-	FTickComparison PlayComparingEveryTick(const std::string& Text, const std::string& Name)
+	FTickComparison PlayComparingEveryTick(const std::string& Text, const std::string& Name, const std::string& Screen = "catalogue")
 	{
 		FTickComparison Result;
-		FModelSession Session(Text, Name, "catalogue");
+		FModelSession Session(Text, Name, Screen);
 		if (!Session.IsValid())
 		{
 			return Result;
@@ -240,14 +221,24 @@ namespace
 		EXPECT_EQ(Ticks.Compared, Ticks.TicksWithPanel) << "a tick that ended with the panel shown was not compared with the model";
 	}
 
-	/** The demo the causes are played in; each cause fills in its own part. */
-	const char* const CauseDemo = R"(
+	/**
+	 * The demo every test here plays: three catalogue screens (each test shows one), the tables, meshes and entries
+	 * they show, and the parts a test fills in: %ASSETS% (the character table and shirt materials, which stand at the
+	 * pack's fixed paths), %CHARACTER% (the character of the master object), %SLOT% and %OPTION% (the entry of the
+	 * screen "catalogue") and %SCREEN% (that screen's further values). The test's steps follow "steps:".
+	 *  - catalogue: the panels chosen by UsesCombinedSources or IsSetDemo, tables whose rows hide their meshes in
+	 *    every way, the entry a test names;
+	 *  - setCatalogue: a demo that reaches the corners of the rules: IsSetDemo alone, a doll slot, the defaults
+	 *    table, shirt variants, a name-typed character and options;
+	 *  - shirtCatalogue: the host without a switcher and a shirt entry, for character tables of every kind.
+	 */
+	const char* const ModelDemo = R"(
 structs:
   GloveRow:
     - {name: Mesh_1_A1, authored: Mesh, kind: object, class: SkeletalMesh}
   CapeRow:
     - {name: Mesh_2_B2, authored: Mesh, kind: soft, class: SkeletalMesh}
-  ChestRow:
+  VariantsRow:
     - {name: Variants_3_C3, authored: Variants, kind: array, class: SkeletalMesh}
   CharacterRow:
     - {name: DemoShirt_4_D4, authored: DemoShirt, kind: soft, class: SkeletalMesh}
@@ -257,10 +248,32 @@ structs:
     - {name: Mesh_6_F6, authored: Mesh, kind: softclass, class: SkeletalMesh}
   LegsRow:
     - {name: Sides_7_A7, authored: Sides, kind: object, class: SkeletalMesh, dim: 2}
+  Pair:
+    - {name: First_1, authored: First, kind: object, class: SkeletalMesh}
+    - {name: Second_2, authored: Second, kind: soft, class: SkeletalMesh}
+  ChestRow:
+    - {name: Parts_1, authored: Parts, kind: struct, struct: Pair}
+    - {name: Spare_2, authored: Spare, kind: object, class: SkeletalMesh, dim: 2}
+    - {name: Loose_3, authored: Loose, kind: object}
+    - {name: Variants_4, authored: Variants, kind: array, class: SkeletalMesh}
+    - {name: Again_5, authored: Again, kind: object, class: SkeletalMesh}
+  RobeRow:
+    - {name: Mesh_1, authored: Mesh, kind: soft, class: SkeletalMesh}
+  DefaultsRow:
+    - {name: Cloak_1, authored: cloak, kind: object, class: SkeletalMesh}
+    - {name: Gloves_2, authored: Gloves, kind: struct, struct: Pair}
+  PairCharacterRow:
+    - {name: Shirt_1, authored: DemoShirt, kind: struct, struct: Pair}
+  WeakCharacterRow:
+    - {name: DemoShirt, kind: weak, class: SkeletalMesh}
+    - {name: Body, kind: object, class: SkeletalMesh}
 classes:
   BP_Master_C:
     properties:
       - {name: $CurrentCharacter, kind: string}
+  BP_NameMaster_C:
+    properties:
+      - {name: $CurrentCharacter, kind: name}
   BP_Panel_C:
     properties:
       - {name: GlovesDataTable, kind: object, class: DataTable}
@@ -269,10 +282,16 @@ classes:
       - {name: ChestDataTable, kind: object, class: DataTable}
       - {name: HoodsDataTable, kind: object, class: DataTable}
       - {name: LegsDataTable, kind: object, class: DataTable}
+      - {name: RobesDataTable, kind: object, class: DataTable}
+      - {name: $DefaultsTable, kind: object, class: DataTable}
   BP_Entry_C:
     properties:
       - {name: $Slot, kind: string}
       - {name: $Option, kind: string}
+  BP_NameEntry_C:
+    properties:
+      - {name: $Slot, kind: string}
+      - {name: $Option, kind: name}
   WBP_Catalogue_C:
     super: UserWidget
     properties:
@@ -281,6 +300,15 @@ classes:
       - {name: $IsSetDemo, kind: bool}
       - {name: $AccessoriesPanel, kind: object, class: BP_Panel_C}
       - {name: $EquipmentPanel, kind: object, class: BP_Panel_C}
+  WBP_SetCatalogue_C:
+    super: UserWidget
+    properties:
+      - {name: $MasterCharacter, kind: object, class: BP_NameMaster_C}
+      - {name: $IsSetDemo, kind: bool, bitfield: true}
+      - {name: $AccessoriesPanel, kind: object, class: BP_Panel_C}
+      - {name: $EquipmentPanel, kind: object, class: BP_Panel_C}
+      - {name: $SelectedDollSlot, kind: string}
+      - {name: $EquippedChest, kind: string}
 assets:
   /Game/Demo/SK_Gloves.SK_Gloves: {class: SkeletalMesh, materials: [/Game/Demo/MI_Leather.MI_Leather]}
   /Game/Demo/SK_Boots.SK_Boots: {class: SkeletalMesh}
@@ -291,17 +319,63 @@ assets:
   /Game/Demo/DT_Gloves.DT_Gloves: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh_1_A1: /Game/Demo/SK_Gloves.SK_Gloves}}}
   /Game/Demo/DT_Boots.DT_Boots: {class: DataTable, row: GloveRow, rows: {Leather: {Mesh_1_A1: /Game/Demo/SK_Boots.SK_Boots}}}
   /Game/Demo/DT_Capes.DT_Capes: {class: DataTable, row: CapeRow, rows: {Wool: {Mesh_2_B2: /Game/Demo/SK_Cape_Wool.SK_Cape_Wool}}}
-  /Game/Demo/DT_Chest.DT_Chest: {class: DataTable, row: ChestRow, rows: {Knight: {Variants_3_C3: [/Game/Demo/SK_Chest.SK_Chest]}}}
+  /Game/Demo/DT_ChestVariants.DT_ChestVariants: {class: DataTable, row: VariantsRow, rows: {Knight: {Variants_3_C3: [/Game/Demo/SK_Chest.SK_Chest]}}}
   /Game/Demo/DT_Hoods.DT_Hoods: {class: DataTable, row: HoodRow, rows: {Wool: {}}}
   /Game/Demo/DT_Legs.DT_Legs: {class: DataTable, row: LegsRow, rows: {Iron: {Sides_7_A7: [/Game/Demo/SK_Boots.SK_Boots, /Game/Demo/SK_Chest.SK_Chest]}}}
+  /Game/Demo/SK_Main.SK_Main: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A, null, /Game/Demo/MI_B.MI_B]}
+  /Game/Demo/SK_Trim.SK_Trim: {class: SkeletalMesh, materials: [/Game/Demo/MI_B.MI_B, /Game/Demo/MI_C.MI_C]}
+  /Game/Demo/SK_Spare.SK_Spare: {class: SkeletalMesh}
+  /Game/Demo/SK_Hidden.SK_Hidden: {class: SkeletalMesh}
+  /Game/Demo/SK_Cloak.SK_Cloak: {class: SkeletalMesh, materials: [/Game/Demo/MI_C.MI_C]}
+  /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A]}
+  /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra: {class: SkeletalMesh}
+  /Game/Demo/SM_Robe.SM_Robe: {class: StaticMesh}
+  /Game/Demo/MI_A.MI_A: {class: Material}
+  /Game/Demo/MI_B.MI_B: {class: MaterialInstanceConstant}
+  /Game/Demo/MI_C.MI_C: {class: MaterialInstanceConstant}
+  /Game/Demo/DT_Chest.DT_Chest:
+    class: DataTable
+    row: ChestRow
+    rows:
+      Knight:
+        Parts_1: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Trim.SK_Trim}
+        Spare_2: [/Game/Demo/SK_Spare.SK_Spare, /Game/Demo/SK_Hidden.SK_Hidden]
+        Loose_3: /Game/Demo/SK_Hidden.SK_Hidden
+        Variants_4: [/Game/Demo/SK_Hidden.SK_Hidden]
+        Again_5: /Game/Demo/SK_Main.SK_Main
+      # What the doll value "Chest|Knight|Spare" names when it is split at its first bar.
+      "Knight|Spare": {Again_5: /Game/Demo/SK_Spare.SK_Spare}
+  /Game/Demo/DT_Robes.DT_Robes: {class: DataTable, row: RobeRow, rows: {Silk: {Mesh_1: /Game/Demo/SM_Robe.SM_Robe}}}
+  /Game/Demo/DT_Defaults.DT_Defaults:
+    class: DataTable
+    row: DefaultsRow
+    rows:
+      $DefaultEquipment:
+        Cloak_1: /Game/Demo/SK_Cloak.SK_Cloak
+        Gloves_2: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Main.SK_Main}
+  /Game/Demo/SK_Ann.SK_Ann: {class: SkeletalMesh}
+  /Game/Demo/SK_Bob.SK_Bob: {class: SkeletalMesh}
 %ASSETS%
 objects:
   master: {class: BP_Master_C, values: {$CurrentCharacter: %CHARACTER%}}
+  nameMaster: {class: BP_NameMaster_C, values: {$CurrentCharacter: manny}}
   accessories: {class: BP_Panel_C, values: {GlovesDataTable: /Game/Demo/DT_Gloves.DT_Gloves, BootsDataTable: /Game/Demo/DT_Boots.DT_Boots}}
-  equipment: {class: BP_Panel_C, values: {CapesDataTable: /Game/Demo/DT_Capes.DT_Capes, ChestDataTable: /Game/Demo/DT_Chest.DT_Chest, HoodsDataTable: /Game/Demo/DT_Hoods.DT_Hoods,
-    LegsDataTable: /Game/Demo/DT_Legs.DT_Legs}}
+  equipment: {class: BP_Panel_C, values: {CapesDataTable: /Game/Demo/DT_Capes.DT_Capes, ChestDataTable: /Game/Demo/DT_ChestVariants.DT_ChestVariants,
+    HoodsDataTable: /Game/Demo/DT_Hoods.DT_Hoods, LegsDataTable: /Game/Demo/DT_Legs.DT_Legs}}
+  # Only the accessories panel of setCatalogue has the defaults: the accessory slots reach it through IsSetDemo alone.
+  setAccessories: {class: BP_Panel_C, values: {RobesDataTable: /Game/Demo/DT_Robes.DT_Robes, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}
+  setEquipment: {class: BP_Panel_C, values: {ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
   entry: {class: BP_Entry_C, values: {$Slot: %SLOT%, $Option: "%OPTION%"}}
   stray: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: Leather}}
+  shirt: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "1"}}
+  knight: {class: BP_NameEntry_C, values: {$Slot: chest, $Option: KNIGHT}}
+  cloak: {class: BP_NameEntry_C, values: {$Slot: Cloaks, $Option: $DefaultEquipment}}
+  gloves: {class: BP_NameEntry_C, values: {$Slot: Gloves, $Option: $DefaultEquipment}}
+  robe: {class: BP_NameEntry_C, values: {$Slot: Robes, $Option: Silk}}
+  shirt3: {class: BP_NameEntry_C, values: {$Slot: Underlayer, $Option: " 3"}}
+  shirt4: {class: BP_NameEntry_C, values: {$Slot: underlayer, $Option: 4b}}
+  shirt0: {class: BP_NameEntry_C, values: {$Slot: Underlayer, $Option: "0"}}
+  noslot: {class: BP_NameEntry_C, values: {$Option: Knight}}
 screens:
   catalogue:
     class: WBP_Catalogue_C
@@ -313,12 +387,52 @@ screens:
           - {name: Placeholder, class: TextBlock}
           - {name: $InspectorHost, class: NativeWidgetHost}
       - {name: $CatalogList, class: TileView, items: [entry]}
+  setCatalogue:
+    class: WBP_SetCatalogue_C
+    values: {$MasterCharacter: nameMaster, $IsSetDemo: true, $AccessoriesPanel: setAccessories, $EquipmentPanel: setEquipment, $EquippedChest: "Chest|Knight|Spare"}
+    tree:
+      - name: $InspectorSwitcher
+        class: WidgetSwitcher
+        children:
+          - {name: Placeholder, class: TextBlock}
+          - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: TileView, items: [knight, cloak, gloves, robe, shirt3, shirt4, shirt0, noslot]}
+  shirtCatalogue:
+    class: WBP_Catalogue_C
+    values: {$MasterCharacter: master}
+    tree:
+      - {name: $InspectorHost, class: NativeWidgetHost}
+      - {name: $CatalogList, class: ListView, items: [shirt]}
 steps:
-  - start
-  - add: catalogue
-  - tick
-  - select: [%SELECT%]
-%TICK%)";
+)";
+
+	/** The parts of the shared demo a test fills in. */
+	struct FDemoParts
+	{
+		std::string Assets;
+		std::string Character = "Quinn";
+		std::string Slot = "Gloves";
+		std::string Option = "Leather";
+		std::string ScreenValues;
+	};
+
+	/** The shared demo with its parts filled in and the steps after it, the demo's names filled in too. */
+	std::string MakeDemo(const FDemoParts& Parts, const std::string& Steps)
+	{
+		std::string Text = ModelDemo;
+		const std::pair<const char*, std::string> Filled[] = {
+			{"%ASSETS%", Parts.Assets},
+			{"%CHARACTER%", Parts.Character},
+			{"%SLOT%", Parts.Slot},
+			{"%OPTION%", Parts.Option},
+			{"%SCREEN%", Parts.ScreenValues},
+		};
+		for (const std::pair<const char*, std::string>& Part : Filled)
+		{
+			Text.replace(Text.find(Part.first), std::string(Part.first).size(), Part.second);
+		}
+		return FillNames(Text + Steps);
+	}
 
 	/** A character table at the pack's path, with rows for Quinn and for Echo under the mannequins' suffix. */
 	const char* const PackCharacterTable = R"(
@@ -349,21 +463,8 @@ steps:
 
 	std::string MakeCauseDemo(const FCause& Cause)
 	{
-		std::string Text = CauseDemo;
-		const std::pair<const char*, std::string> Parts[] = {
-			{"%ASSETS%", Cause.Assets},
-			{"%CHARACTER%", Cause.Character},
-			{"%SLOT%", Cause.Slot},
-			{"%OPTION%", Cause.Option},
-			{"%SCREEN%", Cause.ScreenValues},
-			{"%SELECT%", Cause.Select},
-			{"%TICK%", Cause.bTick ? "  - tick\n" : ""},
-		};
-		for (const std::pair<const char*, std::string>& Part : Parts)
-		{
-			Text.replace(Text.find(Part.first), std::string(Part.first).size(), Part.second);
-		}
-		return FillNames(Text);
+		const std::string Steps = "  - start\n  - add: catalogue\n  - tick\n  - select: [" + Cause.Select + "]\n" + (Cause.bTick ? "  - tick\n" : "");
+		return MakeDemo(FDemoParts{Cause.Assets, Cause.Character, Cause.Slot, Cause.Option, Cause.ScreenValues}, Steps);
 	}
 
 	TEST(ResolutionModelTest, TheCausesOfAnEmptyOrShortPanelAreNamedInTheDemosOwnWords)
@@ -415,7 +516,7 @@ steps:
 			ASSERT_EQ(Session.GetFailures(), 0) << Session.GetTranscript();
 			PlayKit::FPanelState Panel;
 			ASSERT_TRUE(Session.ReadPanel(Panel));
-			EXPECT_EQ(Join(Panel.Tiles), Join(Cause.Tiles));
+			EXPECT_EQ(JoinNames(Panel.Tiles), JoinNames(Cause.Tiles));
 			EXPECT_EQ(Panel.bHintShown, Cause.bHint);
 			const std::string Explanation = Session.Explain();
 			for (const std::string& Phrase : Cause.Phrases)
@@ -435,46 +536,17 @@ steps:
 	 * A character table that is on disk until the first shirt is shown, whose shirts are weak references: a weak
 	 * reference finds its mesh only when the same load brought it in before, through a hard reference set earlier.
 	 */
-	const char* const WeakShirtDemo = R"(
-structs:
-  CharacterRow:
-    - {name: DemoShirt, kind: weak, class: SkeletalMesh}
-    - {name: Body, kind: object, class: SkeletalMesh}
-classes:
-  BP_Master_C:
-    properties:
-      - {name: $CurrentCharacter, kind: string}
-  BP_Entry_C:
-    properties:
-      - {name: $Slot, kind: string}
-      - {name: $Option, kind: string}
-  WBP_Catalogue_C:
-    super: UserWidget
-    properties:
-      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
-assets:
-  /Game/Demo/SK_Ann.SK_Ann: {class: SkeletalMesh}
-  /Game/Demo/SK_Bob.SK_Bob: {class: SkeletalMesh}
+	const char* const WeakShirtTable = R"(
   $CharacterTable:
     class: DataTable
-    row: CharacterRow
+    row: WeakCharacterRow
     rows:
       Ann: {Body: /Game/Demo/SK_Ann.SK_Ann, DemoShirt: /Game/Demo/SK_Ann.SK_Ann}
       Bob: {DemoShirt: /Game/Demo/SK_Bob.SK_Bob, Body: /Game/Demo/SK_Bob.SK_Bob}
-  $ShirtMaterials/$ShirtMaterial1.$ShirtMaterial1: {class: MaterialInstanceConstant}
-objects:
-  master: {class: BP_Master_C, values: {$CurrentCharacter: %FIRST%}}
-  shirt: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "1"}}
-screens:
-  catalogue:
-    class: WBP_Catalogue_C
-    values: {$MasterCharacter: master}
-    tree:
-      - {name: $InspectorHost, class: NativeWidgetHost}
-      - {name: $CatalogList, class: ListView, items: [shirt]}
-steps:
-  - start
-  - add: catalogue
+  $ShirtMaterials/$ShirtMaterial1.$ShirtMaterial1: {class: MaterialInstanceConstant})";
+
+	const char* const WeakShirtSteps = R"(  - start
+  - add: shirtCatalogue
   - tick
   - select: [shirt]
   - tick
@@ -489,128 +561,41 @@ steps:
 		// Ann's row sets the hard reference first, so her weak shirt finds the mesh; Bob's row sets the weak one first.
 		const std::string AnnTiles = FillNames("[SK_Ann, $ShirtMaterial1]");
 		const std::string BobTiles = "[]";
-		const std::vector<std::pair<std::string, std::string>> Orders[] = {
-			{{"%FIRST%", "Ann"}, {"%FIRST_TILES%", AnnTiles}, {"%SECOND%", "Bob"}, {"%SECOND_TILES%", BobTiles}},
-			{{"%FIRST%", "Bob"}, {"%FIRST_TILES%", BobTiles}, {"%SECOND%", "Ann"}, {"%SECOND_TILES%", AnnTiles}},
-		};
-		for (const std::vector<std::pair<std::string, std::string>>& Order : Orders)
+		struct FOrder
 		{
-			SCOPED_TRACE(Order[0].second + " first");
-			std::string Text = WeakShirtDemo;
-			for (const std::pair<std::string, std::string>& Part : Order)
+			std::string First;
+			std::string FirstTiles;
+			std::string Second;
+			std::string SecondTiles;
+		};
+		const FOrder Orders[] = {{"Ann", AnnTiles, "Bob", BobTiles}, {"Bob", BobTiles, "Ann", AnnTiles}};
+		for (const FOrder& Order : Orders)
+		{
+			SCOPED_TRACE(Order.First + " first");
+			std::string Steps = WeakShirtSteps;
+			for (const std::pair<std::string, std::string>& Part : {std::pair<std::string, std::string>{"%FIRST_TILES%", Order.FirstTiles}, {"%SECOND%", Order.Second}, {"%SECOND_TILES%", Order.SecondTiles}})
 			{
-				Text.replace(Text.find(Part.first), Part.first.size(), Part.second);
+				Steps.replace(Steps.find(Part.first), Part.first.size(), Part.second);
 			}
-			ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(FillNames(Text), "weak-shirt.yaml"));
+			FDemoParts Parts;
+			Parts.Assets = WeakShirtTable;
+			Parts.Character = Order.First;
+			ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(MakeDemo(Parts, Steps), "weak-shirt.yaml", "shirtCatalogue"));
 		}
 	}
 
-	/** A demo that reaches the corners of the rules: each tick of its steps is compared with the model. */
-	const char* const RichDemo = R"(
-structs:
-  Pair:
-    - {name: First_1, authored: First, kind: object, class: SkeletalMesh}
-    - {name: Second_2, authored: Second, kind: soft, class: SkeletalMesh}
-  ChestRow:
-    - {name: Parts_1, authored: Parts, kind: struct, struct: Pair}
-    - {name: Spare_2, authored: Spare, kind: object, class: SkeletalMesh, dim: 2}
-    - {name: Loose_3, authored: Loose, kind: object}
-    - {name: Variants_4, authored: Variants, kind: array, class: SkeletalMesh}
-    - {name: Again_5, authored: Again, kind: object, class: SkeletalMesh}
-  RobeRow:
-    - {name: Mesh_1, authored: Mesh, kind: soft, class: SkeletalMesh}
-  DefaultsRow:
-    - {name: Cloak_1, authored: cloak, kind: object, class: SkeletalMesh}
-    - {name: Gloves_2, authored: Gloves, kind: struct, struct: Pair}
-  CharacterRow:
-    - {name: Shirt_1, authored: DemoShirt, kind: struct, struct: Pair}
-classes:
-  BP_Master_C:
-    properties:
-      - {name: $CurrentCharacter, kind: name}
-  BP_Panel_C:
-    properties:
-      - {name: ChestDataTable, kind: object, class: DataTable}
-      - {name: RobesDataTable, kind: object, class: DataTable}
-      - {name: $DefaultsTable, kind: object, class: DataTable}
-  BP_Entry_C:
-    properties:
-      - {name: $Slot, kind: string}
-      - {name: $Option, kind: name}
-  WBP_Catalogue_C:
-    super: UserWidget
-    properties:
-      - {name: $MasterCharacter, kind: object, class: BP_Master_C}
-      - {name: $IsSetDemo, kind: bool, bitfield: true}
-      - {name: $AccessoriesPanel, kind: object, class: BP_Panel_C}
-      - {name: $EquipmentPanel, kind: object, class: BP_Panel_C}
-      - {name: $SelectedDollSlot, kind: string}
-      - {name: $EquippedChest, kind: string}
-assets:
-  /Game/Demo/SK_Main.SK_Main: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A, null, /Game/Demo/MI_B.MI_B]}
-  /Game/Demo/SK_Trim.SK_Trim: {class: SkeletalMesh, materials: [/Game/Demo/MI_B.MI_B, /Game/Demo/MI_C.MI_C]}
-  /Game/Demo/SK_Spare.SK_Spare: {class: SkeletalMesh}
-  /Game/Demo/SK_Hidden.SK_Hidden: {class: SkeletalMesh}
-  /Game/Demo/SK_Cloak.SK_Cloak: {class: SkeletalMesh, materials: [/Game/Demo/MI_C.MI_C]}
-  /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny: {class: SkeletalMesh, materials: [/Game/Demo/MI_A.MI_A]}
-  /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra: {class: SkeletalMesh}
-  /Game/Demo/SM_Robe.SM_Robe: {class: StaticMesh}
-  /Game/Demo/MI_A.MI_A: {class: Material}
-  /Game/Demo/MI_B.MI_B: {class: MaterialInstanceConstant}
-  /Game/Demo/MI_C.MI_C: {class: MaterialInstanceConstant}
-  /Game/Demo/DT_Chest.DT_Chest:
-    class: DataTable
-    row: ChestRow
-    rows:
-      Knight:
-        Parts_1: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Trim.SK_Trim}
-        Spare_2: [/Game/Demo/SK_Spare.SK_Spare, /Game/Demo/SK_Hidden.SK_Hidden]
-        Loose_3: /Game/Demo/SK_Hidden.SK_Hidden
-        Variants_4: [/Game/Demo/SK_Hidden.SK_Hidden]
-        Again_5: /Game/Demo/SK_Main.SK_Main
-      # What the doll value "Chest|Knight|Spare" names when it is split at its first bar.
-      "Knight|Spare": {Again_5: /Game/Demo/SK_Spare.SK_Spare}
-  /Game/Demo/DT_Robes.DT_Robes: {class: DataTable, row: RobeRow, rows: {Silk: {Mesh_1: /Game/Demo/SM_Robe.SM_Robe}}}
-  /Game/Demo/DT_Defaults.DT_Defaults:
-    class: DataTable
-    row: DefaultsRow
-    rows:
-      $DefaultEquipment:
-        Cloak_1: /Game/Demo/SK_Cloak.SK_Cloak
-        Gloves_2: {First_1: /Game/Demo/SK_Main.SK_Main, Second_2: /Game/Demo/SK_Main.SK_Main}
+	/** The character table of setCatalogue: Manny only under the mannequins' suffix, the shirt inside a structure. */
+	const char* const PairShirtTable = R"(
   $CharacterTable:
     class: DataTable
-    row: CharacterRow
+    row: PairCharacterRow
     rows:
       Manny_UE5: {Shirt_1: {Second_2: /Game/Demo/SK_Shirt_Manny.SK_Shirt_Manny, First_1: /Game/Demo/SK_Shirt_Extra.SK_Shirt_Extra}}
-  $ShirtMaterials/$ShirtMaterial3.$ShirtMaterial3: {class: MaterialInstanceConstant}
-objects:
-  master: {class: BP_Master_C, values: {$CurrentCharacter: manny}}
-  accessories: {class: BP_Panel_C, values: {RobesDataTable: /Game/Demo/DT_Robes.DT_Robes, $DefaultsTable: /Game/Demo/DT_Defaults.DT_Defaults}}
-  # Only the accessories panel has the defaults: the accessory slots reach it through IsSetDemo alone.
-  equipment: {class: BP_Panel_C, values: {ChestDataTable: /Game/Demo/DT_Chest.DT_Chest}}
-  knight: {class: BP_Entry_C, values: {$Slot: chest, $Option: KNIGHT}}
-  cloak: {class: BP_Entry_C, values: {$Slot: Cloaks, $Option: $DefaultEquipment}}
-  gloves: {class: BP_Entry_C, values: {$Slot: Gloves, $Option: $DefaultEquipment}}
-  robe: {class: BP_Entry_C, values: {$Slot: Robes, $Option: Silk}}
-  shirt3: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: " 3"}}
-  shirt4: {class: BP_Entry_C, values: {$Slot: underlayer, $Option: 4b}}
-  shirt0: {class: BP_Entry_C, values: {$Slot: Underlayer, $Option: "0"}}
-  noslot: {class: BP_Entry_C, values: {$Option: Knight}}
-screens:
-  catalogue:
-    class: WBP_Catalogue_C
-    values: {$MasterCharacter: master, $IsSetDemo: true, $AccessoriesPanel: accessories, $EquipmentPanel: equipment, $EquippedChest: "Chest|Knight|Spare"}
-    tree:
-      - name: $InspectorSwitcher
-        class: WidgetSwitcher
-        children:
-          - {name: Placeholder, class: TextBlock}
-          - {name: $InspectorHost, class: NativeWidgetHost}
-      - {name: $CatalogList, class: TileView, items: [knight, cloak, gloves, robe, shirt3, shirt4, shirt0, noslot]}
-steps:
-  - start
-  - add: catalogue
+  $ShirtMaterials/$ShirtMaterial3.$ShirtMaterial3: {class: MaterialInstanceConstant})";
+
+	/** Steps through the corners of setCatalogue: each of its tick is compared with the model. */
+	const char* const RichSteps = R"(  - start
+  - add: setCatalogue
   - tick
   - select: [knight]
   - tick
@@ -628,20 +613,20 @@ steps:
   - tick
   - select: [noslot]
   - tick
-  - set: {object: master, property: $CurrentCharacter, value: Quinn}
+  - set: {object: nameMaster, property: $CurrentCharacter, value: Quinn}
   - select: [shirt3]
   - tick
-  - set: {object: catalogue, property: $SelectedDollSlot, value: Chest}
+  - set: {object: setCatalogue, property: $SelectedDollSlot, value: Chest}
   - tick
-  - set: {object: catalogue, property: $EquippedChest, value: "|Knight"}
-  - set: {object: catalogue, property: $SelectedDollSlot, value: Chest}
+  - set: {object: setCatalogue, property: $EquippedChest, value: "|Knight"}
+  - set: {object: setCatalogue, property: $SelectedDollSlot, value: Chest}
   - tick
-  - set: {object: catalogue, property: $EquippedChest, value: "Chest|"}
+  - set: {object: setCatalogue, property: $EquippedChest, value: "Chest|"}
   - tick
-  - set: {object: catalogue, property: $EquippedChest, value: "Chest|Knight"}
+  - set: {object: setCatalogue, property: $EquippedChest, value: "Chest|Knight"}
   - tick
   - unload: /Game/Demo/SK_Trim.SK_Trim
-  - set: {object: catalogue, property: $SelectedDollSlot, value: ""}
+  - set: {object: setCatalogue, property: $SelectedDollSlot, value: ""}
   - select: [knight]
   - tick
   - end
@@ -649,24 +634,19 @@ steps:
 
 	std::string MakeRichDemo()
 	{
-		std::string Text = RichDemo;
-		// The doll slot's property is the prefix followed by the doll slot.
-		const std::string Equipped = "$EquippedChest";
-		for (size_t At = Text.find(Equipped); At != std::string::npos; At = Text.find(Equipped, At))
-		{
-			Text.replace(At, Equipped.size(), std::string(DemoContract::EquippedPrefix) + "Chest");
-		}
-		return FillNames(Text);
+		FDemoParts Parts;
+		Parts.Assets = PairShirtTable;
+		return MakeDemo(Parts, RichSteps);
 	}
 
 	TEST(ResolutionModelTest, ARichDemoShowsWhatTheModelGivesAtEveryTick)
 	{
-		ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml"));
+		ExpectEveryTickWithPanelCompared(PlayComparingEveryTick(MakeRichDemo(), "rich-demo.yaml", "setCatalogue"));
 	}
 
 	TEST(ResolutionModelTest, ARichRowIsAccountedForColumnByColumn)
 	{
-		FModelSession Session(MakeRichDemo(), "rich-demo.yaml", "catalogue");
+		FModelSession Session(MakeRichDemo(), "rich-demo.yaml", "setCatalogue");
 		ASSERT_TRUE(Session.IsValid());
 		const std::vector<PlayKit::FStep>& Steps = Session.GetScenario().Steps;
 		// Up to the knight's selection, before its tick: the trim is not loaded yet.
@@ -675,7 +655,7 @@ steps:
 			Session.RunStep(Steps[Index]);
 		}
 		const PlayKit::FResolution Resolution = Session.Resolve();
-		EXPECT_EQ(Join(Resolution.GetAssetNames()), "[SK_Main, SK_Trim, SK_Spare, MI_A, MI_B, MI_C]");
+		EXPECT_EQ(JoinNames(Resolution.GetAssetNames()), "[SK_Main, SK_Trim, SK_Spare, MI_A, MI_B, MI_C]");
 		const std::string Account = PlayKit::DescribeResolution(Resolution, "");
 		const std::string Phrases[] = {
 			"slot \"chest\", option \"KNIGHT\"",

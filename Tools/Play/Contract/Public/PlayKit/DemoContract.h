@@ -25,6 +25,8 @@ namespace DemoContract
 	/** Properties of the catalogue screen. */
 	inline constexpr const char* SelectedDollSlot = "SelectedDollSlot";
 	inline constexpr const char* EquippedPrefix = "Equipped_";
+	/** An equipped value is the slot, this separator, the option: "Chest|Knight". */
+	inline constexpr const char* EquippedSeparator = "|";
 	inline constexpr const char* MasterCharacter = "MasterCharacter";
 	inline constexpr const char* UseAccessories = "UseAccessories";
 	inline constexpr const char* UsesCombinedSources = "UsesCombinedSources";
@@ -88,9 +90,14 @@ namespace DemoContract
 	inline constexpr const char* UnderlayerSlot = "Underlayer";
 	inline constexpr const char* CloaksSlot = "Cloaks";
 	inline constexpr const char* AccessorySlots[] = {"Cloaks", "Shoulders", "Gloves", "Bracers", "Robes"};
+	/** Equipment slots of the pack's demo: the module knows none by name (every slot that is no accessory and no character slot is one). */
+	inline constexpr const char* EquipmentSlots[] = {"Chest", "Legs"};
+	/** The slots served from the character table rather than a panel's tables, each with the column it reads there. */
+	inline constexpr const char* CharacterSlots[] = {UnderlayerSlot};
+	inline constexpr const char* CharacterColumns[] = {"DemoShirt"};
 	inline constexpr const char* DefaultEquipmentOption = "DefaultEquipment";
 	inline constexpr const char* CloakColumn = "Cloak";
-	inline constexpr const char* DemoShirtColumn = "DemoShirt";
+	inline constexpr const char* DemoShirtColumn = CharacterColumns[0];
 	inline constexpr const char* MannequinNames[] = {"Manny", "Quinn"};
 	inline constexpr const char* MannequinRowSuffix = "_UE5";
 
