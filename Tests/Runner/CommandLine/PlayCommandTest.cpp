@@ -3,6 +3,8 @@
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/JUnitReport.h"
 
+#include "ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -626,16 +628,9 @@ TEST_F(FPlayCommandTest, TheReadmeShowsTheRulesTheScenariosExercise)
 	const size_t Figure = Run.Out.find("\nrules: ");
 	ASSERT_NE(Figure, std::string::npos) << Run.Out;
 
-	const std::string Readme = ReadWhole(Source / "README.md");
-	const std::string Begin = "<!-- rule coverage: tarnel-play --rules over Scenarios/ (Tests/Runner/CommandLine/PlayCommandTest.cpp) -->\n";
-	const std::string End = "<!-- /rule coverage -->";
-	const size_t From = Readme.find(Begin);
-	ASSERT_NE(From, std::string::npos) << "the README shows no rule coverage of Scenarios/";
-	const size_t To = Readme.find(End, From);
-	ASSERT_NE(To, std::string::npos);
 	const std::string Wanted = "```sh\n" + Command + "\n```\n\n```\n" + Run.Out.substr(Figure + 1) + "```\n";
-	EXPECT_EQ(Readme.substr(From + Begin.size(), To - From - Begin.size()), Wanted) << "between its markers the README should read:\n"
-																					<< Begin << Wanted << End;
+	EXPECT_TRUE(PlayKitTest::HasBetweenMarkers(ReadWhole(Source / "README.md"),
+		"<!-- rule coverage: tarnel-play --rules over Scenarios/ (Tests/Runner/CommandLine/PlayCommandTest.cpp) -->\n", "<!-- /rule coverage -->", Wanted));
 }
 
 /** Text escaped for XML reads back through a parser as itself, or as a visible stand-in where XML cannot hold it. */
