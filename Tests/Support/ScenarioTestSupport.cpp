@@ -290,4 +290,20 @@ steps:
 		};
 		return std::visit(FSummarizer{}, Value.Data);
 	}
+
+	::testing::AssertionResult HasBetweenMarkers(const std::string& Document, const std::string& Begin, const std::string& End, const std::string& Wanted)
+	{
+		const size_t From = Document.find(Begin);
+		const size_t To = From == std::string::npos ? std::string::npos : Document.find(End, From + Begin.size());
+		if (To == std::string::npos)
+		{
+			return ::testing::AssertionFailure() << "no markers " << Begin << " ... " << End << " in the document";
+		}
+		if (Document.compare(From + Begin.size(), To - From - Begin.size(), Wanted) != 0)
+		{
+			return ::testing::AssertionFailure() << "between its markers it should read:\n"
+												 << Begin << Wanted << End;
+		}
+		return ::testing::AssertionSuccess();
+	}
 }

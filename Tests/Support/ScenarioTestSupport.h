@@ -5,6 +5,8 @@
 #include "PlayKit/Scenario.h"
 #include "PlayKit/ScenarioPlayer.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -81,4 +83,10 @@ namespace PlayKitTest
 
 	/** A value in short text: null, object:ID, asset:PATH, missing:PATH, 'text', true, int 5, float 1.5, {F=...}, [...]. */
 	std::string Summarize(const PlayKit::FValue& Value);
+
+	/**
+	 * Whether the text between the lines Begin and End of a document (the README) is Wanted, as what is generated
+	 * there must be; a failure says what the markers should hold, ready to paste in.
+	 */
+	::testing::AssertionResult HasBetweenMarkers(const std::string& Document, const std::string& Begin, const std::string& End, const std::string& Wanted);
 }

@@ -1,6 +1,7 @@
 // Copyright Tarnel Demo Editor contributors.
 
 #include "PlayKit/JUnitReport.h"
+#include "PlayKit/RuleCoverage.h"
 #include "PlayKit/SampleDemo.h"
 #include "PlayKit/ScenarioSchema.h"
 #include "PlayKit/ScenarioPlayer.h"
@@ -40,7 +41,7 @@ namespace
 	/** The extension of the scenario files a folder stands for. */
 	constexpr const char* ScenarioExtension = ".yaml";
 
-	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]";
+	constexpr const char* Usage = "tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--rules] [--schema] [--] [FILE|FOLDER...]";
 
 	void PrintUsage()
 	{
@@ -60,6 +61,8 @@ namespace
 			"                     step that could not be carried out, so that it counts as the closing lines do\n"
 			"  --check-model      after every tick, the panel must show what the resolution model gives (this\n"
 			"                     checks the plugin against the rules, for its developers; not a demo)\n"
+			"  --rules            play as --check-model does, then print how often each rule of the demo contract\n"
+			"                     decided over the files, and the rules that none exercised (this fails nothing)\n"
 			"  --schema           print the scenario format as a JSON Schema (for an editor's YAML support) and exit\n"
 			"  --                 what follows is a file, even when it starts with '-'\n"
 			"An option is given once, its value in the next argument. Warnings (\"warning: ...\") fail nothing.\n"
@@ -198,6 +201,7 @@ int main(const int ArgumentCount, char** const Arguments)
 {
 	std::vector<FInput> Inputs;
 	std::optional<std::string> JUnitPath;
+	bool bRules = false;
 	PlayKit::FPlayOptions PlayOptions;
 	PlayOptions.ModuleLibrary = TARNEL_MODULE_LIBRARY;
 	PlayOptions.Out = &std::cout;
@@ -245,6 +249,12 @@ int main(const int ArgumentCount, char** const Arguments)
 		}
 		else if (Argument == "--check-model")
 		{
+			PlayOptions.bCheckModel = true;
+		}
+		else if (Argument == "--rules")
+		{
+			// The rules are counted as the model follows the module, which --check-model holds it to.
+			bRules = true;
 			PlayOptions.bCheckModel = true;
 		}
 		else if (IsValueOption(Argument))
@@ -379,6 +389,11 @@ int main(const int ArgumentCount, char** const Arguments)
 			std::cout << "unusable: " << File << "\n";
 		}
 		std::cout << Passed << " passed, " << Reports.size() - static_cast<size_t>(Passed) << " failed\n";
+	}
+	if (bRules)
+	{
+		// What the files exercised: a rule none of them reached is told, not failed.
+		std::cout << PlayKit::WriteRuleCoverage(PlayKit::GatherRuleCoverage(Reports));
 	}
 	std::cout.flush();
 

@@ -3,6 +3,8 @@
 #include "PlayKit/DemoContract.h"
 #include "PlayKit/JUnitReport.h"
 
+#include "ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -169,6 +171,14 @@ namespace
 	/** A step that cannot be carried out, then an expect step that holds. */
 	const char* const FailedStep = "steps:\n  - end\n  - expect: {ticker: off}\n";
 
+	/** A screen the panel attaches to, with nothing in its list: the hint is shown. */
+	std::string PanelScreen()
+	{
+		using namespace DemoContract;
+		return std::string("classes:\n  WBP_Catalogue_C: {super: UserWidget}\nscreens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n") + "      - {name: "
+			+ InspectorHost + ", class: NativeWidgetHost}\n" + "      - {name: " + CatalogList + ", class: TileView}\n";
+	}
+
 	/** Files, arguments, and what the run must come to. */
 	struct FCommandCase
 	{
@@ -268,9 +278,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, FPlayCommandCases, ::testing::Values(
 	FCommandCase{"FolderOfOtherCase", {{"Upper/B.YAML", Passing}, {"Upper/a.Yaml", Passing}}, {"--quiet", "Upper"}, 2, {}, true,
 		{"Upper: error: the folder holds no .yaml file (2 files such as 'Upper/B.YAML' end in another letter case: a folder stands for the files ending in .yaml, in lower case; rename them, or name each file)"}},
 	FCommandCase{"HelpNamesEveryFlag", {}, {"--help"}, 0,
-		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--schema] [--] [FILE|FOLDER...]", "  --quiet ...",
-			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --schema ...", "  --    ...", "Exit status: 0 ..."},
+		{"usage: tarnel-play [--quiet] [--snapshots DIR] [--module LIBRARY] [--junit FILE] [--check-model] [--rules] [--schema] [--] [FILE|FOLDER...]", "  --quiet ...",
+			"  --snapshots DIR ...", "  --module LIBRARY ...", "  --junit FILE ...", "  --check-model ...", "  --rules ...", "  --schema ...", "  --    ...", "Exit status: 0 ..."},
 		false, {}},
+	// The rules the played files exercised follow the total, also when quiet; every rule has its line, then those
+	// none exercised. A file that cannot be used counts nothing, and the status is the files' as ever.
+	FCommandCase{"RulesAfterTheTotal", {{"panel.yaml", PanelScreen() + "steps:\n  - start\n  - add: catalogue\n  - tick\n  - end\n"}, {"bad.yaml", NotYaml}},
+		{"--quiet", "--rules", "panel.yaml", "bad.yaml"}, 2,
+		{"panel.yaml: 0 checks (no expect step), 0 failed", "unusable: bad.yaml", "1 passed, 1 failed",
+			"rules: how often each rule of the demo contract decided in 1 file played (1 file that could not be used counts nothing)",
+			"  times  rule ...", "      1  PlayStartsTicker ...", "      0  SimulationStartsNoTicker ...", "      1  EndStopsTicker ...",
+			"      1  FirstQualifyingScreen ...", "      1  NoSwitcher ...", "      1  NewPanelShowsHint ...", "      0  NothingFound ...",
+			"untested: ...", "  SimulationStartsNoTicker ...", "  NothingFound ..."},
+		false, {"bad.yaml:..."}},
+	FCommandCase{"RulesGivenTwice", {{"pass.yaml", Passing}}, {"--rules", "--quiet", "--rules", "pass.yaml"}, 2, {}, true,
+		{"tarnel-play: option '--rules' is given twice: give it once", "usage: ..."}},
 	// The schema is printed alone, whatever files are named with it: none is played.
 	FCommandCase{"SchemaAlone", {{"pass.yaml", Passing}}, {"pass.yaml", "--schema"}, 0,
 		{"{", "\t\"$schema\": \"http://json-schema.org/draft-07/schema#\",", "\t\"title\": \"tarnel-play scenario\",", "\t\"definitions\": {", "}"}, false, {}}
@@ -298,14 +320,6 @@ namespace
 	std::string TextOf(const tinyxml2::XMLElement* Element)
 	{
 		return Element != nullptr && Element->GetText() != nullptr ? Element->GetText() : "";
-	}
-
-	/** A screen the panel attaches to, with nothing in its list: the hint is shown. */
-	std::string PanelScreen()
-	{
-		using namespace DemoContract;
-		return std::string("classes:\n  WBP_Catalogue_C: {super: UserWidget}\nscreens:\n  catalogue:\n    class: WBP_Catalogue_C\n    tree:\n") + "      - {name: "
-			+ InspectorHost + ", class: NativeWidgetHost}\n" + "      - {name: " + CatalogList + ", class: TileView}\n";
 	}
 
 	/** A file, and what the runner counts of it. */
@@ -583,6 +597,40 @@ TEST_F(FPlayCommandTest, PicturesPerFileWithoutRepeats)
 		std::sort(Names.begin(), Names.end());
 		EXPECT_EQ(Names, (std::vector<std::string>{"line0013.svg", "line0016.svg"})) << File;
 	}
+}
+
+/**
+ * The README shows the rules that the repository's own scenarios exercise and leave untested: every file of
+ * Scenarios/ but Malformed/ (whose files are refused), played with --rules, and the command that plays them.
+ */
+TEST_F(FPlayCommandTest, TheReadmeShowsTheRulesTheScenariosExercise)
+{
+	const fs::path Source = TARNEL_SOURCE_DIR;
+	std::vector<std::string> Folders;
+	for (const fs::directory_entry& Entry : fs::directory_iterator(Source / "Scenarios"))
+	{
+		if (Entry.is_directory() && Entry.path().filename() != "Malformed")
+		{
+			Folders.push_back("Scenarios/" + Entry.path().filename().string());
+		}
+	}
+	std::sort(Folders.begin(), Folders.end());
+	Folders.insert(Folders.begin(), "Scenarios/sample-demo.yaml");
+	std::vector<std::string> Arguments = {"--quiet", "--rules"};
+	std::string Command = "scripts/play --quiet --rules";
+	for (const std::string& Input : Folders)
+	{
+		Arguments.push_back((Source / Input).string());
+		Command += " " + Input;
+	}
+	const FRun Run = Play(Arguments);
+	ASSERT_EQ(Run.Status, 0) << Run.Out << Run.Err;
+	const size_t Figure = Run.Out.find("\nrules: ");
+	ASSERT_NE(Figure, std::string::npos) << Run.Out;
+
+	const std::string Wanted = "```sh\n" + Command + "\n```\n\n```\n" + Run.Out.substr(Figure + 1) + "```\n";
+	EXPECT_TRUE(PlayKitTest::HasBetweenMarkers(ReadWhole(Source / "README.md"),
+		"<!-- rule coverage: tarnel-play --rules over Scenarios/ (Tests/Runner/CommandLine/PlayCommandTest.cpp) -->\n", "<!-- /rule coverage -->", Wanted));
 }
 
 /** Text escaped for XML reads back through a parser as itself, or as a visible stand-in where XML cannot hold it. */

@@ -3,6 +3,8 @@
 
 #include "PlayKit/DemoRules.h"
 
+#include "ScenarioTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,15 +44,7 @@ namespace
 
 	TEST(DemoRulesTest, TheReadmeListsTheRulesAsTheRowsHaveThem)
 	{
-		const std::string Readme = ReadReadme();
-		const std::string Begin = "<!-- rules: the model's rule rows (Tools/Play/Private/DemoRules.cpp) -->\n";
-		const std::string End = "<!-- /rules -->";
-		const size_t From = Readme.find(Begin);
-		ASSERT_NE(From, std::string::npos) << "the README has no list of the rules";
-		const size_t To = Readme.find(End, From);
-		ASSERT_NE(To, std::string::npos);
-		const std::string Wanted = PlayKit::ListDemoRules();
-		EXPECT_EQ(Readme.substr(From + Begin.size(), To - From - Begin.size()), Wanted) << "between its markers the README should read:\n"
-																						<< Begin << Wanted << End;
+		EXPECT_TRUE(PlayKitTest::HasBetweenMarkers(ReadReadme(), "<!-- rules: the model's rule rows (Tools/Play/Private/DemoRules.cpp) -->\n", "<!-- /rules -->",
+			PlayKit::ListDemoRules()));
 	}
 }

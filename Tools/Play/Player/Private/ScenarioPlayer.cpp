@@ -113,6 +113,10 @@ namespace PlayKit
 			}
 			TearDown();
 			State.Result.Seconds = SecondsSince(Started);
+			if (State.ModelOracle != nullptr)
+			{
+				State.Result.Rules = State.ModelOracle->GetRuleCounts();
+			}
 			if (!State.Result.bUnusable)
 			{
 				const bool bHasExpectStep = std::any_of(State.Scenario.Steps.begin(), State.Scenario.Steps.end(), [](const FStep& Step)

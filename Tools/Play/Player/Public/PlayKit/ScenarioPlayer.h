@@ -101,6 +101,8 @@ namespace PlayKit
 		std::vector<FStepResult> Steps;
 		/** How long making the content, playing the steps and clearing up took, in seconds. */
 		double Seconds = 0.0;
+		/** With bCheckModel: how often each rule of the model decided over the session; none without the model. */
+		std::optional<FRuleCounts> Rules;
 	};
 
 	/**
