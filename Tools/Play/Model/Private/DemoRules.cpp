@@ -263,6 +263,19 @@ namespace PlayKit
 				}},
 		};
 
+		const TRuleRow<FLeftHostFacts, FHostLook, std::string> LeftHostRows[] = {
+			{.Name = {EDemoRule::LeftHostLeftAlone, "LeftHostLeftAlone", SessionSection, "a host the panel has left, and its switcher, stay as the demo leaves them"},
+				.Give = [](const FLeftHostFacts& Facts)
+				{
+					return Facts.Left;
+				},
+				.Tell = [](const FLeftHostFacts& Facts)
+				{
+					return std::string(DemoContract::InspectorHost) + " of " + Facts.Screen
+						+ ": the panel has left it, so the host and its switcher are the demo's; the module leaves them alone until the panel attaches to it again";
+				}},
+		};
+
 		const std::string Badge = DemoContract::BraceletsBadge;
 
 		const TRuleRow<FScreenFacts, bool, std::string> NoticeRows[] = {
@@ -293,6 +306,7 @@ namespace PlayKit
 	const TRuleFamily<FAttachFacts, std::optional<size_t>> AttachRules{AttachRows};
 	const TRuleFamily<FScreenFacts, std::optional<int32>> SwitcherRules{SwitcherRows};
 	const TRuleFamily<FScreenFacts, bool> NoticeRules{NoticeRows};
+	const TRuleFamily<FLeftHostFacts, FHostLook> LeftHostRules{LeftHostRows};
 
 	// When the panel rebuilds.
 
@@ -929,6 +943,7 @@ namespace PlayKit
 			AddNames(AttachRules, Names);
 			AddNames(SwitcherRules, Names);
 			AddNames(NoticeRules, Names);
+			AddNames(LeftHostRules, Names);
 			AddNames(NewPanelRules, Names);
 			AddNames(PollRules, Names);
 			AddNames(Trace::TextRules, Names);

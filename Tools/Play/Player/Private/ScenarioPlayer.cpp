@@ -70,6 +70,7 @@ namespace PlayKit
 			Played.Text = WriteStepText(Step);
 			const bool bWasPlaying = State.IsPlaying();
 			const bool bWasLoaded = State.ModuleHost.IsLoaded();
+			BeginModelStep(State);
 			RunAction(State, Step.Action);
 			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();

@@ -44,6 +44,7 @@ namespace PlayKit
 		SwitcherShowsHost,
 		SwitcherNotDirectParent,
 		NoSwitcher,
+		LeftHostLeftAlone,
 		NoticeFromVisibleBadge,
 		NoticeBadgeNotVisible,
 		NoticeWithoutBadge,
