@@ -25,9 +25,9 @@ namespace PlayKit
 {
 	namespace
 	{
-		using Reading::ToF;
 		using Reading::ToStd;
 		using Text::QuoteText;
+		using Text::ToFString;
 
 		// The sections of README's "What the plugin expects of your demo".
 		const char* const ScreenSection = "The catalogue screen";
@@ -93,109 +93,64 @@ namespace PlayKit
 		{
 			return First.empty() || Second.empty() ? First + Second : First + "; " + Second;
 		}
-
-		bool IsMeshReference(const StandIn::EPropertyKind Kind)
-		{
-			using StandIn::EPropertyKind;
-			return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft;
-		}
 	}
 
 	// The session and the module's ticker.
 
 	namespace
 	{
+		template<ESessionEvent Event>
+		bool IsEvent(const FSessionEventFacts& Facts)
+		{
+			return Facts.Event == Event;
+		}
+
+		bool KeepsTicker(const FSessionEventFacts& Facts)
+		{
+			return Facts.bTickerBefore;
+		}
+
 		const TRuleRow<FSessionEventFacts, bool, std::string> SessionEventRows[] = {
-			{{EDemoRule::LoadStartsNoTicker, "LoadStartsNoTicker", SessionSection, "a module loaded during play has no ticker"},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.Event == ESessionEvent::Load;
-				}},
-			{NoRule,
-				[](const FSessionEventFacts& Facts)
+			{.Name = {EDemoRule::LoadStartsNoTicker, "LoadStartsNoTicker", SessionSection, "a module loaded during play has no ticker"}, .Holds = IsEvent<ESessionEvent::Load>},
+			{.Name = NoRule, .Holds = [](const FSessionEventFacts& Facts)
 				{
 					return !Facts.bModuleLoaded;
 				},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.bTickerBefore;
-				}},
-			{{EDemoRule::PlayStartsTicker, "PlayStartsTicker", SessionSection, "a start of play registers the ticker"},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.Event == ESessionEvent::StartPlay;
-				},
-				[](const FSessionEventFacts&)
-				{
-					return true;
-				}},
-			{{EDemoRule::SimulationStartsNoTicker, "SimulationStartsNoTicker", SessionSection, "a simulation registers no ticker"},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.Event == ESessionEvent::StartSimulation;
-				},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.bTickerBefore;
-				}},
-			{{EDemoRule::EndStopsTicker, "EndStopsTicker", SessionSection, "the end of play removes the ticker and detaches"},
-				[](const FSessionEventFacts& Facts)
-				{
-					return Facts.Event == ESessionEvent::End;
-				}},
-			{{EDemoRule::ShutdownStopsTicker, "ShutdownStopsTicker", SessionSection, "shutdown removes the ticker and detaches"}},
+				.Give = KeepsTicker},
+			{.Name = {EDemoRule::PlayStartsTicker, "PlayStartsTicker", SessionSection, "a start of play registers the ticker"}, .Holds = IsEvent<ESessionEvent::StartPlay>, .Value = true},
+			{.Name = {EDemoRule::SimulationStartsNoTicker, "SimulationStartsNoTicker", SessionSection, "a simulation registers no ticker"}, .Holds = IsEvent<ESessionEvent::StartSimulation>, .Give = KeepsTicker},
+			{.Name = {EDemoRule::EndStopsTicker, "EndStopsTicker", SessionSection, "the end of play removes the ticker and detaches"}, .Holds = IsEvent<ESessionEvent::End>},
+			{.Name = {EDemoRule::ShutdownStopsTicker, "ShutdownStopsTicker", SessionSection, "shutdown removes the ticker and detaches"}},
 		};
 
-		std::string NothingThisTick(EDemoRule Rule)
+		template<EDemoRule Rule>
+		std::string TellNothingThisTick(const FTickFacts&)
 		{
 			return "the module's tick does nothing in this advance (" + std::string(DescribeRule(Rule)) + "); the panel keeps what it shows";
 		}
 
 		const TRuleRow<FTickFacts, ETickAction, std::string> TickRows[] = {
-			{{EDemoRule::TickerNotDue, "TickerNotDue", SessionSection, "an advance the ticker is not due in"},
-				[](const FTickFacts& Facts)
+			{.Name = {EDemoRule::TickerNotDue, "TickerNotDue", SessionSection, "an advance the ticker is not due in"}, .Holds = [](const FTickFacts& Facts)
 				{
 					return !Facts.bDue;
 				},
-				nullptr,
-				[](const FTickFacts&)
-				{
-					return NothingThisTick(EDemoRule::TickerNotDue);
-				}},
-			{{EDemoRule::TickWithoutEditor, "TickWithoutEditor", SessionSection, "a tick without an editor does nothing"},
-				[](const FTickFacts& Facts)
+				.Tell = TellNothingThisTick<EDemoRule::TickerNotDue>},
+			{.Name = {EDemoRule::TickWithoutEditor, "TickWithoutEditor", SessionSection, "a tick without an editor does nothing"}, .Holds = [](const FTickFacts& Facts)
 				{
 					return !Facts.bEditor;
 				},
-				nullptr,
-				[](const FTickFacts&)
-				{
-					return NothingThisTick(EDemoRule::TickWithoutEditor);
-				}},
-			{{EDemoRule::TickWithoutPlayWorld, "TickWithoutPlayWorld", SessionSection, "a tick without a play world does nothing"},
-				[](const FTickFacts& Facts)
+				.Tell = TellNothingThisTick<EDemoRule::TickWithoutEditor>},
+			{.Name = {EDemoRule::TickWithoutPlayWorld, "TickWithoutPlayWorld", SessionSection, "a tick without a play world does nothing"}, .Holds = [](const FTickFacts& Facts)
 				{
 					return !Facts.bPlayWorld;
 				},
-				nullptr,
-				[](const FTickFacts&)
-				{
-					return NothingThisTick(EDemoRule::TickWithoutPlayWorld);
-				}},
-			{{EDemoRule::KeepsAttachment, "KeepsAttachment", SessionSection, "a tick polls the attached panel"},
-				[](const FTickFacts& Facts)
+				.Tell = TellNothingThisTick<EDemoRule::TickWithoutPlayWorld>},
+			{.Name = {EDemoRule::KeepsAttachment, "KeepsAttachment", SessionSection, "a tick polls the attached panel"}, .Holds = [](const FTickFacts& Facts)
 				{
 					return Facts.bHostAlive && Facts.bListAlive;
 				},
-				[](const FTickFacts&)
-				{
-					return ETickAction::Poll;
-				}},
-			{{EDemoRule::HostOrListGone, "HostOrListGone", SessionSection, "the host or the list is gone: detach and search again"}, nullptr,
-				[](const FTickFacts&)
-				{
-					return ETickAction::Search;
-				}},
+				.Value = ETickAction::Poll},
+			{.Name = {EDemoRule::HostOrListGone, "HostOrListGone", SessionSection, "the host or the list is gone: detach and search again"}, .Value = ETickAction::Search},
 		};
 	}
 
@@ -207,43 +162,32 @@ namespace PlayKit
 	namespace
 	{
 		const TRuleRow<FScreenFacts, bool, std::string> ScreenRows[] = {
-			{{EDemoRule::ScreenNotInViewport, "ScreenNotInViewport", SessionSection, "a screen not in the viewport (nested or hidden) is passed over"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::ScreenNotInViewport, "ScreenNotInViewport", SessionSection, "a screen not in the viewport (nested or hidden) is passed over"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return !Screen.bInViewport;
 				},
-				nullptr,
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Screen.Name + ": " + (Screen.NestedIn.empty() ? "not in the viewport" : "nested in " + Screen.NestedIn + ", not a top-level user widget in the viewport")
 						+ ": the module looks only at screens shown in the viewport";
 				}},
-			{{EDemoRule::ScreenWithoutHost, "ScreenWithoutHost", SessionSection, "a screen without the host by name is passed over"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::ScreenWithoutHost, "ScreenWithoutHost", SessionSection, "a screen without the host by name is passed over"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Cast<UNativeWidgetHost>(Screen.Host.Widget) == nullptr;
 				},
-				nullptr,
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Screen.Name + ": " + DescribeMissingWidget(Screen, Screen.Host, DemoContract::InspectorHost, "NativeWidgetHost") + ": not recognised";
 				}},
-			{{EDemoRule::ScreenWithoutList, "ScreenWithoutList", SessionSection, "a screen without the list by name is passed over"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::ScreenWithoutList, "ScreenWithoutList", SessionSection, "a screen without the list by name is passed over"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Cast<UListView>(Screen.List.Widget) == nullptr;
 				},
-				nullptr,
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Screen.Name + ": " + DescribeMissingWidget(Screen, Screen.List, DemoContract::CatalogList, "ListView") + ": not recognised";
 				}},
-			{{EDemoRule::ScreenQualifies, "ScreenQualifies", SessionSection, "a screen in the viewport with host and list"}, nullptr,
-				[](const FScreenFacts&)
-				{
-					return true;
-				},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::ScreenQualifies, "ScreenQualifies", SessionSection, "a screen in the viewport with host and list"}, .Value = true, .Tell = [](const FScreenFacts& Screen)
 				{
 					return Screen.Name + ": in the viewport, with " + DemoContract::InspectorHost + " (" + Screen.Host.Class + ") and " + DemoContract::CatalogList + " ("
 						+ Screen.List.Class + ")";
@@ -255,11 +199,11 @@ namespace PlayKit
 
 	namespace
 	{
-		std::optional<size_t> FindFirstQualifying(const std::vector<FScreenFacts>& Screens)
+		std::optional<size_t> FindFirstQualifying(const FAttachFacts& Facts)
 		{
-			for (size_t Index = 0; Index < Screens.size(); ++Index)
+			for (size_t Index = 0; Index < Facts.Screens.size(); ++Index)
 			{
-				if (ScreenRules.Decide(Screens[Index]).Value)
+				if (ScreenRules.Decide(Facts.Screens[Index]).Value)
 				{
 					return Index;
 				}
@@ -268,22 +212,17 @@ namespace PlayKit
 		}
 
 		const TRuleRow<FAttachFacts, std::optional<size_t>, std::string> AttachRows[] = {
-			{{EDemoRule::FirstQualifyingScreen, "FirstQualifyingScreen", SessionSection, "the panel attaches to the first screen that qualifies"},
-				[](const FAttachFacts& Facts)
+			{.Name = {EDemoRule::FirstQualifyingScreen, "FirstQualifyingScreen", SessionSection, "the panel attaches to the first screen that qualifies"}, .Holds = [](const FAttachFacts& Facts)
 				{
-					return FindFirstQualifying(Facts.Screens).has_value();
+					return FindFirstQualifying(Facts).has_value();
 				},
-				[](const FAttachFacts& Facts)
+				.Give = FindFirstQualifying,
+				.Tell = [](const FAttachFacts& Facts)
 				{
-					return FindFirstQualifying(Facts.Screens);
-				},
-				[](const FAttachFacts& Facts)
-				{
-					const std::string First = Facts.Screens[*FindFirstQualifying(Facts.Screens)].Name + ", the first screen that qualifies";
+					const std::string First = Facts.Screens[*FindFirstQualifying(Facts)].Name + ", the first screen that qualifies";
 					return Facts.bTicking ? "to " + First + ", on a tick of the module's ticker" : "nothing without the module's ticker; with it, to " + First;
 				}},
-			{{EDemoRule::NoQualifyingScreen, "NoQualifyingScreen", SessionSection, "a tick finds no screen to attach to"}, nullptr, nullptr,
-				[](const FAttachFacts&)
+			{.Name = {EDemoRule::NoQualifyingScreen, "NoQualifyingScreen", SessionSection, "a tick finds no screen to attach to"}, .Tell = [](const FAttachFacts&)
 				{
 					return std::string("to no screen: none is shown in the viewport with both widgets");
 				}},
@@ -292,32 +231,28 @@ namespace PlayKit
 		const std::string Switcher = DemoContract::InspectorSwitcher;
 
 		const TRuleRow<FScreenFacts, std::optional<int32>, std::string> SwitcherRows[] = {
-			{{EDemoRule::SwitcherShowsHost, "SwitcherShowsHost", SessionSection, "the switcher, the host's direct parent, shows the host"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::SwitcherShowsHost, "SwitcherShowsHost", SessionSection, "the switcher, the host's direct parent, shows the host"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Cast<UWidgetSwitcher>(Screen.HostParent) != nullptr && Screen.HostParentName == Switcher;
 				},
-				[](const FScreenFacts& Screen)
+				.Give = [](const FScreenFacts& Screen)
 				{
 					return std::optional<int32>(Screen.HostIndex);
 				},
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Switcher + " is the host's direct parent: it shows child " + std::to_string(Screen.HostIndex) + " (the host) while the panel is attached, child 0 after";
 				}},
-			{{EDemoRule::SwitcherNotDirectParent, "SwitcherNotDirectParent", SessionSection, "a switcher that is not the host's direct parent is left alone"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::SwitcherNotDirectParent, "SwitcherNotDirectParent", SessionSection, "a switcher that is not the host's direct parent is left alone"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Screen.NamedSwitcher != nullptr;
 				},
-				nullptr,
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Switcher + " is not the host's direct parent (that is " + Screen.HostParentName + ", a " + Screen.HostParentClass
 						+ "): the module leaves the switcher alone and shows or collapses the host itself";
 				}},
-			{{EDemoRule::NoSwitcher, "NoSwitcher", SessionSection, "no switcher: the host is shown and collapsed"}, nullptr, nullptr,
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::NoSwitcher, "NoSwitcher", SessionSection, "no switcher: the host is shown and collapsed"}, .Tell = [](const FScreenFacts& Screen)
 				{
 					const std::string Itself = ": the module shows the host while the panel is attached and collapses it after";
 					if (Screen.HostParentName == Switcher)
@@ -328,34 +263,40 @@ namespace PlayKit
 				}},
 		};
 
+		const TRuleRow<FLeftHostFacts, FHostLook, std::string> LeftHostRows[] = {
+			{.Name = {EDemoRule::LeftHostLeftAlone, "LeftHostLeftAlone", SessionSection, "a host the panel has left, and its switcher, stay as the demo leaves them"},
+				.Give = [](const FLeftHostFacts& Facts)
+				{
+					return Facts.Left;
+				},
+				.Tell = [](const FLeftHostFacts& Facts)
+				{
+					return std::string(DemoContract::InspectorHost) + " of " + Facts.Screen
+						+ ": the panel has left it, so the host and its switcher are the demo's; the module leaves them alone until the panel attaches to it again";
+				}},
+		};
+
 		const std::string Badge = DemoContract::BraceletsBadge;
 
 		const TRuleRow<FScreenFacts, bool, std::string> NoticeRows[] = {
-			{{EDemoRule::NoticeWithoutBadge, "NoticeWithoutBadge", SessionSection, "no badge: the notice is collapsed"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::NoticeWithoutBadge, "NoticeWithoutBadge", SessionSection, "no badge: the notice is collapsed"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Screen.Badge.Widget == nullptr;
 				},
-				nullptr,
-				[](const FScreenFacts& Screen)
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return "no widget " + Badge + NearName(Screen, DemoContract::BraceletsBadge) + ": the notice stays collapsed";
 				}},
-			{{EDemoRule::NoticeFromVisibleBadge, "NoticeFromVisibleBadge", SessionSection, "a visible badge shows the notice"},
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::NoticeFromVisibleBadge, "NoticeFromVisibleBadge", SessionSection, "a visible badge shows the notice"}, .Holds = [](const FScreenFacts& Screen)
 				{
 					return Screen.Badge.bVisible;
 				},
-				[](const FScreenFacts&)
-				{
-					return true;
-				},
-				[](const FScreenFacts& Screen)
+				.Value = true,
+				.Tell = [](const FScreenFacts& Screen)
 				{
 					return Badge + " (" + Screen.Badge.Class + ") is visible: the panel shows its notice from its next poll";
 				}},
-			{{EDemoRule::NoticeBadgeNotVisible, "NoticeBadgeNotVisible", SessionSection, "a badge that is not visible collapses the notice"}, nullptr, nullptr,
-				[](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::NoticeBadgeNotVisible, "NoticeBadgeNotVisible", SessionSection, "a badge that is not visible collapses the notice"}, .Tell = [](const FScreenFacts& Screen)
 				{
 					return Badge + " (" + Screen.Badge.Class + ") is not visible: the notice is collapsed from the panel's next poll";
 				}},
@@ -365,51 +306,38 @@ namespace PlayKit
 	const TRuleFamily<FAttachFacts, std::optional<size_t>> AttachRules{AttachRows};
 	const TRuleFamily<FScreenFacts, std::optional<int32>> SwitcherRules{SwitcherRows};
 	const TRuleFamily<FScreenFacts, bool> NoticeRules{NoticeRows};
+	const TRuleFamily<FLeftHostFacts, FHostLook> LeftHostRules{LeftHostRows};
 
 	// When the panel rebuilds.
 
 	namespace
 	{
 		const TRuleRow<FNewPanelFacts, FPanelMemory, std::string> NewPanelRows[] = {
-			{{EDemoRule::NewPanelShowsHint, "NewPanelShowsHint", SessionSection, "a new panel shows the hint until its first poll"}, nullptr,
-				[](const FNewPanelFacts&)
-				{
-					return MakeNewPanelMemory();
-				},
-				[](const FNewPanelFacts& Facts)
+			{.Name = {EDemoRule::NewPanelShowsHint, "NewPanelShowsHint", SessionSection, "a new panel shows the hint until its first poll"}, .Value = MakeNewPanelMemory(), .Tell = [](const FNewPanelFacts& Facts)
 				{
 					return "a new panel, attached to " + Facts.Screen + ": it shows the hint alone until its first poll, on the next tick";
 				}},
 		};
 
 		const TRuleRow<FPollFacts, bool, std::string> PollRows[] = {
-			{{EDemoRule::PollScreenGone, "PollScreenGone", SessionSection, "a poll whose screen is gone changes nothing"},
-				[](const FPollFacts& Facts)
+			{.Name = {EDemoRule::PollScreenGone, "PollScreenGone", SessionSection, "a poll whose screen is gone changes nothing"}, .Holds = [](const FPollFacts& Facts)
 				{
 					return !Facts.Resolution.bScreenAlive;
 				},
-				nullptr,
-				[](const FPollFacts&)
+				.Tell = [](const FPollFacts&)
 				{
 					return std::string("polled, but the panel's screen is gone: the panel keeps what it shows");
 				}},
-			{{EDemoRule::PollSameItem, "PollSameItem", SessionSection, "a poll with the same slot, option and character keeps the tiles"},
-				[](const FPollFacts& Facts)
+			{.Name = {EDemoRule::PollSameItem, "PollSameItem", SessionSection, "a poll with the same slot, option and character keeps the tiles"}, .Holds = [](const FPollFacts& Facts)
 				{
 					return SameText(Facts.Memory.Slot, Facts.Resolution.Slot) && SameText(Facts.Memory.Option, Facts.Resolution.Option)
 						&& SameText(Facts.Memory.Character, Facts.Resolution.Character);
 				},
-				nullptr,
-				[](const FPollFacts&)
+				.Tell = [](const FPollFacts&)
 				{
 					return std::string("polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)");
 				}},
-			{{EDemoRule::PollRebuilds, "PollRebuilds", SessionSection, "a poll with another slot, option or character rebuilds"}, nullptr,
-				[](const FPollFacts&)
-				{
-					return true;
-				},
-				[](const FPollFacts& Facts)
+			{.Name = {EDemoRule::PollRebuilds, "PollRebuilds", SessionSection, "a poll with another slot, option or character rebuilds"}, .Value = true, .Tell = [](const FPollFacts& Facts)
 				{
 					return "polled and rebuilt, from " + DescribeMemory(Facts.Memory);
 				}},
@@ -434,16 +362,12 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FTextRead, bool, FNoteWords> TextRows[] = {
-				{{EDemoRule::NameTypedText, "NameTypedText", ScreenSection, "a text read from a name property"},
-					[](const FTextRead& Read)
+				{.Name = {EDemoRule::NameTypedText, "NameTypedText", ScreenSection, "a text read from a name property"}, .Holds = [](const FTextRead& Read)
 					{
 						return Read.bFromName;
 					},
-					[](const FTextRead&)
-					{
-						return true;
-					}},
-				{NoRule},
+					.Value = true},
+				{.Name = NoRule},
 			};
 
 			FNoteWords TellDollSlot(const FItemTrace& Item)
@@ -458,45 +382,40 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FItemTrace, std::optional<FSlotAndOption>, FNoteWords> ItemRows[] = {
-				{{EDemoRule::DollSlotNoBar, "DollSlotNoBar", ItemSection, "doll slot, its value without a bar (or starting with one)"},
-					[](const FItemTrace& Item)
+				{.Name = {EDemoRule::DollSlotNoBar, "DollSlotNoBar", ItemSection, "doll slot, its value without a bar (or starting with one)"}, .Holds = [](const FItemTrace& Item)
 					{
 						return Item.Equipped.has_value() && !HasBar(Item.Equipped->Text);
 					},
-					nullptr,
-					[](const FItemTrace& Item)
+					.Tell = [](const FItemTrace& Item)
 					{
 						return Note(EResolutionTopic::Item,
 							DescribeRead(*Item.Equipped) + "; no \"|\" in the equipped value: no slot, no option (the catalogue selection is not looked at)");
 					}},
-				{{EDemoRule::DollSlotTwoBars, "DollSlotTwoBars", ItemSection, "doll slot, its value with two bars or more"},
-					[](const FItemTrace& Item)
+				{.Name = {EDemoRule::DollSlotTwoBars, "DollSlotTwoBars", ItemSection, "doll slot, its value with two bars or more"}, .Holds = [](const FItemTrace& Item)
 					{
 						return Item.Equipped.has_value() && HasBar(GiveDollSlot(Item)->Option);
 					},
-					GiveDollSlot, TellDollSlot},
-				{{EDemoRule::DollSlotOneBar, "DollSlotOneBar", ItemSection, "doll slot, its value with one bar"},
-					[](const FItemTrace& Item)
+					.Give = GiveDollSlot,
+					.Tell = TellDollSlot},
+				{.Name = {EDemoRule::DollSlotOneBar, "DollSlotOneBar", ItemSection, "doll slot, its value with one bar"}, .Holds = [](const FItemTrace& Item)
 					{
 						return Item.Equipped.has_value();
 					},
-					GiveDollSlot, TellDollSlot},
-				{{EDemoRule::NothingSelected, "NothingSelected", ItemSection, "nothing selected"},
-					[](const FItemTrace& Item)
+					.Give = GiveDollSlot,
+					.Tell = TellDollSlot},
+				{.Name = {EDemoRule::NothingSelected, "NothingSelected", ItemSection, "nothing selected"}, .Holds = [](const FItemTrace& Item)
 					{
 						return !Item.EntrySlot.has_value();
 					},
-					nullptr,
-					[](const FItemTrace&)
+					.Tell = [](const FItemTrace&)
 					{
 						return Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
 					}},
-				{{EDemoRule::CatalogueSelection, "CatalogueSelection", ItemSection, "the catalogue selection gives slot and option"}, nullptr,
-					[](const FItemTrace& Item)
+				{.Name = {EDemoRule::CatalogueSelection, "CatalogueSelection", ItemSection, "the catalogue selection gives slot and option"}, .Give = [](const FItemTrace& Item)
 					{
 						return std::optional<FSlotAndOption>(FSlotAndOption{Item.EntrySlot->Text, Item.EntryOption->Text});
 					},
-					[](const FItemTrace& Item)
+					.Tell = [](const FItemTrace& Item)
 					{
 						return Note(EResolutionTopic::Item, DescribeRead(*Item.EntrySlot) + "; " + DescribeRead(*Item.EntryOption));
 					}},
@@ -508,30 +427,27 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FCharacterTrace, FString, FNoteWords> CharacterRows[] = {
-				{NoRule,
-					[](const FCharacterTrace& Character)
+				{.Name = NoRule, .Holds = [](const FCharacterTrace& Character)
 					{
 						return Character.Master.Object == nullptr;
 					}},
-				{{EDemoRule::CharacterFromPicker, "CharacterFromPicker", CharacterSection, "the character from the combo box"},
-					[](const FCharacterTrace& Character)
+				{.Name = {EDemoRule::CharacterFromPicker, "CharacterFromPicker", CharacterSection, "the character from the combo box"}, .Holds = [](const FCharacterTrace& Character)
 					{
 						return GetPicker(Character) != nullptr;
 					},
-					[](const FCharacterTrace& Character)
+					.Give = [](const FCharacterTrace& Character)
 					{
 						return GetPicker(Character)->GetSelectedOption();
 					},
-					[](const FCharacterTrace& Character)
+					.Tell = [](const FCharacterTrace& Character)
 					{
 						return Note(EResolutionTopic::Character, "its selected option is " + QuoteText(ToStd(GetPicker(Character)->GetSelectedOption())));
 					}},
-				{{EDemoRule::CharacterFromText, "CharacterFromText", CharacterSection, "the character from CurrentCharacter"}, nullptr,
-					[](const FCharacterTrace& Character)
+				{.Name = {EDemoRule::CharacterFromText, "CharacterFromText", CharacterSection, "the character from CurrentCharacter"}, .Give = [](const FCharacterTrace& Character)
 					{
 						return Character.Current->Text;
 					},
-					[](const FCharacterTrace& Character)
+					.Tell = [](const FCharacterTrace& Character)
 					{
 						const UObject* Picker = Character.Picker->Object;
 						const std::string NotAPicker = Picker != nullptr ? DescribeObject(Picker) + " is a " + ToStd(Picker->GetClass()->GetName()) + ", not a ComboBoxString" : "";
@@ -540,35 +456,24 @@ namespace PlayKit
 			};
 
 			const TRuleRow<FCollectFacts, ECollect, FNoteWords> CollectRows[] = {
-				{NoRule,
-					[](const FCollectFacts& Facts)
+				{.Name = NoRule, .Holds = [](const FCollectFacts& Facts)
 					{
 						return Facts.Slot.IsEmpty();
 					}},
-				{{EDemoRule::EmptyOption, "EmptyOption", MissingSection, "a slot with an empty option"},
-					[](const FCollectFacts& Facts)
+				{.Name = {EDemoRule::EmptyOption, "EmptyOption", MissingSection, "a slot with an empty option"}, .Holds = [](const FCollectFacts& Facts)
 					{
 						return Facts.Option.IsEmpty();
 					},
-					nullptr,
-					[](const FCollectFacts&)
+					.Tell = [](const FCollectFacts&)
 					{
 						return Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
 					}},
-				{NoRule,
-					[](const FCollectFacts& Facts)
+				{.Name = NoRule, .Holds = [](const FCollectFacts& Facts)
 					{
 						return SameText(Facts.Slot, DemoContract::UnderlayerSlot);
 					},
-					[](const FCollectFacts&)
-					{
-						return ECollect::Shirt;
-					}},
-				{NoRule, nullptr,
-					[](const FCollectFacts&)
-					{
-						return ECollect::Equipment;
-					}},
+					.Value = ECollect::Shirt},
+				{.Name = NoRule, .Value = ECollect::Equipment},
 			};
 
 			/** What a switch that is not read as a bool says, and "; " after it; nothing for one that is. */
@@ -593,60 +498,51 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FPanelTrace, bool, FNoteWords> PanelRows[] = {
-				{{EDemoRule::PanelUseAccessories, "PanelUseAccessories", PanelSection, "UseAccessories chooses the accessories panel"},
-					[](const FPanelTrace& Panel)
+				{.Name = {EDemoRule::PanelUseAccessories, "PanelUseAccessories", PanelSection, "UseAccessories chooses the accessories panel"}, .Holds = [](const FPanelTrace& Panel)
 					{
 						return Panel.UseAccessories.Value.value_or(false);
 					},
-					[](const FPanelTrace&)
-					{
-						return true;
-					},
-					[](const FPanelTrace& Panel)
+					.Value = true,
+					.Tell = [](const FPanelTrace& Panel)
 					{
 						return Note(EResolutionTopic::Panel, Panel.UseAccessories.Label + " = true: every slot is served by " + PanelOf(true));
 					}},
-				{{EDemoRule::PanelEquipmentSlot, "PanelEquipmentSlot", PanelSection, "an equipment slot: the equipment panel"},
-					[](const FPanelTrace& Panel)
+				{.Name = {EDemoRule::PanelEquipmentSlot, "PanelEquipmentSlot", PanelSection, "an equipment slot: the equipment panel"}, .Holds = [](const FPanelTrace& Panel)
 					{
 						return !IsOneOf(Panel.Slot, DemoContract::AccessorySlots);
 					},
-					nullptr,
-					[](const FPanelTrace& Panel)
+					.Tell = [](const FPanelTrace& Panel)
 					{
 						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + QuoteText(ToStd(Panel.Slot)) + " is not an accessory slot (" + Reading::JoinWords(DemoContract::AccessorySlots, ", ") + "): " + PanelOf(false));
 					}},
-				{{EDemoRule::PanelAccessoryCombined, "PanelAccessoryCombined", PanelSection, "an accessory slot, UsesCombinedSources decides"},
-					[](const FPanelTrace& Panel)
+				{.Name = {EDemoRule::PanelAccessoryCombined, "PanelAccessoryCombined", PanelSection, "an accessory slot, UsesCombinedSources decides"}, .Holds = [](const FPanelTrace& Panel)
 					{
 						return Panel.Combined.Value.has_value();
 					},
-					[](const FPanelTrace& Panel)
+					.Give = [](const FPanelTrace& Panel)
 					{
 						return *Panel.Combined.Value;
 					},
-					[](const FPanelTrace& Panel)
+					.Tell = [](const FPanelTrace& Panel)
 					{
 						const std::string NotRead = Panel.SetDemo.Value.has_value() ? std::string("; ") + DemoContract::IsSetDemo
 								+ " is not read: it counts only when the screen has no bool " + DemoContract::UsesCombinedSources
 																					: "";
 						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellSwitchDecides(Panel, Panel.Combined) + NotRead);
 					}},
-				{{EDemoRule::PanelAccessorySetDemo, "PanelAccessorySetDemo", PanelSection, "an accessory slot, IsSetDemo decides"},
-					[](const FPanelTrace& Panel)
+				{.Name = {EDemoRule::PanelAccessorySetDemo, "PanelAccessorySetDemo", PanelSection, "an accessory slot, IsSetDemo decides"}, .Holds = [](const FPanelTrace& Panel)
 					{
 						return Panel.SetDemo.Value.has_value();
 					},
-					[](const FPanelTrace& Panel)
+					.Give = [](const FPanelTrace& Panel)
 					{
 						return *Panel.SetDemo.Value;
 					},
-					[](const FPanelTrace& Panel)
+					.Tell = [](const FPanelTrace& Panel)
 					{
 						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellMissingSwitch(Panel.Combined) + TellSwitchDecides(Panel, Panel.SetDemo));
 					}},
-				{{EDemoRule::PanelAccessoryNoSwitch, "PanelAccessoryNoSwitch", PanelSection, "an accessory slot without either switch"}, nullptr, nullptr,
-					[](const FPanelTrace& Panel)
+				{.Name = {EDemoRule::PanelAccessoryNoSwitch, "PanelAccessoryNoSwitch", PanelSection, "an accessory slot without either switch"}, .Tell = [](const FPanelTrace& Panel)
 					{
 						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + TellMissingSwitch(Panel.Combined) + TellMissingSwitch(Panel.SetDemo) + QuoteText(ToStd(Panel.Slot)) + " is an accessory slot, and neither switch is there: " + PanelOf(false));
 					}},
@@ -695,118 +591,91 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FTableTrace, FTableChoice, FNoteWords> TableRows[] = {
-				{{EDemoRule::DefaultsTableCloakColumn, "DefaultsTableCloakColumn", PanelSection, "DefaultEquipment of Cloaks (the Cloak column)"},
-					[](const FTableTrace& Table)
+				{.Name = {EDemoRule::DefaultsTableCloakColumn, "DefaultsTableCloakColumn", PanelSection, "DefaultEquipment of Cloaks (the Cloak column)"}, .Holds = [](const FTableTrace& Table)
 					{
 						return IsDefaultEquipment(Table) && SameText(Table.Slot, DemoContract::CloaksSlot);
 					},
-					[](const FTableTrace&)
-					{
-						return FTableChoice{ToF(DemoContract::DefaultsTable), ToF(DemoContract::CloakColumn)};
-					},
-					[](const FTableTrace& Table)
+					.Value = {ToFString(DemoContract::DefaultsTable), ToFString(DemoContract::CloakColumn)},
+					.Tell = [](const FTableTrace& Table)
 					{
 						return TellTable(Table, DefaultsTable, std::string(" (the slot ") + DemoContract::CloaksSlot + " uses " + DemoContract::CloakColumn + ")");
 					}},
-				{{EDemoRule::DefaultsTableSlotColumn, "DefaultsTableSlotColumn", PanelSection, "DefaultEquipment of another slot (its own column)"}, IsDefaultEquipment,
-					[](const FTableTrace& Table)
+				{.Name = {EDemoRule::DefaultsTableSlotColumn, "DefaultsTableSlotColumn", PanelSection, "DefaultEquipment of another slot (its own column)"}, .Holds = IsDefaultEquipment, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{ToF(DemoContract::DefaultsTable), Table.Slot};
+						return FTableChoice{ToFString(DemoContract::DefaultsTable), Table.Slot};
 					},
-					[](const FTableTrace& Table)
+					.Tell = [](const FTableTrace& Table)
 					{
 						return TellTable(Table, DefaultsTable, " (named after the slot)");
 					}},
-				{{EDemoRule::SlotTable, "SlotTable", PanelSection, "the slot's own table, every column"}, nullptr,
-					[](const FTableTrace& Table)
+				{.Name = {EDemoRule::SlotTable, "SlotTable", PanelSection, "the slot's own table, every column"}, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{Table.Slot + ToF(DemoContract::SlotTableSuffix), std::nullopt};
+						return FTableChoice{Table.Slot + ToFString(DemoContract::SlotTableSuffix), std::nullopt};
 					},
-					[](const FTableTrace& Table)
+					.Tell = [](const FTableTrace& Table)
 					{
 						return TellTable(Table, "", "");
 					}},
 			};
 
 			const TRuleRow<FColumnCheck, bool, FNoteWords> ColumnRows[] = {
-				{{EDemoRule::MissingColumn, "MissingColumn", PanelSection, "the row has no such column"},
-					[](const FColumnCheck& Check)
+				{.Name = {EDemoRule::MissingColumn, "MissingColumn", PanelSection, "the row has no such column"}, .Holds = [](const FColumnCheck& Check)
 					{
 						return !Check.bHasColumn;
 					},
-					nullptr,
-					[](const FColumnCheck& Check)
+					.Tell = [](const FColumnCheck& Check)
 					{
 						return Note(Check.Topic, "the row has no column " + QuoteText(Check.Column) + " (authored names: " + Check.Columns + ")");
 					}},
-				{NoRule, nullptr,
-					[](const FColumnCheck&)
-					{
-						return true;
-					}},
+				{.Name = NoRule, .Value = true},
 			};
 
 			const TRuleRow<FFieldTrace, bool, FNoteWords> FieldRows[] = {
-				{{EDemoRule::SkipContainer, "SkipContainer", PanelSection, "arrays, sets and maps are not looked into"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipContainer, "SkipContainer", PanelSection, "arrays, sets and maps are not looked into"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return Field.Kind == EPropertyKind::Array || Field.Kind == EPropertyKind::Set || Field.Kind == EPropertyKind::Map;
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						const std::string Items = Field.Kind == EPropertyKind::Map ? "" : " of " + std::to_string(Field.NumItems);
 						return Note(EResolutionTopic::Skipped, Field.Column + " (" + GetKindWord(Field.Kind) + Items + ": containers are never looked into)");
 					}},
-				{{EDemoRule::SkipClassReference, "SkipClassReference", PanelSection, "class references are passed over"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipClassReference, "SkipClassReference", PanelSection, "class references are passed over"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return Field.Kind == EPropertyKind::Class || Field.Kind == EPropertyKind::SoftClass;
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						return Note(EResolutionTopic::Skipped, Field.Column + " is " + Field.Declared + ": class references are never read");
 					}},
-				{NoRule,
-					[](const FFieldTrace& Field)
+				{.Name = NoRule, .Holds = [](const FFieldTrace& Field)
 					{
-						return !IsMeshReference(Field.Kind);
+						return !Reading::IsObjectKind(Field.Kind);
 					}},
-				{{EDemoRule::SkipNotDeclaredMesh, "SkipNotDeclaredMesh", PanelSection, "a property not declared as SkeletalMesh is passed over"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNotDeclaredMesh, "SkipNotDeclaredMesh", PanelSection, "a property not declared as SkeletalMesh is passed over"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return !Field.bDeclaredMesh;
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						const std::string Holds = Field.Column + " holds " + Field.Reference.GetName() + " but is declared as " + Field.Declared;
 						return Field.bHoldsMesh ? Note(EResolutionTopic::Skipped, Holds + ": only properties declared as SkeletalMesh count") : FNoteWords();
 					}},
-				{NoRule, nullptr,
-					[](const FFieldTrace&)
-					{
-						return true;
-					}},
+				{.Name = NoRule, .Value = true},
 			};
 
 			const TRuleRow<FFieldTrace, bool, FNoteWords> ArrayTailRows[] = {
-				{{EDemoRule::SkipFixedArrayTail, "SkipFixedArrayTail", PanelSection, "elements after the first of a fixed-size array"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipFixedArrayTail, "SkipFixedArrayTail", PanelSection, "elements after the first of a fixed-size array"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return Field.ArrayDim > 1;
 					},
-					[](const FFieldTrace&)
-					{
-						return true;
-					},
-					[](const FFieldTrace& Field)
+					.Value = true,
+					.Tell = [](const FFieldTrace& Field)
 					{
 						const std::string Tail = Field.ArrayDim > 2 ? "elements 1 to " + std::to_string(Field.ArrayDim - 1) : std::string("element 1");
 						return Note(EResolutionTopic::Skipped, Field.Column + " " + Tail + " (only element 0 of a fixed-size array is read)");
 					}},
-				{NoRule},
+				{.Name = NoRule},
 			};
 
 			/** The field as the account names a mesh it reads: "Parts.Main", "Main (element 0 of 3)". */
@@ -815,68 +684,53 @@ namespace PlayKit
 				return Field.Column + (Field.ArrayDim > 1 ? " (element 0 of " + std::to_string(Field.ArrayDim) + ")" : "");
 			}
 
-			bool GivesMesh(const FFieldTrace&)
-			{
-				return true;
-			}
-
 			const TRuleRow<FFieldTrace, bool, FNoteWords> HeldMeshRows[] = {
-				{{EDemoRule::SkipNull, "SkipNull", PanelSection, "a null mesh property"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNull, "SkipNull", PanelSection, "a null mesh property"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return !Field.Reference.IsSet() && Field.Path.IsEmpty();
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + " is null");
 					}},
-				{{EDemoRule::SkipNotLoadable, "SkipNotLoadable", PanelSection, "a mesh reference that does not load"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNotLoadable, "SkipNotLoadable", PanelSection, "a mesh reference that does not load"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return !Field.Reference.IsSet();
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						const std::string Path = ToStd(Field.Path);
 						return Note(EResolutionTopic::Skipped,
 							ReadColumn(Field) + (Field.bAssetOnDisk ? ": " + Path + " is not in memory (" + Field.Declared + " does not load)" : ": no asset at " + Path + ", nothing loads"));
 					}},
-				{{EDemoRule::SkipNotAMesh, "SkipNotAMesh", PanelSection, "a mesh property holding something else"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNotAMesh, "SkipNotAMesh", PanelSection, "a mesh property holding something else"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return !Field.bHoldsMesh;
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						const FReference& Reference = Field.Reference;
 						const std::string Class = Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?");
 						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + " holds " + Reference.GetName() + ", a " + Class + ", not a skeletal mesh" + (Reference.Object == nullptr ? " (loaded all the same)" : ""));
 					}},
-				{{EDemoRule::SkipDuplicateMesh, "SkipDuplicateMesh", PanelSection, "a mesh that occurs twice is listed once"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipDuplicateMesh, "SkipDuplicateMesh", PanelSection, "a mesh that occurs twice is listed once"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return Field.bListed;
 					},
-					nullptr,
-					[](const FFieldTrace& Field)
+					.Tell = [](const FFieldTrace& Field)
 					{
 						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + ": " + Field.Reference.GetName() + " again (listed once)");
 					}},
-				{{EDemoRule::SoftMeshLoads, "SoftMeshLoads", PanelSection, "a soft mesh reference not in memory is loaded"},
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SoftMeshLoads, "SoftMeshLoads", PanelSection, "a soft mesh reference not in memory is loaded"}, .Holds = [](const FFieldTrace& Field)
 					{
 						return Field.Reference.Object == nullptr && Field.Kind == EPropertyKind::Soft;
 					},
-					GivesMesh,
-					[](const FFieldTrace& Field)
+					.Value = true,
+					.Tell = [](const FFieldTrace& Field)
 					{
 						return Note(EResolutionTopic::Meshes, Field.Reference.GetName() + " (" + ReadColumn(Field) + ", soft, not loaded: the module loads " + Field.Reference.GetPath() + ")");
 					}},
-				{{EDemoRule::MeshCounts, "MeshCounts", PanelSection, "a property declared as SkeletalMesh counts"}, nullptr, GivesMesh,
-					[](const FFieldTrace& Field)
+				{.Name = {EDemoRule::MeshCounts, "MeshCounts", PanelSection, "a property declared as SkeletalMesh counts"}, .Value = true, .Tell = [](const FFieldTrace& Field)
 					{
 						const std::string How = Field.Reference.Object == nullptr ? ", loads with its table" : Field.Kind == EPropertyKind::Soft ? ", soft, loaded"
 																																				 : "";
@@ -885,27 +739,19 @@ namespace PlayKit
 			};
 
 			const TRuleRow<FMaterialSlot, bool, FNoteWords> MaterialRows[] = {
-				{NoRule,
-					[](const FMaterialSlot& Slot)
+				{.Name = NoRule, .Holds = [](const FMaterialSlot& Slot)
 					{
 						return !Slot.Material.IsSet();
 					}},
-				{{EDemoRule::SkipDuplicateMaterial, "SkipDuplicateMaterial", PanelSection, "a material of several meshes or slots is listed once"},
-					[](const FMaterialSlot& Slot)
+				{.Name = {EDemoRule::SkipDuplicateMaterial, "SkipDuplicateMaterial", PanelSection, "a material of several meshes or slots is listed once"}, .Holds = [](const FMaterialSlot& Slot)
 					{
 						return Slot.bListed;
 					},
-					nullptr,
-					[](const FMaterialSlot& Slot)
+					.Tell = [](const FMaterialSlot& Slot)
 					{
 						return Note(EResolutionTopic::Skipped, Slot.Material.GetName() + " of " + Slot.Mesh + " again (listed once)");
 					}},
-				{{EDemoRule::MaterialCounts, "MaterialCounts", PanelSection, "a mesh's materials follow it"}, nullptr,
-					[](const FMaterialSlot&)
-					{
-						return true;
-					},
-					[](const FMaterialSlot& Slot)
+				{.Name = {EDemoRule::MaterialCounts, "MaterialCounts", PanelSection, "a mesh's materials follow it"}, .Value = true, .Tell = [](const FMaterialSlot& Slot)
 					{
 						return Note(EResolutionTopic::Materials, Slot.Material.GetName() + " (" + Slot.Mesh + " slot " + std::to_string(Slot.Index) + ")");
 					}},
@@ -925,7 +771,7 @@ namespace PlayKit
 		{
 			FCharacterRowFacts Facts;
 			Facts.Character = Character;
-			Facts.RetryRow = Character + ToF(DemoContract::MannequinRowSuffix);
+			Facts.RetryRow = Character + ToFString(DemoContract::MannequinRowSuffix);
 			Facts.bOwnRow = HasRow(Character);
 			Facts.bMannequin = IsOneOf(Character, DemoContract::MannequinNames);
 			Facts.bRetryRow = HasRow(Facts.RetryRow);
@@ -935,18 +781,15 @@ namespace PlayKit
 		namespace
 		{
 			const TRuleRow<FString, std::optional<int32>, FNoteWords> VariantRows[] = {
-				{{EDemoRule::UnderlayerVariantOutOfRange, "UnderlayerVariantOutOfRange", ShirtSection, "underlayer, an option whose leading number is no shirt variant"},
-					[](const FString& Option)
+				{.Name = {EDemoRule::UnderlayerVariantOutOfRange, "UnderlayerVariantOutOfRange", ShirtSection, "underlayer, an option whose leading number is no shirt variant"}, .Holds = [](const FString& Option)
 					{
 						return !IsVariant(Option);
 					},
-					nullptr,
-					[](const FString&)
+					.Tell = [](const FString&)
 					{
 						return Note(EResolutionTopic::Row, "the option's leading number is not one of " + std::to_string(DemoContract::FirstShirtVariant) + " to " + std::to_string(DemoContract::LastShirtVariant) + ": no shirt");
 					}},
-				{NoRule, nullptr,
-					[](const FString& Option)
+				{.Name = NoRule, .Give = [](const FString& Option)
 					{
 						return std::optional<int32>(static_cast<int32>(ReadLeadingInteger(Option)));
 					}},
@@ -958,34 +801,31 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FShirtTrace, std::optional<FString>, FNoteWords> CharacterRowRows[] = {
-				{{EDemoRule::OwnCharacterRow, "OwnCharacterRow", ShirtSection, "the character table's row named as the character"},
-					[](const FShirtTrace& Shirt)
+				{.Name = {EDemoRule::OwnCharacterRow, "OwnCharacterRow", ShirtSection, "the character table's row named as the character"}, .Holds = [](const FShirtTrace& Shirt)
 					{
 						return Shirt.RowFacts.bOwnRow;
 					},
-					[](const FShirtTrace& Shirt)
+					.Give = [](const FShirtTrace& Shirt)
 					{
 						return std::optional<FString>(Shirt.RowFacts.Character);
 					},
-					[](const FShirtTrace& Shirt)
+					.Tell = [](const FShirtTrace& Shirt)
 					{
 						return Note(EResolutionTopic::Row, TellLookup(Shirt));
 					}},
-				{{EDemoRule::MannequinRetryRow, "MannequinRetryRow", ShirtSection, "Manny or Quinn without a row of its own: its _UE5 row"},
-					[](const FShirtTrace& Shirt)
+				{.Name = {EDemoRule::MannequinRetryRow, "MannequinRetryRow", ShirtSection, "Manny or Quinn without a row of its own: its _UE5 row"}, .Holds = [](const FShirtTrace& Shirt)
 					{
 						return Shirt.RowFacts.bMannequin && Shirt.RowFacts.bRetryRow;
 					},
-					[](const FShirtTrace& Shirt)
+					.Give = [](const FShirtTrace& Shirt)
 					{
 						return std::optional<FString>(Shirt.RowFacts.RetryRow);
 					},
-					[](const FShirtTrace& Shirt)
+					.Tell = [](const FShirtTrace& Shirt)
 					{
 						return Note(EResolutionTopic::Row, "no row " + QuoteText(ToStd(Shirt.RowFacts.Character)) + ", so the mannequin's " + QuoteText(ToStd(Shirt.RowFacts.RetryRow)) + " is tried; " + TellLookup(Shirt));
 					}},
-				{{EDemoRule::NoCharacterRow, "NoCharacterRow", ShirtSection, "no row for the character"}, nullptr, nullptr,
-					[](const FShirtTrace& Shirt)
+				{.Name = {EDemoRule::NoCharacterRow, "NoCharacterRow", ShirtSection, "no row for the character"}, .Tell = [](const FShirtTrace& Shirt)
 					{
 						const std::string Retry = QuoteText(ToStd(Shirt.RowFacts.RetryRow));
 						std::string Why;
@@ -1003,16 +843,12 @@ namespace PlayKit
 			};
 
 			const TRuleRow<FMeshWalk, bool, FNoteWords> ShirtMeshRows[] = {
-				{{EDemoRule::UnderlayerFirstMesh, "UnderlayerFirstMesh", ShirtSection, "underlayer, the first mesh of DemoShirt"},
-					[](const FMeshWalk& Walk)
+				{.Name = {EDemoRule::UnderlayerFirstMesh, "UnderlayerFirstMesh", ShirtSection, "underlayer, the first mesh of DemoShirt"}, .Holds = [](const FMeshWalk& Walk)
 					{
 						return !Walk.Meshes.empty();
 					},
-					[](const FMeshWalk&)
-					{
-						return true;
-					},
-					[](const FMeshWalk& Walk)
+					.Value = true,
+					.Tell = [](const FMeshWalk& Walk)
 					{
 						std::string Others;
 						for (size_t Index = 1; Index < Walk.Meshes.size(); ++Index)
@@ -1021,8 +857,7 @@ namespace PlayKit
 						}
 						return Note(EResolutionTopic::Skipped, Others);
 					}},
-				{NoRule, nullptr, nullptr,
-					[](const FMeshWalk&)
+				{.Name = NoRule, .Tell = [](const FMeshWalk&)
 					{
 						return Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn);
 					}},
@@ -1034,17 +869,13 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FPackAssetRead, bool, FNoteWords> ShirtMaterialRows[] = {
-				{{EDemoRule::UnderlayerMaterial, "UnderlayerMaterial", ShirtSection, "underlayer, the variant's material"},
-					[](const FPackAssetRead& Material)
+				{.Name = {EDemoRule::UnderlayerMaterial, "UnderlayerMaterial", ShirtSection, "underlayer, the variant's material"}, .Holds = [](const FPackAssetRead& Material)
 					{
 						return Material.Reference.IsSet();
 					},
-					[](const FPackAssetRead&)
-					{
-						return true;
-					},
-					TellShirtMaterial},
-				{{EDemoRule::UnderlayerNoMaterial, "UnderlayerNoMaterial", ShirtSection, "underlayer, the variant's material missing"}, nullptr, nullptr, TellShirtMaterial},
+					.Value = true,
+					.Tell = TellShirtMaterial},
+				{.Name = {EDemoRule::UnderlayerNoMaterial, "UnderlayerNoMaterial", ShirtSection, "underlayer, the variant's material missing"}, .Tell = TellShirtMaterial},
 			};
 
 			// What the panel shows.
@@ -1055,38 +886,25 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FResolution, FResultLook, FNoteWords> ResultRows[] = {
-				{{EDemoRule::NoSlot, "NoSlot", MissingSection, "no slot: the hint"},
-					[](const FResolution& Result)
+				{.Name = {EDemoRule::NoSlot, "NoSlot", MissingSection, "no slot: the hint"}, .Holds = [](const FResolution& Result)
 					{
 						return Result.Slot.empty();
 					},
-					[](const FResolution&)
-					{
-						return FResultLook{true, ""};
-					},
-					[](const FResolution& Result)
+					.Value = {true, ""},
+					.Tell = [](const FResolution& Result)
 					{
 						return Note(EResolutionTopic::Result, CountTiles(Result) + ", the hint (no slot)");
 					}},
-				{{EDemoRule::NothingFound, "NothingFound", MissingSection, "a slot, but nothing found: the empty-state text"},
-					[](const FResolution& Result)
+				{.Name = {EDemoRule::NothingFound, "NothingFound", MissingSection, "a slot, but nothing found: the empty-state text"}, .Holds = [](const FResolution& Result)
 					{
 						return Result.Assets.empty();
 					},
-					[](const FResolution&)
-					{
-						return FResultLook{false, DemoContract::EmptyStateText};
-					},
-					[](const FResolution& Result)
+					.Value = {false, DemoContract::EmptyStateText},
+					.Tell = [](const FResolution& Result)
 					{
 						return Note(EResolutionTopic::Result, CountTiles(Result) + ", the empty-state text " + QuoteText(DemoContract::EmptyStateText));
 					}},
-				{{EDemoRule::ShowsAssets, "ShowsAssets", MissingSection, "the slot's assets found: meshes, then materials"}, nullptr,
-					[](const FResolution&)
-					{
-						return FResultLook{false, ""};
-					},
-					[](const FResolution& Result)
+				{.Name = {EDemoRule::ShowsAssets, "ShowsAssets", MissingSection, "the slot's assets found: meshes, then materials"}, .Tell = [](const FResolution& Result)
 					{
 						return Note(EResolutionTopic::Result, CountTiles(Result));
 					}},
@@ -1125,6 +943,7 @@ namespace PlayKit
 			AddNames(AttachRules, Names);
 			AddNames(SwitcherRules, Names);
 			AddNames(NoticeRules, Names);
+			AddNames(LeftHostRules, Names);
 			AddNames(NewPanelRules, Names);
 			AddNames(PollRules, Names);
 			AddNames(Trace::TextRules, Names);
@@ -1179,19 +998,14 @@ namespace PlayKit
 		return Text;
 	}
 
-	bool SameText(const FString& Text, const FString& Other)
+	bool SameText(const std::string_view Text, const std::string_view Other)
 	{
-		return Text.Equals(Other, ESearchCase::IgnoreCase);
+		return Text::Fold(Text) == Text::Fold(Other);
 	}
 
 	bool SameText(const FString& Text, const char* Fixed)
 	{
-		return SameText(Text, StandIn::FromUtf8(Fixed));
-	}
-
-	bool SameText(const std::string& Text, const std::string& Other)
-	{
-		return SameText(StandIn::FromUtf8(Text.c_str()), StandIn::FromUtf8(Other.c_str()));
+		return SameText(ToStd(Text), Fixed);
 	}
 
 	bool IsReadForMesh(const StandIn::EPropertyKind Kind, const bool bDeclaredMesh)

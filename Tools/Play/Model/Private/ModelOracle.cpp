@@ -45,6 +45,30 @@ namespace PlayKit
 			return LexToString(ToWidgetVisibility(Visibility));
 		}
 
+		/** The inspector switcher a host is the direct child of, or null. */
+		UWidgetSwitcher* FindInspectorSwitcher(UNativeWidgetHost* Host)
+		{
+			const FScreenFacts Facts = ReadHostFacts(Host);
+			return SwitcherRules.Decide(Facts).Value.has_value() ? Cast<UWidgetSwitcher>(Facts.HostParent) : nullptr;
+		}
+
+		FHostLook ReadHostLook(const UNativeWidgetHost* Host, const UWidgetSwitcher* Switcher)
+		{
+			FHostLook Look;
+			Look.bShowsPanel = FPanelView::IsPanel(Host->GetContent());
+			Look.Visibility = Host->GetVisibility();
+			if (Switcher != nullptr)
+			{
+				Look.SwitcherChild = Switcher->GetActiveWidgetIndex();
+			}
+			return Look;
+		}
+
+		const char* DescribeContent(const bool bShowsPanel)
+		{
+			return bShowsPanel ? "inspector" : "empty";
+		}
+
 		void AddPart(std::string& Wanted, std::string& Shown, const std::string& Part, const std::string& WantedValue, const std::string& ShownValue)
 		{
 			Wanted += (Wanted.empty() ? "" : ", ") + Part + " " + WantedValue;
@@ -135,21 +159,84 @@ namespace PlayKit
 		List.Reset();
 		Screen.Reset();
 		Panel.Reset();
-		bPolledSinceAttach = false;
 	}
 
 	std::optional<FModelDisagreement> FModelOracle::OnSessionEvent(const ESessionEvent Event, const std::string& Indent)
 	{
 		ApplySessionEvent(Event);
+		std::string Wanted;
+		std::string Shown;
 		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
-		if (bTickerOn == IsTickerExpected())
+		if (bTickerOn != IsTickerExpected())
+		{
+			AddPart(Wanted, Shown, "ticker", std::string(Words::OnOff.Of(IsTickerExpected())), std::string(Words::OnOff.Of(bTickerOn)));
+		}
+		const std::string LeftAccount = CheckLeftHosts(Wanted, Shown, Indent);
+		if (Wanted.empty())
 		{
 			return std::nullopt;
 		}
 		FModelDisagreement Disagreement;
-		Disagreement.Summary = std::string("expected ticker ") + std::string(Words::OnOff.Of(IsTickerExpected())) + ", found ticker " + std::string(Words::OnOff.Of(bTickerOn));
-		Disagreement.Account = DescribeAttachmentAccount(Indent);
+		Disagreement.Summary = "expected " + Wanted + ", found " + Shown;
+		Disagreement.Account = DescribeAttachmentAccount(Indent) + LeftAccount;
 		return Disagreement;
+	}
+
+	void FModelOracle::BeforeStep()
+	{
+		NoteLeftHosts();
+	}
+
+	void FModelOracle::Leave(UNativeWidgetHost* Left, UWidgetSwitcher* Switcher)
+	{
+		LeftHosts.push_back({Left, Switcher, std::nullopt});
+	}
+
+	void FModelOracle::NoteLeftHosts()
+	{
+		std::erase_if(LeftHosts, [this](const FLeftHost& Left)
+			{
+				return !Left.Host.IsValid() || Left.Host == Host;
+			});
+		for (FLeftHost& Left : LeftHosts)
+		{
+			Left.Left = ReadHostLook(Left.Host.Get(), Left.Switcher.Get());
+		}
+	}
+
+	std::string FModelOracle::CheckLeftHosts(std::string& Wanted, std::string& Shown, const std::string& Indent)
+	{
+		std::string Account;
+		for (const FLeftHost& Left : LeftHosts)
+		{
+			const UNativeWidgetHost* LeftHost = Left.Host.Get();
+			if (LeftHost == nullptr || LeftHost == Host.Get() || !Left.Left.has_value())
+			{
+				continue;
+			}
+			const FLeftHostFacts Facts{NameOf(LeftHost->GetTypedOuter<UUserWidget>()), *Left.Left};
+			const TDecision<FHostLook> Kept = LeftHostRules.Decide(Facts);
+			Count(Kept.Rule);
+			const FHostLook Now = ReadHostLook(LeftHost, Left.Switcher.Get());
+			const size_t Before = Wanted.size();
+			if (Now.bShowsPanel != Kept.Value.bShowsPanel)
+			{
+				AddPart(Wanted, Shown, "left host content", DescribeContent(Kept.Value.bShowsPanel), DescribeContent(Now.bShowsPanel));
+			}
+			if (Now.Visibility != Kept.Value.Visibility)
+			{
+				AddPart(Wanted, Shown, "left host visibility", DescribeVisibility(Kept.Value.Visibility), DescribeVisibility(Now.Visibility));
+			}
+			if (Now.SwitcherChild.has_value() && Kept.Value.SwitcherChild.has_value() && *Now.SwitcherChild != *Kept.Value.SwitcherChild)
+			{
+				AddPart(Wanted, Shown, "left switcher", "child " + std::to_string(*Kept.Value.SwitcherChild), "child " + std::to_string(*Now.SwitcherChild));
+			}
+			if (Wanted.size() != Before)
+			{
+				Account += MakeLabelLine(Indent, "left host", LeftHostRules.Tell(Kept, Facts));
+			}
+		}
+		return Account;
 	}
 
 	std::string FModelOracle::DescribeAttachmentAccount(const std::string& Indent) const
@@ -170,6 +257,10 @@ namespace PlayKit
 		const bool bLetsGo = bModuleLoaded && (Event == ESessionEvent::End || Event == ESessionEvent::Shutdown);
 		if (bLetsGo)
 		{
+			if (UNativeWidgetHost* Attached = Host.Get())
+			{
+				Leave(Attached, FindInspectorSwitcher(Attached));
+			}
 			Detach();
 		}
 		bModuleLoaded = Event == ESessionEvent::Load || (bModuleLoaded && Event != ESessionEvent::Shutdown);
@@ -177,6 +268,7 @@ namespace PlayKit
 
 	void FModelOracle::BeforeAdvance(const float Seconds)
 	{
+		NoteLeftHosts();
 		Action = EAction::None;
 		Polled = FResolution();
 		PolledNotice.reset();
@@ -229,14 +321,10 @@ namespace PlayKit
 		if (UNativeWidgetHost* Old = Host.Get())
 		{
 			DetachedHost = Old;
-			const FScreenFacts OldHost = ReadHostFacts(Old);
-			if (SwitcherRules.Decide(OldHost).Value.has_value())
+			DetachedSwitcher = FindInspectorSwitcher(Old);
+			if (!DetachedSwitcher.IsValid())
 			{
-				DetachedSwitcher = Cast<UWidgetSwitcher>(OldHost.HostParent);
-			}
-			else
-			{
-				NoteOtherSwitcher(OldHost);
+				NoteOtherSwitcher(ReadHostFacts(Old));
 			}
 		}
 		Detach();
@@ -267,6 +355,10 @@ namespace PlayKit
 		Host = Cast<UNativeWidgetHost>(Target.Host.Widget);
 		List = Cast<UListView>(Target.List.Widget);
 		Screen = Target.Screen;
+		std::erase_if(LeftHosts, [this](const FLeftHost& Left)
+			{
+				return Left.Host == Host;
+			});
 		const TDecision<std::optional<int32>> Child = SwitcherRules.Decide(Target);
 		Count(Child.Rule);
 		if (!Child.Value.has_value())
@@ -284,7 +376,7 @@ namespace PlayKit
 		}
 	}
 
-	std::string FModelOracle::CheckAttachment(const EAction Done)
+	std::string FModelOracle::CheckAttachment(const EAction Done, const std::string& Indent, std::string& OutLeftAccount)
 	{
 		std::string Wanted;
 		std::string Shown;
@@ -333,12 +425,16 @@ namespace PlayKit
 				AddPart(Wanted, Shown, "host visibility after detaching", std::string(Words::Visibility.Of(EWidgetVisibility::Collapsed)), DescribeVisibility(Old->GetVisibility()));
 			}
 		}
+		OutLeftAccount = CheckLeftHosts(Wanted, Shown, Indent);
+		if (Old != nullptr && Old != Host.Get())
+		{
+			Leave(Old, DetachedSwitcher.Get());
+		}
 		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
 	}
 
 	void FModelOracle::FollowPoll()
 	{
-		bPolledSinceAttach = true;
 		if (PolledNotice.has_value())
 		{
 			Memory.Look.bNoticeShown = *PolledNotice;
@@ -365,7 +461,6 @@ namespace PlayKit
 			const TDecision<FPanelMemory> Shown = NewPanelRules.Decide(NewPanel);
 			Count(Shown.Rule);
 			Memory = Shown.Value;
-			bPolledSinceAttach = false;
 			Reason = NewPanelRules.Tell(Shown, NewPanel);
 		}
 		else if (Action == EAction::Poll)
@@ -375,7 +470,8 @@ namespace PlayKit
 		const EAction Done = Action;
 		Action = EAction::None;
 
-		std::string Summary = CheckAttachment(Done);
+		std::string LeftAccount;
+		std::string Summary = CheckAttachment(Done, Indent, LeftAccount);
 		const TSharedPtr<SWidget> Followed = Panel.Pin();
 		FPanelState Look;
 		const bool bShowsLook = Followed.IsValid() && Host.IsValid() && Host->GetContent() == Followed && ReadPanelState(Followed, Look);
@@ -389,7 +485,7 @@ namespace PlayKit
 																				   : Summary + "; " + LookSummary;
 		if (!Summary.empty() || Done == EAction::Attach)
 		{
-			Disagreement.Account = DescribeAttachmentAccount(Indent);
+			Disagreement.Account = DescribeAttachmentAccount(Indent) + LeftAccount;
 		}
 		if (!LookSummary.empty() && Polled.bScreenAlive)
 		{

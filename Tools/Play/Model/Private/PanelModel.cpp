@@ -127,7 +127,7 @@ namespace PlayKit
 		{
 			const bool bContract = std::any_of(std::begin(ContractNames), std::end(ContractNames), [&Name](const char* Contract)
 				{
-					return Text::Fold(Name) == Text::Fold(Contract);
+					return SameText(Name, Contract);
 				});
 			if (!bContract)
 			{

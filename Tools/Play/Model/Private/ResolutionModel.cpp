@@ -80,15 +80,15 @@ namespace PlayKit
 			void ResolveItem(UObject* Screen, UObject* SelectedItem)
 			{
 				FItemTrace& Item = Trace.Item;
-				Item.DollSlot = ReadDemoText(Screen, ToF(DemoContract::SelectedDollSlot));
+				Item.DollSlot = ReadDemoText(Screen, ToFString(DemoContract::SelectedDollSlot));
 				if (!Item.DollSlot.Text.IsEmpty())
 				{
-					Item.Equipped = ReadDemoText(Screen, ToF(DemoContract::EquippedPrefix) + Item.DollSlot.Text);
+					Item.Equipped = ReadDemoText(Screen, ToFString(DemoContract::EquippedPrefix) + Item.DollSlot.Text);
 				}
 				if (SelectedItem != nullptr)
 				{
-					Item.EntrySlot = ReadDemoText(SelectedItem, ToF(DemoContract::EntrySlot));
-					Item.EntryOption = ReadDemoText(SelectedItem, ToF(DemoContract::EntryOption));
+					Item.EntrySlot = ReadDemoText(SelectedItem, ToFString(DemoContract::EntrySlot));
+					Item.EntryOption = ReadDemoText(SelectedItem, ToFString(DemoContract::EntryOption));
 				}
 				Item.Item = Applied(ItemRules.Decide(Item));
 				if (Item.Item.Value.has_value())
@@ -103,11 +103,11 @@ namespace PlayKit
 			void ResolveCharacter(UObject* Screen)
 			{
 				FCharacterTrace& Character = Trace.Character;
-				Character.Master = ReadObject(Screen, ToF(DemoContract::MasterCharacter));
+				Character.Master = ReadObject(Screen, ToFString(DemoContract::MasterCharacter));
 				if (Character.Master.Object != nullptr)
 				{
-					Character.Picker = ReadObject(Character.Master.Object, ToF(DemoContract::CharacterPicker));
-					Character.Current = ReadDemoText(Character.Master.Object, ToF(DemoContract::CurrentCharacter));
+					Character.Picker = ReadObject(Character.Master.Object, ToFString(DemoContract::CharacterPicker));
+					Character.Current = ReadDemoText(Character.Master.Object, ToFString(DemoContract::CurrentCharacter));
 				}
 				Character.Character = Applied(CharacterRules.Decide(Character));
 				CharacterText = Character.Character.Value;
@@ -122,7 +122,7 @@ namespace PlayKit
 				Chosen.Combined = ReadSwitch(Screen, DemoContract::UsesCombinedSources);
 				Chosen.SetDemo = ReadSwitch(Screen, DemoContract::IsSetDemo);
 				Chosen.Choice = Applied(PanelRules.Decide(Chosen));
-				Chosen.Panel = ReadObject(Screen, ToF(Chosen.Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
+				Chosen.Panel = ReadObject(Screen, ToFString(Chosen.Choice.Value ? DemoContract::AccessoriesPanel : DemoContract::EquipmentPanel));
 				UObject* Panel = Chosen.Panel.Object;
 				if (Panel == nullptr)
 				{
@@ -274,7 +274,7 @@ namespace PlayKit
 			{
 				Shirt.Option = OptionText;
 				Shirt.Variant = Applied(VariantRules.Decide(OptionText));
-				Shirt.CharacterTable = ReadPackAsset(ToF(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table");
+				Shirt.CharacterTable = ReadPackAsset(ToFString(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table");
 				const FReference& Table = Shirt.CharacterTable.Reference;
 				if (!Table.IsSet() || !Shirt.Variant.Value.has_value())
 				{
@@ -306,7 +306,7 @@ namespace PlayKit
 					return;
 				}
 				AddAsset(Walk.Meshes[0].Mesh);
-				Shirt.Material = ReadPackAsset(ToF(DemoContract::GetShirtMaterialPath(*Shirt.Variant.Value)), UMaterialInterface::StaticClass(), "shirt material");
+				Shirt.Material = ReadPackAsset(ToFString(DemoContract::GetShirtMaterialPath(*Shirt.Variant.Value)), UMaterialInterface::StaticClass(), "shirt material");
 				Shirt.MaterialFound = Applied(ShirtMaterialRules.Decide(*Shirt.Material));
 				if (Shirt.MaterialFound.Value)
 				{
@@ -340,6 +340,16 @@ namespace PlayKit
 			Names.push_back(Asset.Name);
 		}
 		return Names;
+	}
+
+	std::optional<std::string> ReadTextProperty(UObject* Object, const std::string& PropertyName)
+	{
+		const FTextRead Read = ReadText(Object, ToFString(PropertyName));
+		if (Read.Outcome != EReadOutcome::Read && Read.Outcome != EReadOutcome::NoneName)
+		{
+			return std::nullopt;
+		}
+		return ToStd(Read.Text);
 	}
 
 	UObject* GetCatalogueSelection(UObject* Screen)

@@ -25,11 +25,6 @@ namespace PlayKit::Reading
 		const char* const ReadsEmpty = " read as \"\"";
 	}
 
-	FString ToF(const std::string& Text)
-	{
-		return StandIn::FromUtf8(Text.c_str());
-	}
-
 	std::string NameFromPath(const FString& Path)
 	{
 		const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
@@ -266,12 +261,6 @@ namespace PlayKit::Reading
 		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
 		const FInspectedValue* Found = FindProperty(Values, *Name, EReadAs::Object, EPropertyKind::Object, nullptr);
 		return Found != nullptr ? Found->Object : nullptr;
-	}
-
-	bool HasBool(UObject* Object, const char* PropertyName)
-	{
-		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
-		return FindProperty(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, nullptr) != nullptr;
 	}
 
 	bool FReference::IsSet() const

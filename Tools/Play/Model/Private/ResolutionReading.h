@@ -23,8 +23,8 @@ namespace PlayKit::Reading
 	using StandIn::EPropertyKind;
 	using StandIn::FInspectedValue;
 
+	using Text::ToFString;
 	using Text::ToStd;
-	FString ToF(const std::string& Text);
 
 	/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
 	std::string NameFromPath(const FString& Path);
@@ -128,9 +128,6 @@ namespace PlayKit::Reading
 
 	/** What an object property holds in memory, without a word for the account; null when there is none. */
 	UObject* PeekObject(UObject* Object, const char* PropertyName);
-
-	/** Whether an object has a bool of that name. */
-	bool HasBool(UObject* Object, const char* PropertyName);
 
 	/** An object reference as the model follows it: in memory now, or loaded by the module on its way. */
 	struct FReference

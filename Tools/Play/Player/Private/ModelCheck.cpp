@@ -96,6 +96,14 @@ namespace PlayKit::Player
 		}
 	}
 
+	void BeginModelStep(FSessionState& State)
+	{
+		if (FModelOracle* Oracle = GetOracle(State))
+		{
+			Oracle->BeforeStep();
+		}
+	}
+
 	void FollowModelStep(FSessionState& State, const FStep& Step, const bool bWasPlaying, const bool bWasLoaded)
 	{
 		FModelOracle* Oracle = GetOracle(State);

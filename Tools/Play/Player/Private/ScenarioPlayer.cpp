@@ -79,6 +79,7 @@ namespace PlayKit
 			const bool bWasPlaying = State.IsPlaying();
 			const bool bWasLoaded = State.ModuleHost.IsLoaded();
 			const int32 LoadsBefore = StandIn::GetLoadRecords().Num();
+			BeginModelStep(State);
 			RunAction(State, Step.Action);
 			State.NoteLoads(Step, LoadsBefore);
 			State.NoteStepForRefreshes(Step);

@@ -268,6 +268,9 @@ namespace PlayKit::Player
 
 	// The resolution model in the session (ModelCheck.cpp).
 
+	/** Before each step: the oracle notes how the demo leaves the hosts the panel has left. */
+	void BeginModelStep(FSessionState& State);
+
 	/** After each step: the oracle follows the session's events (starts, ends, shutdown, load). */
 	void FollowModelStep(FSessionState& State, const FStep& Step, bool bWasPlaying, bool bWasLoaded);
 

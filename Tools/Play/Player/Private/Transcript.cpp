@@ -8,7 +8,6 @@
 #include "Blueprint/UserWidget.h"
 #include "Components/NativeWidgetHost.h"
 #include "Templates/Casts.h"
-#include "UObject/UnrealType.h"
 #include "StandIn/Content.h"
 #include "StandIn/Editor.h"
 #include "StandIn/Slate.h"
@@ -54,29 +53,6 @@ namespace PlayKit::Player
 
 	namespace
 	{
-		const FProperty* FindReflected(const UObject* Object, const char* Name)
-		{
-			return Object != nullptr ? FindFProperty<FProperty>(Object->GetClass(), FName(Name)) : nullptr;
-		}
-
-		/** A text property (a string or a name) as the demo holds it; false when the object has none of that name. */
-		bool ReadTextProperty(const UObject* Object, const char* Name, std::string& OutText)
-		{
-			const FProperty* Property = FindReflected(Object, Name);
-			if (const FStrProperty* String = CastField<FStrProperty>(Property))
-			{
-				OutText = ToStd(String->GetPropertyValue_InContainer(Object));
-				return true;
-			}
-			if (const FNameProperty* NameProperty = CastField<FNameProperty>(Property))
-			{
-				const FName Value = NameProperty->GetPropertyValue_InContainer(Object);
-				OutText = Value.IsNone() ? std::string() : ToStd(Value.ToString());
-				return true;
-			}
-			return false;
-		}
-
 		/** The screen whose host shows the panel, or null. */
 		const StandIn::FUserWidgetInstance* FindPanelScreen(const FSessionState& State, const TSharedPtr<SWidget>& Panel)
 		{
@@ -104,14 +80,13 @@ namespace PlayKit::Player
 			{
 				return;
 			}
-			std::string Slot;
-			ReadTextProperty(Screen, DemoContract::SelectedDollSlot, Slot);
+			const std::string Slot = ReadTextProperty(Screen, DemoContract::SelectedDollSlot).value_or("");
 			std::string DollSlot = "none";
 			if (!Slot.empty())
 			{
 				const std::string Property = DemoContract::EquippedPrefix + Slot;
-				std::string Equipped;
-				DollSlot = Slot + " = " + (ReadTextProperty(Screen, Property.c_str(), Equipped) ? QuoteText(Equipped) : "no property " + Property);
+				const std::optional<std::string> Equipped = ReadTextProperty(Screen, Property);
+				DollSlot = Slot + " = " + (Equipped.has_value() ? QuoteText(*Equipped) : "no property " + Property);
 			}
 			Text << MakeLabelLine(Indent, "doll slot", DollSlot);
 			Text << MakeLabelLine(Indent, "character", QuoteText(ResolveSelection(Screen, Selected).Character));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /**
@@ -43,6 +44,7 @@ namespace PlayKit
 		SwitcherShowsHost,
 		SwitcherNotDirectParent,
 		NoSwitcher,
+		LeftHostLeftAlone,
 		NoticeFromVisibleBadge,
 		NoticeBadgeNotVisible,
 		NoticeWithoutBadge,
@@ -129,12 +131,16 @@ namespace PlayKit
 		int32_t Row = -1;
 	};
 
-	/** One row of a family of rules: the rule, when it holds (null: always), what it gives and its words (null: none). */
+	/**
+	 * One row of a family of rules: the rule, when it holds (null: always), what it gives (Value, unless Give
+	 * works it out from the facts) and its words (null: none).
+	 */
 	template<typename TFacts, typename TValue, typename TWords>
 	struct TRuleRow
 	{
 		FRuleName Name;
 		bool (*Holds)(const TFacts& Facts) = nullptr;
+		TValue Value{};
 		TValue (*Give)(const TFacts& Facts) = nullptr;
 		TWords (*Tell)(const TFacts& Facts) = nullptr;
 	};
@@ -154,7 +160,7 @@ namespace PlayKit
 				const FRow& Row = Rows[Index];
 				if (Row.Holds == nullptr || Row.Holds(Facts))
 				{
-					return {Row.Give != nullptr ? Row.Give(Facts) : TValue{}, Row.Name.Rule, static_cast<int32_t>(Index)};
+					return {Row.Give != nullptr ? Row.Give(Facts) : Row.Value, Row.Name.Rule, static_cast<int32_t>(Index)};
 				}
 			}
 			return {};
@@ -177,10 +183,9 @@ namespace PlayKit
 		}
 	};
 
-	/** Whether two demo texts are the same as the module compares them: letter case ignored. */
-	bool SameText(const FString& Text, const FString& Other);
+	/** Whether two demo texts are the same as the module compares them: letter case ignored (Text::Fold). */
+	bool SameText(std::string_view Text, std::string_view Other);
 	bool SameText(const FString& Text, const char* Fixed);
-	bool SameText(const std::string& Text, const std::string& Other);
 
 	/** A slot and an option. */
 	struct FSlotAndOption

@@ -6,9 +6,11 @@
 #include "PlayKit/ResolutionModel.h"
 
 #include "CoreMinimal.h"
+#include "Components/SlateWrapperTypes.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class SWidget;
 class UListView;
@@ -76,6 +78,23 @@ namespace PlayKit
 		const FResolution& Resolution;
 	};
 
+	/** What the module sets on a host: the panel as its content or none, its visibility, and the child its inspector switcher shows (none: no such switcher). */
+	struct FHostLook
+	{
+		bool bShowsPanel = false;
+		ESlateVisibility Visibility = ESlateVisibility::Visible;
+		std::optional<int32> SwitcherChild;
+
+		bool operator==(const FHostLook& Other) const = default;
+	};
+
+	/** A host the panel has left, on the screen of that name, as the demo left it. */
+	struct FLeftHostFacts
+	{
+		std::string Screen;
+		FHostLook Left;
+	};
+
 	// The families of rules of the module over a session (DemoRules.cpp); their words are the oracle's reasons.
 	/** Whether the module's ticker is registered after an event. */
 	extern const TRuleFamily<FSessionEventFacts, bool> SessionEventRules;
@@ -83,6 +102,8 @@ namespace PlayKit
 	extern const TRuleFamily<FNewPanelFacts, FPanelMemory> NewPanelRules;
 	/** Whether a poll rebuilds the panel. */
 	extern const TRuleFamily<FPollFacts, bool> PollRules;
+	/** What a host the panel has left shows until the panel attaches to it again: what the demo leaves it with. */
+	extern const TRuleFamily<FLeftHostFacts, FHostLook> LeftHostRules;
 
 	/** "slot "Gloves", option "Leather", character "Quinn"". */
 	std::string DescribeMemory(const FPanelMemory& Memory);
@@ -120,6 +141,12 @@ namespace PlayKit
 		 */
 		std::optional<FModelDisagreement> OnSessionEvent(ESessionEvent Event, const std::string& Indent);
 
+		/**
+		 * Notes how the demo leaves the hosts the panel has left (and their switchers), before a step: what the
+		 * module does to them in the step's session event is judged against it.
+		 */
+		void BeforeStep();
+
 		/** Decides what the module's tick does in this advance, from the facts of the moment. */
 		void BeforeAdvance(float Seconds);
 
@@ -139,12 +166,6 @@ namespace PlayKit
 		bool IsTickerExpected() const
 		{
 			return bModuleLoaded && bTicker;
-		}
-
-		/** Whether the module's tick has polled the panel since it attached it: it follows the selection from then on. */
-		bool HasPolledPanel() const
-		{
-			return bPolledSinceAttach;
 		}
 
 	private:
@@ -167,7 +188,12 @@ namespace PlayKit
 		/** Notes a switcher that is the host's parent without being the inspector's: the module must leave it alone. */
 		void NoteOtherSwitcher(const FScreenFacts& HostFacts);
 		/** The parts of the disagreement about the ticker, the hosts and the switcher after an advance that did Done. */
-		std::string CheckAttachment(EAction Done);
+		std::string CheckAttachment(EAction Done, const std::string& Indent, std::string& OutLeftAccount);
+		/** A host the panel leaves: the demo's from now on, until the panel attaches to it again. */
+		void Leave(UNativeWidgetHost* Left, UWidgetSwitcher* Switcher);
+		void NoteLeftHosts();
+		/** Adds the parts of a disagreement about the hosts the panel has left; returns the account of those that differ. */
+		std::string CheckLeftHosts(std::string& Wanted, std::string& Shown, const std::string& Indent);
 		/** The account of a disagreement about the attachment. */
 		std::string DescribeAttachmentAccount(const std::string& Indent) const;
 
@@ -182,7 +208,6 @@ namespace PlayKit
 		TWeakObjectPtr<UUserWidget> Screen;
 		TWeakPtr<SWidget> Panel;
 		FPanelMemory Memory;
-		bool bPolledSinceAttach = false;
 
 		/** Set by BeforeAdvance for the advance to come. */
 		EAction Action = EAction::None;
@@ -194,6 +219,14 @@ namespace PlayKit
 		/** A switcher that is the host's parent but not the inspector's switcher, and the child it showed: the module leaves it alone. */
 		TWeakObjectPtr<UWidgetSwitcher> OtherSwitcher;
 		int32 OtherSwitcherChild = 0;
+		/** A host the panel has left, with its inspector switcher, and how the demo left them (noted before each step and advance). */
+		struct FLeftHost
+		{
+			TWeakObjectPtr<UNativeWidgetHost> Host;
+			TWeakObjectPtr<UWidgetSwitcher> Switcher;
+			std::optional<FHostLook> Left;
+		};
+		std::vector<FLeftHost> LeftHosts;
 		/** Why the panel shows what it must, for the account. */
 		std::string Reason;
 

@@ -4,6 +4,7 @@
 #include "PlayKit/DemoRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,12 @@ namespace PlayKit
 	 * screen is null, has no catalogue list or nothing is selected.
 	 */
 	UObject* GetCatalogueSelection(UObject* Screen);
+
+	/**
+	 * A text property of an object as the module reads it by name: a string property, else a name property, a
+	 * name that holds None read as empty; none when the object has neither.
+	 */
+	std::optional<std::string> ReadTextProperty(UObject* Object, const std::string& PropertyName);
 
 	/**
 	 * Works out what a rebuild of the panel shows for the catalogue screen (the user widget whose host
