@@ -1100,6 +1100,86 @@ namespace PlayKit
 		const TRuleFamily<FResolution, FResultLook, FNoteWords> ResultRules{ResultRows};
 	}
 
+	// What a session keeps, and what a rebuild and a double-click leave.
+
+	namespace
+	{
+		const TRuleRow<FStartFacts, bool, std::string> StartRows[] = {
+			{{EDemoRule::StartDuringPlayKeepsPanel, "StartDuringPlayKeepsPanel", SessionSection, "a start during a session keeps the panel, its tiles and their selection"},
+				[](const FStartFacts& Facts)
+				{
+					return Facts.bDuringSession;
+				},
+				[](const FStartFacts&)
+				{
+					return true;
+				},
+				[](const FStartFacts& Facts)
+				{
+					return std::string("a start during a session comes into the same play world: the panel, its tiles and their selection stay as they were, and ")
+						+ (Facts.bSimulate ? "a simulation's start leaves the module's ticker as it was" : "the module registers its ticker anew");
+				}},
+			{NoRule},
+		};
+
+		const TRuleRow<FScreenFacts, bool, std::string> KeptPanelRows[] = {
+			{{EDemoRule::HiddenScreenKeepsPanel, "HiddenScreenKeepsPanel", SessionSection, "a screen that left the viewport keeps its panel while its host and list live"},
+				[](const FScreenFacts& Screen)
+				{
+					return !Screen.bInViewport;
+				},
+				[](const FScreenFacts&)
+				{
+					return true;
+				},
+				[](const FScreenFacts& Screen)
+				{
+					return "stays on " + Screen.Name + ", out of the viewport: an attached panel stays while its host and list live; only a search passes over a screen out of the viewport";
+				}},
+			{NoRule},
+		};
+
+		const TRuleRow<FRebuildFacts, bool, std::string> RebuildSelectionRows[] = {
+			{{EDemoRule::RebuildClearsTileSelection, "RebuildClearsTileSelection", SessionSection, "a rebuild clears the tile selection"},
+				[](const FRebuildFacts& Facts)
+				{
+					return !Facts.SelectedBefore.empty();
+				},
+				[](const FRebuildFacts&)
+				{
+					return true;
+				},
+				[](const FRebuildFacts&)
+				{
+					return std::string("which clears the tile selection");
+				}},
+			{NoRule},
+		};
+
+		const TRuleRow<FDoubleClickFacts, bool, std::string> DoubleClickRows[] = {
+			{{EDemoRule::DoubleClickAssetGone, "DoubleClickAssetGone", MissingSection, "a double-click on a tile whose asset is gone opens nothing"},
+				[](const FDoubleClickFacts& Facts)
+				{
+					return !Facts.bInMemory && !Facts.bOnDisk;
+				},
+				nullptr,
+				[](const FDoubleClickFacts& Facts)
+				{
+					return Facts.Asset + " is neither in memory nor on disk: the double-click opens nothing";
+				}},
+			{NoRule, nullptr,
+				[](const FDoubleClickFacts&)
+				{
+					return true;
+				}},
+		};
+	}
+
+	const TRuleFamily<FStartFacts, bool> StartRules{StartRows};
+	const TRuleFamily<FScreenFacts, bool> KeptPanelRules{KeptPanelRows};
+	const TRuleFamily<FRebuildFacts, bool> RebuildSelectionRules{RebuildSelectionRows};
+	const TRuleFamily<FDoubleClickFacts, bool> DoubleClickRules{DoubleClickRows};
+
 	// The rules, gathered from the rows.
 
 	namespace
@@ -1143,6 +1223,10 @@ namespace PlayKit
 			AddNames(Trace::ShirtMeshRules, Names);
 			AddNames(Trace::ShirtMaterialRules, Names);
 			AddNames(Trace::ResultRules, Names);
+			AddNames(StartRules, Names);
+			AddNames(KeptPanelRules, Names);
+			AddNames(RebuildSelectionRules, Names);
+			AddNames(DoubleClickRules, Names);
 			std::stable_sort(Names.begin(), Names.end(), [](const FRuleName& A, const FRuleName& B)
 				{
 					return A.Rule < B.Rule;

@@ -84,6 +84,7 @@ namespace PlayKit
 			State.NoteStepForRefreshes(Step);
 			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
+			State.NoteStepHistory(Step, bWasPlaying, bWasLoaded);
 			if (std::holds_alternative<FExpectStep>(Step.Action))
 			{
 				WriteAutomaticSnapshot(State, Step.Line);
