@@ -114,6 +114,16 @@ steps:
 		return Played;
 	}
 
+	/** Replaces each "@N" of Text with the line of step N. */
+	std::string PlaceLines(std::string Text, const int32_t FirstLine)
+	{
+		for (std::size_t At = Text.find('@'); At != std::string::npos; At = Text.find('@', At))
+		{
+			Text.replace(At, 2, std::to_string(FirstLine + (Text[At + 1] - '0') - 1));
+		}
+		return Text;
+	}
+
 	/** A session, the failure lines it prints (by step, from 1; "@N" in a text stands for step N's line) and what it counts. */
 	struct FFailureCase
 	{
@@ -142,12 +152,7 @@ TEST_P(FFailureMessageTest, PrintsTheseLinesAndCounts)
 	std::string Expected;
 	for (const auto& [Step, Text] : Case.Lines)
 	{
-		std::string Line = Text;
-		for (std::size_t At = Line.find('@'); At != std::string::npos; At = Line.find('@', At))
-		{
-			Line.replace(At, 2, std::to_string(Played.FirstLine + (Line[At + 1] - '0') - 1));
-		}
-		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + Line + "\n";
+		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + PlaceLines(Text, Played.FirstLine) + "\n";
 	}
 	// The account printed under a failed panel check, indented, has tests of its own (ModelOracleTest).
 	std::string FailureLines;
@@ -395,16 +400,6 @@ namespace
 	std::ostream& operator<<(std::ostream& Stream, const FHistoryCase& Case)
 	{
 		return Stream << Case.Name;
-	}
-
-	/** Replaces each "@N" of Text with the line of step N. */
-	std::string PlaceLines(std::string Text, const int32_t FirstLine)
-	{
-		for (std::size_t At = Text.find('@'); At != std::string::npos; At = Text.find('@', At))
-		{
-			Text.replace(At, 2, std::to_string(FirstLine + (Text[At + 1] - '0') - 1));
-		}
-		return Text;
 	}
 }
 

@@ -265,7 +265,9 @@ namespace PlayKit::Player
 			switch (Key.Held)
 			{
 			case EHeldState::Session:
-				return "ticker " + std::string(Words::OnOff.Of(Seen.bTickerOn)) + " (" + (!Seen.bPlaying ? "no play session" : Seen.bSimulating ? "simulating" : "playing") + ")";
+				return "ticker " + std::string(Words::OnOff.Of(Seen.bTickerOn)) + " (" + (!Seen.bPlaying ? "no play session" : Seen.bSimulating ? "simulating"
+																																				: "playing")
+					+ ")";
 			case EHeldState::Attached:
 				return "attached " + Seen.Attached;
 			case EHeldState::Notice:
