@@ -531,6 +531,11 @@ namespace RandomSessions::DemoGeneration
 					if (Screen.bPanelPlace && Plan.Random.Chance(25))
 					{
 						const int32_t Tile = Plan.Random.Between(0, 1);
+						if (Plan.Random.Chance(15))
+						{
+							// An asset deleted under the panel, then a double-click that may land on its tile.
+							Steps.push_back(DeleteStep(Screen));
+						}
 						Steps.push_back(Plan.Random.Chance(50) ? MakeStep(PlayKit::FDoubleClickStep{Tile}) : MakeStep(PlayKit::FClickStep{Tile}));
 					}
 				}

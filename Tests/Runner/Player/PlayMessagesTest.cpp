@@ -114,6 +114,16 @@ steps:
 		return Played;
 	}
 
+	/** Replaces each "@N" of Text with the line of step N. */
+	std::string PlaceLines(std::string Text, const int32_t FirstLine)
+	{
+		for (std::size_t At = Text.find('@'); At != std::string::npos; At = Text.find('@', At))
+		{
+			Text.replace(At, 2, std::to_string(FirstLine + (Text[At + 1] - '0') - 1));
+		}
+		return Text;
+	}
+
 	/** A session, the failure lines it prints (by step, from 1; "@N" in a text stands for step N's line) and what it counts. */
 	struct FFailureCase
 	{
@@ -142,13 +152,7 @@ TEST_P(FFailureMessageTest, PrintsTheseLinesAndCounts)
 	std::string Expected;
 	for (const auto& [Step, Text] : Case.Lines)
 	{
-		std::string Line = Text;
-		const std::size_t At = Line.find('@');
-		if (At != std::string::npos)
-		{
-			Line.replace(At, 2, std::to_string(Played.FirstLine + (Line[At + 1] - '0') - 1));
-		}
-		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + Line + "\n";
+		Expected += "play.yaml:" + std::to_string(Played.FirstLine + Step - 1) + ": " + PlaceLines(Text, Played.FirstLine) + "\n";
 	}
 	// The account printed under a failed panel check, indented, has tests of its own (ModelOracleTest).
 	std::string FailureLines;
@@ -217,9 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Causes, FFailureMessageTest, ::testing::Values(
 		{{4, "select: widget 'CatalogTiles' of screen 'catalogue' is gone"}}, 0, 1},
 	FFailureCase{"MisspeltWidget", "  - start\n  - add: banner\n  - select: [many]\n",
 		{{3, "select: screen 'banner' has no widget 'CatalogTiles' (did you mean 'CatalogTile'?)"}}, 0, 1},
+	// A screen that a step destroyed is told by that step, and what makes it again depends on the session.
+	FFailureCase{"ScreenDestroyedByTheEnd", "  - start\n  - add: catalogue\n  - end\n  - expect: {host: {screen: catalogue, content: empty}}\n",
+		{{4, "host: screen 'catalogue' has no instance: line @3 `end` destroyed it with the play world, and no play session runs: `start` one, then `add: catalogue`"}}, 1, 1},
 	FFailureCase{"EndWithoutSession", "  - end\n  - end\n", {{1, "end: no play session: add `start` before this step"}, {2, "end: no play session: add `start` before this step (see line @1)"}}, 0, 1},
 	FFailureCase{"RemovedScreen", "  - start\n  - add: catalogue\n  - remove: catalogue\n  - hide: catalogue\n  - expect: {host: {screen: catalogue, content: empty, visibility: Visible}}\n",
-		{{4, "hide: screen 'catalogue' has no instance: `add` it first"}, {5, "host: screen 'catalogue' has no instance: `add` it first (see line @4)"}}, 1, 1}
+		{{4, "hide: screen 'catalogue' has no instance: line @3 `remove: catalogue` destroyed it: `add` it again"},
+			{5, "host: screen 'catalogue' has no instance: line @3 `remove: catalogue` destroyed it: `add` it again (see line @4)"}}, 1, 1}
 ), [](const ::testing::TestParamInfo<FFailureCase>& Info)
 {
 	return std::string(Info.param.Name);
@@ -371,6 +379,130 @@ INSTANTIATE_TEST_SUITE_P(Cases, FCounterAccountTest, ::testing::Values(
 			"refresh 2  line 30 `tick`: tiles [SK_Gloves, MI_Leather] -> [], after line 29 `select: [empty]`",
 			"refresh 3  line 33 `tick`: tiles [] -> [SK_Gloves, MI_Leather], after line 32 `select: [again]`"}}
 ), [](const ::testing::TestParamInfo<FCounterCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+// clang-format on
+
+namespace
+{
+	/** The steps to the panel showing the two gloves. */
+	const std::string ShowTwo = "  - start\n  - add: catalogue\n  - tick\n  - select: [two]\n  - tick\n";
+
+	/** The steps after ShowTwo's, and lines the account under their failure must show, in order ("@N": step N's line). */
+	struct FHistoryCase
+	{
+		const char* Name;
+		std::string Steps;
+		std::vector<std::string> Lines;
+	};
+
+	std::ostream& operator<<(std::ostream& Stream, const FHistoryCase& Case)
+	{
+		return Stream << Case.Name;
+	}
+}
+
+/** Under a failed check, the history names the step and the rule that made the state as found, and what came since. */
+class FHistoryAccountTest : public ::testing::TestWithParam<FHistoryCase>
+{
+};
+
+TEST_P(FHistoryAccountTest, PrintsTheseLines)
+{
+	const FPlayed Played = Play(GetParam().Steps);
+	ASSERT_EQ(Played.Result.Failures, 1) << Played.Errors;
+	std::size_t From = 0;
+	for (const std::string& Line : GetParam().Lines)
+	{
+		const std::string Wanted = "    " + PlaceLines(Line, Played.FirstLine) + "\n";
+		const std::size_t Found = Played.Errors.find(Wanted, From);
+		ASSERT_NE(Found, std::string::npos) << "missing, or out of order: " << Wanted << "in:\n"
+											<< Played.Errors;
+		From = Found + Wanted.size();
+	}
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FHistoryAccountTest, ::testing::Values(
+	FHistoryCase{"SecondStartKeepsThePanel", ShowTwo + "  - start\n  - expect: {hint: shown}\n",
+		{"history    hint collapsed since line @5 `tick`: line @4 `select: [two]` changed the item from slot \"\", option \"\" to slot \"Gloves\", option \"Two\", "
+			"so the tick rebuilt the tiles for slot \"Gloves\", option \"Two\", character \"Quinn\" (PollRebuilds)",
+			"since then line @6 `start`: a start during a session comes into the same play world: the panel, its tiles and their selection stay as they were, "
+			"and the module registers its ticker anew (StartDuringPlayKeepsPanel)"}},
+	FHistoryCase{"CharacterChangeClearsTheTileSelection", ShowTwo + "  - click: 1\n  - set: {object: master, property: CurrentCharacter, value: Manny}\n  - tick\n"
+		"  - expect: {selected_tile: 1}\n",
+		{"history    selected tile none since line @8 `tick`: line @7 `set: {object: master, property: CurrentCharacter, value: Manny}` changed the character "
+			"\"Quinn\" -> \"Manny\", so the tick rebuilt the tiles, which clears the tile selection (PollRebuilds, RebuildClearsTileSelection)"}},
+	// The panel stays on a hidden screen: the account says so, and not what a search would find.
+	FHistoryCase{"HiddenScreenKeepsItsPanel", ShowTwo + "  - hide: catalogue\n  - tick\n  - expect: {attached: none}\n",
+		{"attaches   stays on catalogue, out of the viewport: an attached panel stays while its host and list live; only a search passes over a screen out of the viewport",
+			"history    attached catalogue since line @3 `tick`: the module's tick attached the panel to catalogue, the first screen that qualifies (FirstQualifyingScreen)",
+			"since then line @6 `hide: catalogue`: catalogue left the viewport, and the panel stays on catalogue, out of the viewport: an attached panel stays while "
+			"its host and list live; only a search passes over a screen out of the viewport (HiddenScreenKeepsPanel)"}},
+	FHistoryCase{"ShortWaitRunsNoTick", "  - start\n  - add: catalogue\n  - wait: 0.1\n  - expect: {attached: catalogue}\n",
+		{"history    attached none since the first step",
+			"since then line @1 `start`: a start of play registers the ticker (PlayStartsTicker)",
+			"since then line @2 `add: catalogue`: made its instance",
+			"since then line @3 `wait: 0.1`: the advance did not reach the module's ticker, which is due 0.2 s after its last call or its registration "
+			"(a `tick` advances by 0.2 s): its tick did not run, the panel keeps what it shows (TickerNotDue)"}},
+	FHistoryCase{"DoubleClickOnADeletedAsset", ShowTwo + "  - delete: /Game/D/SK_Glove_Number_01.SK_Glove_Number_01\n  - doubleclick: 0\n"
+		"  - expect: {opened: [SK_Glove_Number_01]}\n",
+		{"history    opened [] since line @7 `doubleclick: 0`: tile 0: SK_Glove_Number_01 is neither in memory nor on disk: the double-click opens nothing "
+			"(line @6 `delete: /Game/D/SK_Glove_Number_01.SK_Glove_Number_01` deleted it) (DoubleClickAssetGone)"}}
+), [](const ::testing::TestParamInfo<FHistoryCase>& Info)
+{
+	return std::string(Info.param.Name);
+});
+// clang-format on
+
+/** The history under a failure starts from the state as the check found it: it never tells another value. */
+class FHistoryFoundValueTest : public ::testing::TestWithParam<FHistoryCase>
+{
+};
+
+TEST_P(FHistoryFoundValueTest, NamesTheValueFound)
+{
+	const FPlayed Played = Play(GetParam().Steps);
+	ASSERT_GT(Played.Result.Failures, 1) << Played.Errors;
+	std::vector<std::string> Lines;
+	std::istringstream Stream(Played.Errors);
+	for (std::string Line; std::getline(Stream, Line);)
+	{
+		Lines.push_back(Line);
+	}
+	int32_t Told = 0;
+	for (std::size_t Index = 0; Index < Lines.size(); ++Index)
+	{
+		// "play.yaml:N: KEY: expected E, found F", and after it the history "KEY F ...", KEY's underscores as spaces.
+		const std::size_t Found = Lines[Index].find(", found ");
+		const std::size_t Key = Lines[Index].find(": ", Lines[Index].find(": ") + 1);
+		if (Lines[Index].rfind("    ", 0) == 0 || Found == std::string::npos || Key == std::string::npos)
+		{
+			continue;
+		}
+		std::string Word = Lines[Index].substr(Lines[Index].find(": ") + 2, Key - Lines[Index].find(": ") - 2);
+		std::replace(Word.begin(), Word.end(), '_', ' ');
+		const std::string Wanted = "    history    " + Word + " " + Lines[Index].substr(Found + 8) + " ";
+		bool bTold = false;
+		for (std::size_t Next = Index + 1; Next < Lines.size(); ++Next)
+		{
+			bTold = bTold || Lines[Next].rfind(Wanted, 0) == 0;
+		}
+		EXPECT_TRUE(bTold) << "no history line starting " << Wanted << " under " << Lines[Index] << " in:\n"
+						   << Played.Errors;
+		++Told;
+	}
+	EXPECT_EQ(Told, Played.Result.Failures) << Played.Errors;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FHistoryFoundValueTest, ::testing::Values(
+	FHistoryCase{"AfterHide", ShowTwo + "  - click: 0\n  - hide: catalogue\n  - tick\n  - expect: {attached: none, hint: shown, tiles: [], selected_tile: 1, live_panels: 0}\n", {}},
+	FHistoryCase{"AfterRemove", ShowTwo + "  - remove: catalogue\n  - tick\n  - expect: {attached: catalogue, live_panels: 1, opened: [SK_Glove_Number_01]}\n", {}},
+	FHistoryCase{"AfterEndAndStart", ShowTwo + "  - end\n  - start\n  - add: catalogue\n  - tick\n  - expect: {attached: none, hint: collapsed, empty_text: x, live_thumbnails: 2}\n", {}},
+	FHistoryCase{"AfterClicks", ShowTwo + "  - click: 1\n  - doubleclick: 0\n  - start\n  - expect: {selected_tile: 1, opened: [], ticker: off}\n", {}}
+), [](const ::testing::TestParamInfo<FHistoryCase>& Info)
 {
 	return std::string(Info.param.Name);
 });

@@ -918,6 +918,72 @@ namespace PlayKit
 		const TRuleFamily<FResolution, FResultLook, FNoteWords> ResultRules{ResultRows};
 	}
 
+	// What a session keeps, and what a rebuild and a double-click leave.
+
+	namespace
+	{
+		const TRuleRow<FStartFacts, bool, std::string> StartRows[] = {
+			{.Name = {EDemoRule::StartDuringPlayKeepsPanel, "StartDuringPlayKeepsPanel", SessionSection, "a start during a session keeps the panel, its tiles and their selection"},
+				.Holds = [](const FStartFacts& Facts)
+				{
+					return Facts.bDuringSession;
+				},
+				.Value = true,
+				.Tell = [](const FStartFacts& Facts)
+				{
+					return std::string("a start during a session comes into the same play world: the panel, its tiles and their selection stay as they were, and ")
+						+ (Facts.bSimulate ? "a simulation's start leaves the module's ticker as it was" : "the module registers its ticker anew");
+				}},
+			{.Name = NoRule},
+		};
+
+		const TRuleRow<FScreenFacts, bool, std::string> KeptPanelRows[] = {
+			{.Name = {EDemoRule::HiddenScreenKeepsPanel, "HiddenScreenKeepsPanel", SessionSection, "a screen that left the viewport keeps its panel while its host and list live"},
+				.Holds = [](const FScreenFacts& Screen)
+				{
+					return !Screen.bInViewport;
+				},
+				.Value = true,
+				.Tell = [](const FScreenFacts& Screen)
+				{
+					return "stays on " + Screen.Name + ", out of the viewport: an attached panel stays while its host and list live; only a search passes over a screen out of the viewport";
+				}},
+			{.Name = NoRule},
+		};
+
+		const TRuleRow<FRebuildFacts, bool, std::string> RebuildSelectionRows[] = {
+			{.Name = {EDemoRule::RebuildClearsTileSelection, "RebuildClearsTileSelection", SessionSection, "a rebuild clears the tile selection"},
+				.Holds = [](const FRebuildFacts& Facts)
+				{
+					return !Facts.SelectedBefore.empty();
+				},
+				.Value = true,
+				.Tell = [](const FRebuildFacts&)
+				{
+					return std::string("which clears the tile selection");
+				}},
+			{.Name = NoRule},
+		};
+
+		const TRuleRow<FDoubleClickFacts, bool, std::string> DoubleClickRows[] = {
+			{.Name = {EDemoRule::DoubleClickAssetGone, "DoubleClickAssetGone", MissingSection, "a double-click on a tile whose asset is gone opens nothing"},
+				.Holds = [](const FDoubleClickFacts& Facts)
+				{
+					return !Facts.bInMemory && !Facts.bOnDisk;
+				},
+				.Tell = [](const FDoubleClickFacts& Facts)
+				{
+					return Facts.Asset + " is neither in memory nor on disk: the double-click opens nothing";
+				}},
+			{.Name = NoRule, .Value = true},
+		};
+	}
+
+	const TRuleFamily<FStartFacts, bool> StartRules{StartRows};
+	const TRuleFamily<FScreenFacts, bool> KeptPanelRules{KeptPanelRows};
+	const TRuleFamily<FRebuildFacts, bool> RebuildSelectionRules{RebuildSelectionRows};
+	const TRuleFamily<FDoubleClickFacts, bool> DoubleClickRules{DoubleClickRows};
+
 	// The rules, gathered from the rows.
 
 	namespace
@@ -962,6 +1028,10 @@ namespace PlayKit
 			AddNames(Trace::ShirtMeshRules, Names);
 			AddNames(Trace::ShirtMaterialRules, Names);
 			AddNames(Trace::ResultRules, Names);
+			AddNames(StartRules, Names);
+			AddNames(KeptPanelRules, Names);
+			AddNames(RebuildSelectionRules, Names);
+			AddNames(DoubleClickRules, Names);
 			std::stable_sort(Names.begin(), Names.end(), [](const FRuleName& A, const FRuleName& B)
 				{
 					return A.Rule < B.Rule;

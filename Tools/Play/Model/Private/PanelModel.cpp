@@ -2,6 +2,7 @@
 #include "PlayKit/PanelModel.h"
 
 #include "PlayKit/DemoContract.h"
+#include "PlayKit/PanelView.h"
 #include "PlayKit/Text.h"
 #include "PlayKit/WidgetVisibility.h"
 
@@ -72,6 +73,8 @@ namespace PlayKit
 		Facts.List = FindNamed(Screen, DemoContract::CatalogList);
 		Facts.Badge = FindNamed(Screen, DemoContract::BraceletsBadge);
 		Facts.NamedSwitcher = Cast<UWidgetSwitcher>(Screen->GetWidgetFromName(FName(DemoContract::InspectorSwitcher)));
+		const UNativeWidgetHost* Host = Cast<UNativeWidgetHost>(Facts.Host.Widget);
+		Facts.bHostShowsPanel = Host != nullptr && FPanelView::IsPanel(Host->GetContent());
 		ReadHostParent(Facts);
 		return Facts;
 	}
@@ -180,6 +183,17 @@ namespace PlayKit
 			Screens += (Screens.empty() ? "" : "; ") + ScreenRules.Tell(Screen);
 		}
 		Text += Text::MakeLabelLine(Indent, "screens", Screens.empty() ? "no user widget in the play world (an `add` step makes one)" : Screens);
+		// A panel attached to a screen that left the viewport stays there: what a search would do is not what happens.
+		const auto Kept = std::find_if(Facts.Screens.begin(), Facts.Screens.end(), [](const FScreenFacts& Screen)
+			{
+				return Screen.bHostShowsPanel && KeptPanelRules.Decide(Screen).Value;
+			});
+		if (Kept != Facts.Screens.end())
+		{
+			Text += Text::MakeLabelLine(Indent, "attaches", KeptPanelRules.Tell(*Kept));
+			Text += Text::MakeLabelLine(Indent, "switcher", SwitcherRules.Tell(*Kept));
+			return Text + Text::MakeLabelLine(Indent, "notice", NoticeRules.Tell(*Kept));
+		}
 		const FAttachFacts Attach{Facts.Screens, bModuleLoaded && bTickerOn};
 		const TDecision<std::optional<size_t>> Chosen = AttachRules.Decide(Attach);
 		Text += Text::MakeLabelLine(Indent, "attaches", AttachRules.Tell(Chosen, Attach));

@@ -137,6 +137,7 @@ namespace PlayKit::Player
 	void BeginModelTick(FSessionState& State, const float Seconds)
 	{
 		State.LastFailureAccount.clear();
+		State.LastFailureHistory.clear();
 		State.PanelBeforeAdvance = FindShownPanel();
 		if (FModelOracle* Oracle = GetOracle(State))
 		{
@@ -198,6 +199,28 @@ namespace PlayKit::Player
 		{
 			return;
 		}
+		ExplainByModel(State, Expectation);
+		// After the model's account, the history of the state the check read; a cause failure ("no panel") is told by its cause.
+		if (State.IsGroupedFailure())
+		{
+			return;
+		}
+		const std::string History = DescribeHistory(State, Expectation.Check, FailureIndent);
+		if (!History.empty() && !State.AccountAfterGroup.empty())
+		{
+			// The model's account waits for the group's lines: the history follows it there.
+			State.AccountAfterGroup += History;
+			State.KeepAccount(History, false);
+		}
+		else if (!History.empty())
+		{
+			State.KeepAccount(History, History != State.LastFailureHistory);
+			State.LastFailureHistory = History;
+		}
+	}
+
+	void ExplainByModel(FSessionState& State, const FExpectation& Expectation)
+	{
 		const bool bAttachment = IsIn<FAttachmentChecks>(Expectation.Check);
 		const bool bPanelLook = IsIn<FPanelLookChecks>(Expectation.Check);
 		const bool bPanel = FPanelView::IsPanel(State.Panel.Pin());

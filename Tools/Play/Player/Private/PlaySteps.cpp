@@ -30,16 +30,15 @@ namespace PlayKit::Player
 			return std::string(GetStepKeywordOf<TStep>());
 		}
 
-		/** The core ticker's period as the editor's frames advance it in a `tick` step. */
-		const float TickPeriod = 0.2f;
-
 		void Advance(FSessionState& State, const float Seconds)
 		{
 			BeginModelTick(State, Seconds);
+			State.BeginAdvanceHistory(Seconds);
 			FTSTicker::GetCoreTicker().Tick(Seconds);
 			StandIn::RunSlateFrame();
 			EndModelTick(State);
 			State.NoteRefreshes();
+			State.NoteAdvanceHistory();
 		}
 
 		void Run(FSessionState& State, const FStartStep& Start)

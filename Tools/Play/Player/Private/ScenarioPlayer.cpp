@@ -85,6 +85,7 @@ namespace PlayKit
 			State.NoteStepForRefreshes(Step);
 			FollowModelStep(State, Step, bWasPlaying, bWasLoaded);
 			FollowPanel();
+			State.NoteStepHistory(Step, bWasPlaying, bWasLoaded);
 			if (std::holds_alternative<FExpectStep>(Step.Action))
 			{
 				WriteAutomaticSnapshot(State, Step.Line);
@@ -117,6 +118,7 @@ namespace PlayKit
 			if (State.ModelOracle != nullptr)
 			{
 				State.Result.Rules = State.ModelOracle->GetRuleCounts();
+				State.Result.Rules->Add(State.HistoryRuleCounts);
 			}
 			if (!State.Result.bUnusable)
 			{
@@ -130,6 +132,8 @@ namespace PlayKit
 		}
 
 		FSessionState State;
+		/** The model's counts with the history's own, as GetModelRuleCounts gives them. */
+		FRuleCounts RuleCounts;
 
 	private:
 		bool bBegun = false;
@@ -235,7 +239,13 @@ namespace PlayKit
 	const FRuleCounts* FSession::GetModelRuleCounts() const
 	{
 		const FModelOracle* Oracle = Impl->State.ModelOracle.get();
-		return Oracle != nullptr ? &Oracle->GetRuleCounts() : nullptr;
+		if (Oracle == nullptr)
+		{
+			return nullptr;
+		}
+		Impl->RuleCounts = Oracle->GetRuleCounts();
+		Impl->RuleCounts.Add(Impl->State.HistoryRuleCounts);
+		return &Impl->RuleCounts;
 	}
 
 	bool FSession::IsTickerExpectedByModel() const

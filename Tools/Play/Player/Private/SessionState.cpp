@@ -254,7 +254,15 @@ namespace PlayKit::Player
 		const auto Found = ScreenInstances.find(Screen);
 		if (Found == ScreenInstances.end())
 		{
-			FailFor(Key, Causes::NoInstance(Screen), "screen '" + Screen + "' has no instance: `add` it first");
+			// A screen a step destroyed is told by that step, and what makes it again depends on the session.
+			const auto Gone = ScreensGone.find(Screen);
+			std::string Advice = "`add` it first";
+			if (Gone != ScreensGone.end())
+			{
+				Advice = DescribeStepAt(Gone->second.Line, Gone->second.Step) + " " + Gone->second.How
+					+ (IsPlaying() ? ": `add` it again" : ", and no play session runs: `start` one, then `add: " + Screen + "`");
+			}
+			FailFor(Key, Causes::NoInstance(Screen), "screen '" + Screen + "' has no instance: " + Advice);
 			return nullptr;
 		}
 		return &Found->second;
@@ -433,24 +441,16 @@ namespace PlayKit::Player
 			return Text + (Holders.size() > Shown ? " (or " + std::to_string(Holders.size() - Shown) + " more)" : "");
 		}
 
-		/** Whether a step is an advance of the ticker, where the module acts. */
-		bool IsAdvance(const FStep& Step)
-		{
-			return std::holds_alternative<FTickStep>(Step.Action) || std::holds_alternative<FWaitStep>(Step.Action);
-		}
+	}
 
-		/** Whether a step only reads (checks, prints, explains): it changes nothing the panel shows. */
-		bool OnlyReads(const FStep& Step)
-		{
-			return std::holds_alternative<FExpectStep>(Step.Action) || std::holds_alternative<FPrintStep>(Step.Action)
-				|| std::holds_alternative<FExplainStep>(Step.Action);
-		}
+	bool IsAdvance(const FStep& Step)
+	{
+		return std::holds_alternative<FTickStep>(Step.Action) || std::holds_alternative<FWaitStep>(Step.Action);
+	}
 
-		/** What the player keeps of a step for a counter's account: "line 12 select: [two]". */
-		std::string DescribeStepAt(const int32 Line, const std::string& Step)
-		{
-			return "line " + std::to_string(Line) + " `" + Step + "`";
-		}
+	bool OnlyReads(const FStep& Step)
+	{
+		return std::holds_alternative<FExpectStep>(Step.Action) || std::holds_alternative<FPrintStep>(Step.Action) || std::holds_alternative<FExplainStep>(Step.Action);
 	}
 
 	void FSessionState::NoteLoads(const FStep& Step, const int32 Before)
@@ -530,6 +530,11 @@ namespace PlayKit::Player
 		}
 		RefreshesSeen = Count;
 		TilesSeen = Tiles;
+	}
+
+	std::string DescribeStepAt(const int32 Line, const std::string& Step)
+	{
+		return "line " + std::to_string(Line) + " `" + Step + "`";
 	}
 
 	double SecondsSince(const std::chrono::steady_clock::time_point Start)

@@ -41,6 +41,76 @@ namespace PlayKit::Player
 	using Text::ToFString;
 	using Text::ToStd;
 
+	/** The core ticker's period, by which a `tick` step advances it: the module's ticker is due once in each. */
+	inline constexpr float TickPeriod = 0.2f;
+
+	/** A state the checks read, of which the history keeps what last changed it. */
+	enum class EHeldState : uint8
+	{
+		Session,
+		Attached,
+		Notice,
+		Tiles,
+		Hint,
+		EmptyText,
+		Selection,
+		Opened,
+		LivePanels,
+		LiveThumbnails,
+		// What the panel follows, changed by steps and read by its next poll.
+		Item,
+		Character,
+		/** The last advance of the ticker in which the module's tick did not run. */
+		IdleAdvance,
+		Count,
+	};
+
+	/** What last changed a state: the step, how in the demo's words, and the rules of the model by which it did. */
+	struct FChange
+	{
+		int32 Line = 0;
+		/** The step as the transcript writes it. */
+		std::string Step;
+		/** "the module's tick attached the panel to catalogue, the first screen that qualifies". */
+		std::string How;
+		std::vector<EDemoRule> Rules;
+	};
+
+	/** The slot, option and character of the panel's screen, as a poll reads them. */
+	struct FItemSeen
+	{
+		bool bRead = false;
+		std::string Slot;
+		std::string Option;
+		std::string Character;
+
+		bool operator==(const FItemSeen&) const = default;
+	};
+
+	/** What the player saw of the states the checks read, after the last step or advance. */
+	struct FObservedState
+	{
+		bool bPlaying = false;
+		bool bSimulating = false;
+		bool bTickerOn = false;
+		std::string Attached = std::string(Words::None);
+		TWeakPtr<SWidget> Panel;
+		bool bPanel = false;
+		std::vector<std::string> Tiles;
+		bool bHint = false;
+		std::string EmptyText;
+		bool bNotice = false;
+		std::vector<int32> Selection;
+		int32 ListRefreshes = 0;
+		/** The screens that have an instance, and the active child of each one's switcher. */
+		std::vector<std::string> Screens;
+		std::map<std::string, int32> Switchers;
+		std::vector<std::string> Opened;
+		int32 LivePanels = 0;
+		int32 LiveThumbnails = 0;
+		FItemSeen Item;
+	};
+
 	/** What the parts of the player share while one scenario plays. */
 	struct FSessionState
 	{
@@ -70,6 +140,8 @@ namespace PlayKit::Player
 		std::vector<std::string> ModelDisagreements;
 		/** The account last printed under a failed check, since the last advance of the ticker. */
 		std::string LastFailureAccount;
+		/** The history last printed under a failed check, since the last advance of the ticker. */
+		std::string LastFailureHistory;
 		/** The panel shown before the advance being played, and how many advances the panel shown now has seen. */
 		TWeakPtr<SWidget> PanelBeforeAdvance;
 		int32 AdvancesSincePanelShown = 0;
@@ -104,6 +176,29 @@ namespace PlayKit::Player
 		std::vector<std::string> TilesSeen;
 		/** The steps that may change what the panel shows, since its list last refreshed ("line 12 select: [two]"). */
 		std::vector<std::string> StepsSinceRefresh;
+
+		/** The history: what last changed each state the checks read (SessionHistory.cpp). */
+		std::optional<FChange> History[static_cast<size_t>(EHeldState::Count)];
+		/** Per screen: the step that last made, hid, removed or destroyed (part of) its instance, and that changed its switcher. */
+		std::map<std::string, FChange> ScreenHistory;
+		std::map<std::string, FChange> SwitcherHistory;
+		/** The screens whose instance a step destroyed (`remove`, `end`), until an `add` makes one again. */
+		std::map<std::string, FChange> ScreensGone;
+		/** Per asset path (letter case folded): the last `unload` or `delete` of it. */
+		std::map<std::string, FChange> AssetHistory;
+		FObservedState Observed;
+		/**
+		 * How often the rules that the history decides itself took effect (a start during a session, a hidden
+		 * screen keeping its panel, a rebuild clearing the tile selection, a double-click on a gone asset): the
+		 * oracle follows the module, not the steps, so these are counted here and added to the model's counts.
+		 */
+		FRuleCounts HistoryRuleCounts;
+		/** The item the tiles were last rebuilt for, and the line of that rebuild. */
+		FItemSeen RebuiltFor;
+		int32 RebuiltAt = 0;
+		/** Set right before an advance: whether the module's tick runs in it, and the rule when it does not. */
+		bool bTickRuns = false;
+		std::optional<FChange> IdleBefore;
 
 		/** Causes already reported -> the line where each was; see FailFor. */
 		std::map<std::string, int32> ReportedCauses;
@@ -214,7 +309,25 @@ namespace PlayKit::Player
 
 		/** After an advance of the ticker: keeps the refreshes of the panel's list it asked for. */
 		void NoteRefreshes();
+
+		/** Right before an advance of the ticker: whether the module's tick runs in it, and by which rule it does not. */
+		void BeginAdvanceHistory(float Seconds);
+
+		/** After an advance: keeps what it changed, and by which rules. */
+		void NoteAdvanceHistory();
+
+		/** After a step (not an advance): keeps what it changed (bWasPlaying, bWasLoaded: the session before it). */
+		void NoteStepHistory(const FStep& Step, bool bWasPlaying, bool bWasLoaded);
+
+		/** Whether the failure of the key being checked is a cause failure, printed with its group when the step ends. */
+		bool IsGroupedFailure() const;
 	};
+
+	/**
+	 * The history under a failed check: what last changed the state it reads, as found now, with the step and the
+	 * rules, then what came since that bears on it; empty for a check of nothing the history keeps.
+	 */
+	std::string DescribeHistory(const FSessionState& State, const FCheck& Check, const std::string& Indent);
 
 	/** The causes that outlive a step (see FSessionState::FailFor). */
 	namespace Causes
@@ -227,6 +340,15 @@ namespace PlayKit::Player
 		/** The screen has no instance. */
 		std::string NoInstance(const std::string& Screen);
 	}
+
+	/** "line 12 `select: [two]`": a step as the accounts name it. */
+	std::string DescribeStepAt(int32 Line, const std::string& Step);
+
+	/** Whether a step is an advance of the ticker, where the module acts. */
+	bool IsAdvance(const FStep& Step);
+
+	/** Whether a step only reads (checks, prints, explains): it changes nothing the panel shows. */
+	bool OnlyReads(const FStep& Step);
 
 	/** The seconds from Start to now, on the steady clock. */
 	double SecondsSince(std::chrono::steady_clock::time_point Start);
@@ -289,6 +411,9 @@ namespace PlayKit::Player
 	 * check, or for one that found no panel.
 	 */
 	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
+
+	/** The model's account under a failed check (ExplainFailedCheck adds the history after it). */
+	void ExplainByModel(FSessionState& State, const FExpectation& Expectation);
 
 	// Transcript.
 

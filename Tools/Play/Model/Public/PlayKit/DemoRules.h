@@ -98,6 +98,11 @@ namespace PlayKit
 		NoSlot,
 		ShowsAssets,
 		NothingFound,
+		// What a session keeps, and what a rebuild and a double-click leave.
+		StartDuringPlayKeepsPanel,
+		HiddenScreenKeepsPanel,
+		RebuildClearsTileSelection,
+		DoubleClickAssetGone,
 		Count,
 	};
 

@@ -50,6 +50,8 @@ namespace PlayKit
 		int32 HostIndex = -1;
 		/** A switcher of the switcher's name anywhere in the tree, whether or not it is the host's parent. */
 		UWidgetSwitcher* NamedSwitcher = nullptr;
+		/** Whether the host shows an inspector panel: the panel is attached to this screen. */
+		bool bHostShowsPanel = false;
 	};
 
 	/** The session as the module sees it when its ticker runs. */
@@ -108,6 +110,37 @@ namespace PlayKit
 	extern const TRuleFamily<FScreenFacts, std::optional<int32>> SwitcherRules;
 	/** Whether a poll shows the bracelet notice: while the badge (by name) is visible. */
 	extern const TRuleFamily<FScreenFacts, bool> NoticeRules;
+
+	/** A start of play (or of a simulation), and whether a session ran when it came. */
+	struct FStartFacts
+	{
+		bool bDuringSession = false;
+		bool bSimulate = false;
+	};
+
+	/** A rebuild of the panel's tiles, and the tiles selected before it. */
+	struct FRebuildFacts
+	{
+		std::vector<int32> SelectedBefore;
+	};
+
+	/** A double-click on a tile: the asset it stands for, and whether that asset can still be had. */
+	struct FDoubleClickFacts
+	{
+		std::string Asset;
+		bool bInMemory = false;
+		bool bOnDisk = false;
+	};
+
+	// The families of what a session keeps and what a rebuild and a double-click leave (DemoRules.cpp).
+	/** Whether a start keeps the panel, its tiles and their selection: a start during a session does. */
+	extern const TRuleFamily<FStartFacts, bool> StartRules;
+	/** Whether the panel stays on its screen though the screen left the viewport: while its host and list live, it does. */
+	extern const TRuleFamily<FScreenFacts, bool> KeptPanelRules;
+	/** Whether a rebuild cleared a selection of the tiles: it clears any. */
+	extern const TRuleFamily<FRebuildFacts, bool> RebuildSelectionRules;
+	/** Whether a double-click opens the tile's asset: not when the asset is neither in memory nor on disk. */
+	extern const TRuleFamily<FDoubleClickFacts, bool> DoubleClickRules;
 
 	/**
 	 * " (did you mean 'X'?)" when a widget of the screen is named nearly as Expected; the names the module looks

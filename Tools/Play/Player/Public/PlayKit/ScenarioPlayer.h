@@ -149,7 +149,7 @@ namespace PlayKit
 		 */
 		std::optional<std::string> TakeModelDisagreement();
 
-		/** With bCheckModel: how often each rule of the model decided so far; null without the model. */
+		/** With bCheckModel: how often each rule decided so far (the oracle's, and the history's own); null without the model. */
 		const FRuleCounts* GetModelRuleCounts() const;
 
 		/** With bCheckModel: whether the model's rules give the module a registered ticker now; false without the model. */
