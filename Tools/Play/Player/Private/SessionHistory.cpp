@@ -247,7 +247,10 @@ namespace PlayKit::Player
 					}
 					else
 					{
-						// The counters of loads and refreshes have their own accounts; the layout follows the tiles' own.
+						// The counters of loads and refreshes have their own accounts; a widget and the layout have none. A new
+						// kind of expectation must be placed above or here: the build refuses one that is in neither.
+						static_assert(std::is_same_v<TCheck, FWidgetCheck> || std::is_same_v<TCheck, FLoadsCheck> || std::is_same_v<TCheck, FListRefreshesCheck> || std::is_same_v<TCheck, FTilesPerRowCheck> || std::is_same_v<TCheck, FHintCentredCheck> || std::is_same_v<TCheck, FNoticeRoomCheck> || std::is_same_v<TCheck, FNameCutCheck> || std::is_same_v<TCheck, FHitCheck>,
+							"every kind of expectation either has a history or is listed as having none");
 						return {};
 					}
 				},
