@@ -32,53 +32,39 @@ namespace PlayKit::Reading
 		return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
 	}
 
-	bool IsObjectKind(EPropertyKind Kind)
-	{
-		return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft
-			|| Kind == EPropertyKind::Class || Kind == EPropertyKind::SoftClass;
-	}
-
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property)
 	{
-		const std::string Class = Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName);
-		switch (Property.Kind)
+		/** The words for each kind, in the order of EPropertyKind; a reference to objects names their class after them. */
+		struct FKindWords
 		{
-		case EPropertyKind::Object:
-			return "an object reference (" + Class + ")";
-		case EPropertyKind::Weak:
-			return "a weak reference (" + Class + ")";
-		case EPropertyKind::Lazy:
-			return "a lazy reference (" + Class + ")";
-		case EPropertyKind::Soft:
-			return "a soft reference (" + Class + ")";
-		case EPropertyKind::Class:
-			return "a class reference";
-		case EPropertyKind::SoftClass:
-			return "a soft class reference";
-		case EPropertyKind::String:
-			return "a string";
-		case EPropertyKind::Name:
-			return "a name";
-		case EPropertyKind::Text:
-			return "a text (FText)";
-		case EPropertyKind::Bool:
-			return "a bool";
-		case EPropertyKind::Int:
-			return "an int";
-		case EPropertyKind::Float:
-			return "a float";
-		case EPropertyKind::Struct:
-			return "a structure";
-		case EPropertyKind::Array:
-			return "an array";
-		case EPropertyKind::Set:
-			return "a set";
-		case EPropertyKind::Map:
-			return "a map";
-		case EPropertyKind::Interface:
-			return "an interface reference";
+			const char* Words;
+			bool bNamesClass = false;
+		};
+		static const FKindWords KindWords[] = {
+			{"an object reference", true},
+			{"a weak reference", true},
+			{"a lazy reference", true},
+			{"a soft reference", true},
+			{"a class reference"},
+			{"a soft class reference"},
+			{"a string"},
+			{"a name"},
+			{"a text (FText)"},
+			{"a bool"},
+			{"an int"},
+			{"a float"},
+			{"a structure"},
+			{"an array"},
+			{"a set"},
+			{"a map"},
+			{"an interface reference"},
+		};
+		const FKindWords& Kind = KindWords[static_cast<size_t>(Property.Kind)];
+		if (!Kind.bNamesClass)
+		{
+			return Kind.Words;
 		}
-		return "a property";
+		return std::string(Kind.Words) + " (" + (Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName)) + ")";
 	}
 
 	UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property)
@@ -139,7 +125,7 @@ namespace PlayKit::Reading
 				continue;
 			}
 			const EPropertyKind Kind = Value.Property.Kind;
-			const bool bFits = (ReadAs == EReadAs::Object && IsObjectKind(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
+			const bool bFits = (ReadAs == EReadAs::Object && StandIn::IsObjectTyped(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
 				|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
 			if (bFits)
 			{

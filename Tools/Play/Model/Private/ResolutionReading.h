@@ -29,8 +29,6 @@ namespace PlayKit::Reading
 	/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
 	std::string NameFromPath(const FString& Path);
 
-	bool IsObjectKind(EPropertyKind Kind);
-
 	/** What the demo's author declared, in words: "a soft reference (SkeletalMesh)", "a name", ... */
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property);
 
