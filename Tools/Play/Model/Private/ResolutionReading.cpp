@@ -23,13 +23,44 @@ namespace PlayKit::Reading
 		const int32 MaxListedRows = 8;
 
 		const char* const ReadsEmpty = " read as \"\"";
-	}
 
-	std::string NameFromPath(const FString& Path)
-	{
-		const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-		const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-		return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
+		/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
+		std::string NameFromPath(const FString& Path)
+		{
+			const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+			const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+			return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
+		}
+
+		/** A pack asset by its fixed path: in memory, or on disk for the module to load; unset when neither. */
+		FReference FindPackAsset(const FString& Path)
+		{
+			FReference Reference;
+			if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
+			{
+				Reference.Object = InMemory;
+			}
+			else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
+			{
+				Reference.LoadPath = Path;
+			}
+			return Reference;
+		}
+
+		/** The first row names of a table, joined, "..." after the first few; "none" for none. */
+		std::string ListRows(const StandIn::FInspectedTable& Table)
+		{
+			std::string Names;
+			for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
+			{
+				Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
+			}
+			if (Table.Rows.Num() > MaxListedRows)
+			{
+				Names += ", ...";
+			}
+			return Names.empty() ? std::string("none") : Names;
+		}
 	}
 
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property)
@@ -285,20 +316,6 @@ namespace PlayKit::Reading
 		return Reference;
 	}
 
-	FReference FindPackAsset(const FString& Path)
-	{
-		FReference Reference;
-		if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
-		{
-			Reference.Object = InMemory;
-		}
-		else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
-		{
-			Reference.LoadPath = Path;
-		}
-		return Reference;
-	}
-
 	const UListView* FindCatalogList(UObject* Screen)
 	{
 		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
@@ -344,20 +361,6 @@ namespace PlayKit::Reading
 		return nullptr;
 	}
 
-	std::string ListRows(const StandIn::FInspectedTable& Table)
-	{
-		std::string Names;
-		for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
-		{
-			Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
-		}
-		if (Table.Rows.Num() > MaxListedRows)
-		{
-			Names += ", ...";
-		}
-		return Names.empty() ? std::string("none") : Names;
-	}
-
 	FRowLookup LookUpRow(const StandIn::FInspectedTable& Table, const FString& RowText, const std::string& TableLabel, const StandIn::FInspectedRow*& OutRow)
 	{
 		FRowLookup Lookup;
@@ -392,7 +395,6 @@ namespace PlayKit::Reading
 		return Read;
 	}
 
-	/** The material slots of a mesh, in memory or as its definition on disk says. */
 	std::vector<FReference> GetMaterials(const FReference& Mesh)
 	{
 		std::vector<FReference> Materials;
