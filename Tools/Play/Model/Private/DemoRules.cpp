@@ -41,6 +41,20 @@ namespace PlayKit
 		/** A row that decides without a rule of its own: the way on when no rule of the family speaks. */
 		constexpr FRuleName NoRule{};
 
+		/** Holds when a flag of the facts is set. */
+		template<auto Flag, typename TFacts>
+		bool IsTrue(const TFacts& Facts)
+		{
+			return Facts.*Flag;
+		}
+
+		/** Holds when a flag of the facts is not set. */
+		template<auto Flag, typename TFacts>
+		bool IsFalse(const TFacts& Facts)
+		{
+			return !(Facts.*Flag);
+		}
+
 		template<size_t Count>
 		bool IsOneOf(const FString& Text, const char* const (&Words)[Count])
 		{
@@ -105,20 +119,11 @@ namespace PlayKit
 			return Facts.Event == Event;
 		}
 
-		bool KeepsTicker(const FSessionEventFacts& Facts)
-		{
-			return Facts.bTickerBefore;
-		}
-
 		const TRuleRow<FSessionEventFacts, bool, std::string> SessionEventRows[] = {
 			{.Name = {EDemoRule::LoadStartsNoTicker, "LoadStartsNoTicker", SessionSection, "a module loaded during play has no ticker"}, .Holds = IsEvent<ESessionEvent::Load>},
-			{.Name = NoRule, .Holds = [](const FSessionEventFacts& Facts)
-				{
-					return !Facts.bModuleLoaded;
-				},
-				.Give = KeepsTicker},
+			{.Name = NoRule, .Holds = IsFalse<&FSessionEventFacts::bModuleLoaded>, .Give = IsTrue<&FSessionEventFacts::bTickerBefore>},
 			{.Name = {EDemoRule::PlayStartsTicker, "PlayStartsTicker", SessionSection, "a start of play registers the ticker"}, .Holds = IsEvent<ESessionEvent::StartPlay>, .Value = true},
-			{.Name = {EDemoRule::SimulationStartsNoTicker, "SimulationStartsNoTicker", SessionSection, "a simulation registers no ticker"}, .Holds = IsEvent<ESessionEvent::StartSimulation>, .Give = KeepsTicker},
+			{.Name = {EDemoRule::SimulationStartsNoTicker, "SimulationStartsNoTicker", SessionSection, "a simulation registers no ticker"}, .Holds = IsEvent<ESessionEvent::StartSimulation>, .Give = IsTrue<&FSessionEventFacts::bTickerBefore>},
 			{.Name = {EDemoRule::EndStopsTicker, "EndStopsTicker", SessionSection, "the end of play removes the ticker and detaches"}, .Holds = IsEvent<ESessionEvent::End>},
 			{.Name = {EDemoRule::ShutdownStopsTicker, "ShutdownStopsTicker", SessionSection, "shutdown removes the ticker and detaches"}},
 		};
@@ -130,21 +135,9 @@ namespace PlayKit
 		}
 
 		const TRuleRow<FTickFacts, ETickAction, std::string> TickRows[] = {
-			{.Name = {EDemoRule::TickerNotDue, "TickerNotDue", SessionSection, "an advance the ticker is not due in"}, .Holds = [](const FTickFacts& Facts)
-				{
-					return !Facts.bDue;
-				},
-				.Tell = TellNothingThisTick<EDemoRule::TickerNotDue>},
-			{.Name = {EDemoRule::TickWithoutEditor, "TickWithoutEditor", SessionSection, "a tick without an editor does nothing"}, .Holds = [](const FTickFacts& Facts)
-				{
-					return !Facts.bEditor;
-				},
-				.Tell = TellNothingThisTick<EDemoRule::TickWithoutEditor>},
-			{.Name = {EDemoRule::TickWithoutPlayWorld, "TickWithoutPlayWorld", SessionSection, "a tick without a play world does nothing"}, .Holds = [](const FTickFacts& Facts)
-				{
-					return !Facts.bPlayWorld;
-				},
-				.Tell = TellNothingThisTick<EDemoRule::TickWithoutPlayWorld>},
+			{.Name = {EDemoRule::TickerNotDue, "TickerNotDue", SessionSection, "an advance the ticker is not due in"}, .Holds = IsFalse<&FTickFacts::bDue>, .Tell = TellNothingThisTick<EDemoRule::TickerNotDue>},
+			{.Name = {EDemoRule::TickWithoutEditor, "TickWithoutEditor", SessionSection, "a tick without an editor does nothing"}, .Holds = IsFalse<&FTickFacts::bEditor>, .Tell = TellNothingThisTick<EDemoRule::TickWithoutEditor>},
+			{.Name = {EDemoRule::TickWithoutPlayWorld, "TickWithoutPlayWorld", SessionSection, "a tick without a play world does nothing"}, .Holds = IsFalse<&FTickFacts::bPlayWorld>, .Tell = TellNothingThisTick<EDemoRule::TickWithoutPlayWorld>},
 			{.Name = {EDemoRule::KeepsAttachment, "KeepsAttachment", SessionSection, "a tick polls the attached panel"}, .Holds = [](const FTickFacts& Facts)
 				{
 					return Facts.bHostAlive && Facts.bListAlive;
@@ -162,11 +155,7 @@ namespace PlayKit
 	namespace
 	{
 		const TRuleRow<FScreenFacts, bool, std::string> ScreenRows[] = {
-			{.Name = {EDemoRule::ScreenNotInViewport, "ScreenNotInViewport", SessionSection, "a screen not in the viewport (nested or hidden) is passed over"}, .Holds = [](const FScreenFacts& Screen)
-				{
-					return !Screen.bInViewport;
-				},
-				.Tell = [](const FScreenFacts& Screen)
+			{.Name = {EDemoRule::ScreenNotInViewport, "ScreenNotInViewport", SessionSection, "a screen not in the viewport (nested or hidden) is passed over"}, .Holds = IsFalse<&FScreenFacts::bInViewport>, .Tell = [](const FScreenFacts& Screen)
 				{
 					return Screen.Name + ": " + (Screen.NestedIn.empty() ? "not in the viewport" : "nested in " + Screen.NestedIn + ", not a top-level user widget in the viewport")
 						+ ": the module looks only at screens shown in the viewport";
@@ -362,11 +351,7 @@ namespace PlayKit
 			}
 
 			const TRuleRow<FTextRead, bool, FNoteWords> TextRows[] = {
-				{.Name = {EDemoRule::NameTypedText, "NameTypedText", ScreenSection, "a text read from a name property"}, .Holds = [](const FTextRead& Read)
-					{
-						return Read.bFromName;
-					},
-					.Value = true},
+				{.Name = {EDemoRule::NameTypedText, "NameTypedText", ScreenSection, "a text read from a name property"}, .Holds = IsTrue<&FTextRead::bFromName>, .Value = true},
 				{.Name = NoRule},
 			};
 
@@ -619,11 +604,7 @@ namespace PlayKit
 			};
 
 			const TRuleRow<FColumnCheck, bool, FNoteWords> ColumnRows[] = {
-				{.Name = {EDemoRule::MissingColumn, "MissingColumn", PanelSection, "the row has no such column"}, .Holds = [](const FColumnCheck& Check)
-					{
-						return !Check.bHasColumn;
-					},
-					.Tell = [](const FColumnCheck& Check)
+				{.Name = {EDemoRule::MissingColumn, "MissingColumn", PanelSection, "the row has no such column"}, .Holds = IsFalse<&FColumnCheck::bHasColumn>, .Tell = [](const FColumnCheck& Check)
 					{
 						return Note(Check.Topic, "the row has no column " + QuoteText(Check.Column) + " (authored names: " + Check.Columns + ")");
 					}},
@@ -650,13 +631,9 @@ namespace PlayKit
 					}},
 				{.Name = NoRule, .Holds = [](const FFieldTrace& Field)
 					{
-						return !Reading::IsObjectKind(Field.Kind);
+						return !StandIn::IsObjectTyped(Field.Kind);
 					}},
-				{.Name = {EDemoRule::SkipNotDeclaredMesh, "SkipNotDeclaredMesh", PanelSection, "a property not declared as SkeletalMesh is passed over"}, .Holds = [](const FFieldTrace& Field)
-					{
-						return !Field.bDeclaredMesh;
-					},
-					.Tell = [](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNotDeclaredMesh, "SkipNotDeclaredMesh", PanelSection, "a property not declared as SkeletalMesh is passed over"}, .Holds = IsFalse<&FFieldTrace::bDeclaredMesh>, .Tell = [](const FFieldTrace& Field)
 					{
 						const std::string Holds = Field.Column + " holds " + Field.Reference.GetName() + " but is declared as " + Field.Declared;
 						return Field.bHoldsMesh ? Note(EResolutionTopic::Skipped, Holds + ": only properties declared as SkeletalMesh count") : FNoteWords();
@@ -703,21 +680,13 @@ namespace PlayKit
 						return Note(EResolutionTopic::Skipped,
 							ReadColumn(Field) + (Field.bAssetOnDisk ? ": " + Path + " is not in memory (" + Field.Declared + " does not load)" : ": no asset at " + Path + ", nothing loads"));
 					}},
-				{.Name = {EDemoRule::SkipNotAMesh, "SkipNotAMesh", PanelSection, "a mesh property holding something else"}, .Holds = [](const FFieldTrace& Field)
-					{
-						return !Field.bHoldsMesh;
-					},
-					.Tell = [](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipNotAMesh, "SkipNotAMesh", PanelSection, "a mesh property holding something else"}, .Holds = IsFalse<&FFieldTrace::bHoldsMesh>, .Tell = [](const FFieldTrace& Field)
 					{
 						const FReference& Reference = Field.Reference;
 						const std::string Class = Reference.GetClass() != nullptr ? ToStd(Reference.GetClass()->GetName()) : std::string("?");
 						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + " holds " + Reference.GetName() + ", a " + Class + ", not a skeletal mesh" + (Reference.Object == nullptr ? " (loaded all the same)" : ""));
 					}},
-				{.Name = {EDemoRule::SkipDuplicateMesh, "SkipDuplicateMesh", PanelSection, "a mesh that occurs twice is listed once"}, .Holds = [](const FFieldTrace& Field)
-					{
-						return Field.bListed;
-					},
-					.Tell = [](const FFieldTrace& Field)
+				{.Name = {EDemoRule::SkipDuplicateMesh, "SkipDuplicateMesh", PanelSection, "a mesh that occurs twice is listed once"}, .Holds = IsTrue<&FFieldTrace::bListed>, .Tell = [](const FFieldTrace& Field)
 					{
 						return Note(EResolutionTopic::Skipped, ReadColumn(Field) + ": " + Field.Reference.GetName() + " again (listed once)");
 					}},
@@ -743,11 +712,7 @@ namespace PlayKit
 					{
 						return !Slot.Material.IsSet();
 					}},
-				{.Name = {EDemoRule::SkipDuplicateMaterial, "SkipDuplicateMaterial", PanelSection, "a material of several meshes or slots is listed once"}, .Holds = [](const FMaterialSlot& Slot)
-					{
-						return Slot.bListed;
-					},
-					.Tell = [](const FMaterialSlot& Slot)
+				{.Name = {EDemoRule::SkipDuplicateMaterial, "SkipDuplicateMaterial", PanelSection, "a material of several meshes or slots is listed once"}, .Holds = IsTrue<&FMaterialSlot::bListed>, .Tell = [](const FMaterialSlot& Slot)
 					{
 						return Note(EResolutionTopic::Skipped, Slot.Material.GetName() + " of " + Slot.Mesh + " again (listed once)");
 					}},
@@ -924,10 +889,7 @@ namespace PlayKit
 	{
 		const TRuleRow<FStartFacts, bool, std::string> StartRows[] = {
 			{.Name = {EDemoRule::StartDuringPlayKeepsPanel, "StartDuringPlayKeepsPanel", SessionSection, "a start during a session keeps the panel, its tiles and their selection"},
-				.Holds = [](const FStartFacts& Facts)
-				{
-					return Facts.bDuringSession;
-				},
+				.Holds = IsTrue<&FStartFacts::bDuringSession>,
 				.Value = true,
 				.Tell = [](const FStartFacts& Facts)
 				{
@@ -939,10 +901,7 @@ namespace PlayKit
 
 		const TRuleRow<FScreenFacts, bool, std::string> KeptPanelRows[] = {
 			{.Name = {EDemoRule::HiddenScreenKeepsPanel, "HiddenScreenKeepsPanel", SessionSection, "a screen that left the viewport keeps its panel while its host and list live"},
-				.Holds = [](const FScreenFacts& Screen)
-				{
-					return !Screen.bInViewport;
-				},
+				.Holds = IsFalse<&FScreenFacts::bInViewport>,
 				.Value = true,
 				.Tell = [](const FScreenFacts& Screen)
 				{
@@ -988,50 +947,22 @@ namespace PlayKit
 
 	namespace
 	{
-		template<typename TFamily>
-		void AddNames(const TFamily& Family, std::vector<FRuleName>& Names)
-		{
-			for (const auto& Row : Family.Rows)
-			{
-				if (Row.Name.Rule != EDemoRule::Count)
-				{
-					Names.push_back(Row.Name);
-				}
-			}
-		}
-
-		std::vector<FRuleName> GatherRules()
+		/** The names of the rows of these families that have a rule of their own, in the order of EDemoRule. */
+		template<typename... TFamilies>
+		std::vector<FRuleName> GatherRules(const TFamilies&... Families)
 		{
 			std::vector<FRuleName> Names;
-			AddNames(SessionEventRules, Names);
-			AddNames(TickRules, Names);
-			AddNames(ScreenRules, Names);
-			AddNames(AttachRules, Names);
-			AddNames(SwitcherRules, Names);
-			AddNames(NoticeRules, Names);
-			AddNames(LeftHostRules, Names);
-			AddNames(NewPanelRules, Names);
-			AddNames(PollRules, Names);
-			AddNames(Trace::TextRules, Names);
-			AddNames(Trace::ItemRules, Names);
-			AddNames(Trace::CharacterRules, Names);
-			AddNames(Trace::CollectRules, Names);
-			AddNames(Trace::PanelRules, Names);
-			AddNames(Trace::TableRules, Names);
-			AddNames(Trace::ColumnRules, Names);
-			AddNames(Trace::FieldRules, Names);
-			AddNames(Trace::ArrayTailRules, Names);
-			AddNames(Trace::HeldMeshRules, Names);
-			AddNames(Trace::MaterialRules, Names);
-			AddNames(Trace::VariantRules, Names);
-			AddNames(Trace::CharacterRowRules, Names);
-			AddNames(Trace::ShirtMeshRules, Names);
-			AddNames(Trace::ShirtMaterialRules, Names);
-			AddNames(Trace::ResultRules, Names);
-			AddNames(StartRules, Names);
-			AddNames(KeptPanelRules, Names);
-			AddNames(RebuildSelectionRules, Names);
-			AddNames(DoubleClickRules, Names);
+			const auto AddNames = [&Names](const auto& Family)
+			{
+				for (const auto& Row : Family.Rows)
+				{
+					if (Row.Name.Rule != EDemoRule::Count)
+					{
+						Names.push_back(Row.Name);
+					}
+				}
+			};
+			(AddNames(Families), ...);
 			std::stable_sort(Names.begin(), Names.end(), [](const FRuleName& A, const FRuleName& B)
 				{
 					return A.Rule < B.Rule;
@@ -1042,7 +973,11 @@ namespace PlayKit
 
 	std::span<const FRuleName> GetDemoRules()
 	{
-		static const std::vector<FRuleName> Rules = GatherRules();
+		static const std::vector<FRuleName> Rules = GatherRules(SessionEventRules, TickRules, ScreenRules, AttachRules, SwitcherRules, NoticeRules,
+			LeftHostRules, NewPanelRules, PollRules, Trace::TextRules, Trace::ItemRules, Trace::CharacterRules,
+			Trace::CollectRules, Trace::PanelRules, Trace::TableRules, Trace::ColumnRules, Trace::FieldRules, Trace::ArrayTailRules,
+			Trace::HeldMeshRules, Trace::MaterialRules, Trace::VariantRules, Trace::CharacterRowRules, Trace::ShirtMeshRules, Trace::ShirtMaterialRules,
+			Trace::ResultRules, StartRules, KeptPanelRules, RebuildSelectionRules, DoubleClickRules);
 		return Rules;
 	}
 

@@ -15,31 +15,8 @@ namespace PlayKit
 
 	namespace
 	{
-		const char* TopicLabel(EResolutionTopic Topic)
-		{
-			switch (Topic)
-			{
-			case EResolutionTopic::Item:
-				return "item";
-			case EResolutionTopic::Character:
-				return "character";
-			case EResolutionTopic::Panel:
-				return "panel";
-			case EResolutionTopic::Table:
-				return "table";
-			case EResolutionTopic::Row:
-				return "row";
-			case EResolutionTopic::Meshes:
-				return "meshes";
-			case EResolutionTopic::Materials:
-				return "materials";
-			case EResolutionTopic::Skipped:
-				return "skipped";
-			case EResolutionTopic::Result:
-				return "result";
-			}
-			return "note";
-		}
+		/** The label of each topic's line, in the order of EResolutionTopic: the order the account tells them in. */
+		const char* const TopicLabels[] = {"item", "character", "panel", "table", "row", "meshes", "materials", "skipped", "result"};
 
 		/** The panel's look in words: "[A, B], hint collapsed, empty text """. */
 		std::string DescribeLook(const std::vector<std::string>& Tiles, bool bHintShown, const std::string& EmptyText)
@@ -55,11 +32,10 @@ namespace PlayKit
 
 	std::string DescribeResolution(const FResolution& Resolution, const std::string& Indent)
 	{
-		const EResolutionTopic Order[] = {EResolutionTopic::Item, EResolutionTopic::Character, EResolutionTopic::Panel, EResolutionTopic::Table,
-			EResolutionTopic::Row, EResolutionTopic::Meshes, EResolutionTopic::Materials, EResolutionTopic::Skipped, EResolutionTopic::Result};
 		std::string Text;
-		for (const EResolutionTopic Topic : Order)
+		for (size_t Index = 0; Index < std::size(TopicLabels); ++Index)
 		{
+			const EResolutionTopic Topic = static_cast<EResolutionTopic>(Index);
 			std::string Line;
 			for (const FResolutionNote& Note : Resolution.Account)
 			{
@@ -80,7 +56,7 @@ namespace PlayKit
 			{
 				continue;
 			}
-			Text += MakeLabelLine(Indent, TopicLabel(Topic), Line);
+			Text += MakeLabelLine(Indent, TopicLabels[Index], Line);
 		}
 		return Text;
 	}

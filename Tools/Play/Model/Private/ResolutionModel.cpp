@@ -216,7 +216,7 @@ namespace PlayKit
 					Field.ArrayDim = Property.ArrayDim;
 					Field.NumItems = Value.NumItems;
 					Field.Path = Value.Path;
-					Field.Reference = IsObjectKind(Property.Kind) ? Follow(Value, bFromDisk) : FReference();
+					Field.Reference = StandIn::IsObjectTyped(Property.Kind) ? Follow(Value, bFromDisk) : FReference();
 					Field.bHoldsMesh = IsClassChildOf(Field.Reference.GetClass(), USkeletalMesh::StaticClass());
 					Field.Read = Applied(FieldRules.Decide(Field));
 					if (!Field.Read.Value)

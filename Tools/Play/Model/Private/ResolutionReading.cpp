@@ -23,62 +23,79 @@ namespace PlayKit::Reading
 		const int32 MaxListedRows = 8;
 
 		const char* const ReadsEmpty = " read as \"\"";
-	}
 
-	std::string NameFromPath(const FString& Path)
-	{
-		const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-		const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-		return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
-	}
+		/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
+		std::string NameFromPath(const FString& Path)
+		{
+			const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+			const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+			return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
+		}
 
-	bool IsObjectKind(EPropertyKind Kind)
-	{
-		return Kind == EPropertyKind::Object || Kind == EPropertyKind::Weak || Kind == EPropertyKind::Lazy || Kind == EPropertyKind::Soft
-			|| Kind == EPropertyKind::Class || Kind == EPropertyKind::SoftClass;
+		/** A pack asset by its fixed path: in memory, or on disk for the module to load; unset when neither. */
+		FReference FindPackAsset(const FString& Path)
+		{
+			FReference Reference;
+			if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
+			{
+				Reference.Object = InMemory;
+			}
+			else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
+			{
+				Reference.LoadPath = Path;
+			}
+			return Reference;
+		}
+
+		/** The first row names of a table, joined, "..." after the first few; "none" for none. */
+		std::string ListRows(const StandIn::FInspectedTable& Table)
+		{
+			std::string Names;
+			for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
+			{
+				Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
+			}
+			if (Table.Rows.Num() > MaxListedRows)
+			{
+				Names += ", ...";
+			}
+			return Names.empty() ? std::string("none") : Names;
+		}
 	}
 
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property)
 	{
-		const std::string Class = Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName);
-		switch (Property.Kind)
+		/** The words for each kind, in the order of EPropertyKind; a reference to objects names their class after them. */
+		struct FKindWords
 		{
-		case EPropertyKind::Object:
-			return "an object reference (" + Class + ")";
-		case EPropertyKind::Weak:
-			return "a weak reference (" + Class + ")";
-		case EPropertyKind::Lazy:
-			return "a lazy reference (" + Class + ")";
-		case EPropertyKind::Soft:
-			return "a soft reference (" + Class + ")";
-		case EPropertyKind::Class:
-			return "a class reference";
-		case EPropertyKind::SoftClass:
-			return "a soft class reference";
-		case EPropertyKind::String:
-			return "a string";
-		case EPropertyKind::Name:
-			return "a name";
-		case EPropertyKind::Text:
-			return "a text (FText)";
-		case EPropertyKind::Bool:
-			return "a bool";
-		case EPropertyKind::Int:
-			return "an int";
-		case EPropertyKind::Float:
-			return "a float";
-		case EPropertyKind::Struct:
-			return "a structure";
-		case EPropertyKind::Array:
-			return "an array";
-		case EPropertyKind::Set:
-			return "a set";
-		case EPropertyKind::Map:
-			return "a map";
-		case EPropertyKind::Interface:
-			return "an interface reference";
+			const char* Words;
+			bool bNamesClass = false;
+		};
+		static const FKindWords KindWords[] = {
+			{"an object reference", true},
+			{"a weak reference", true},
+			{"a lazy reference", true},
+			{"a soft reference", true},
+			{"a class reference"},
+			{"a soft class reference"},
+			{"a string"},
+			{"a name"},
+			{"a text (FText)"},
+			{"a bool"},
+			{"an int"},
+			{"a float"},
+			{"a structure"},
+			{"an array"},
+			{"a set"},
+			{"a map"},
+			{"an interface reference"},
+		};
+		const FKindWords& Kind = KindWords[static_cast<size_t>(Property.Kind)];
+		if (!Kind.bNamesClass)
+		{
+			return Kind.Words;
 		}
-		return "a property";
+		return std::string(Kind.Words) + " (" + (Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName)) + ")";
 	}
 
 	UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property)
@@ -139,7 +156,7 @@ namespace PlayKit::Reading
 				continue;
 			}
 			const EPropertyKind Kind = Value.Property.Kind;
-			const bool bFits = (ReadAs == EReadAs::Object && IsObjectKind(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
+			const bool bFits = (ReadAs == EReadAs::Object && StandIn::IsObjectTyped(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
 				|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
 			if (bFits)
 			{
@@ -299,20 +316,6 @@ namespace PlayKit::Reading
 		return Reference;
 	}
 
-	FReference FindPackAsset(const FString& Path)
-	{
-		FReference Reference;
-		if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
-		{
-			Reference.Object = InMemory;
-		}
-		else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
-		{
-			Reference.LoadPath = Path;
-		}
-		return Reference;
-	}
-
 	const UListView* FindCatalogList(UObject* Screen)
 	{
 		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
@@ -358,20 +361,6 @@ namespace PlayKit::Reading
 		return nullptr;
 	}
 
-	std::string ListRows(const StandIn::FInspectedTable& Table)
-	{
-		std::string Names;
-		for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
-		{
-			Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
-		}
-		if (Table.Rows.Num() > MaxListedRows)
-		{
-			Names += ", ...";
-		}
-		return Names.empty() ? std::string("none") : Names;
-	}
-
 	FRowLookup LookUpRow(const StandIn::FInspectedTable& Table, const FString& RowText, const std::string& TableLabel, const StandIn::FInspectedRow*& OutRow)
 	{
 		FRowLookup Lookup;
@@ -406,7 +395,6 @@ namespace PlayKit::Reading
 		return Read;
 	}
 
-	/** The material slots of a mesh, in memory or as its definition on disk says. */
 	std::vector<FReference> GetMaterials(const FReference& Mesh)
 	{
 		std::vector<FReference> Materials;

@@ -26,11 +26,6 @@ namespace PlayKit::Reading
 	using Text::ToFString;
 	using Text::ToStd;
 
-	/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
-	std::string NameFromPath(const FString& Path);
-
-	bool IsObjectKind(EPropertyKind Kind);
-
 	/** What the demo's author declared, in words: "a soft reference (SkeletalMesh)", "a name", ... */
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property);
 
@@ -151,9 +146,6 @@ namespace PlayKit::Reading
 	 */
 	FReference Follow(const FInspectedValue& Value, bool bFromDisk);
 
-	/** A pack asset by its fixed path: in memory, or on disk for the module to load; unset when neither. */
-	FReference FindPackAsset(const FString& Path);
-
 	/** The screen's catalogue list, or null. */
 	const UListView* FindCatalogList(UObject* Screen);
 
@@ -165,9 +157,6 @@ namespace PlayKit::Reading
 
 	/** The row of that name (letter case ignored); null when there is none or the name cannot be one. */
 	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText);
-
-	/** The first row names of a table, joined, "..." after the first few; "none" for none. */
-	std::string ListRows(const StandIn::FInspectedTable& Table);
 
 	/** A row looked up by a text (letter case ignored) in a table, and what the table has when the row is not there. */
 	struct FRowLookup
