@@ -44,7 +44,7 @@ namespace
 
 	TEST(DemoRulesTest, TheReadmeListsTheRulesAsTheRowsHaveThem)
 	{
-		EXPECT_TRUE(PlayKitTest::HasBetweenMarkers(ReadReadme(), "<!-- rules: the model's rule rows (Tools/Play/Private/DemoRules.cpp) -->\n", "<!-- /rules -->",
+		EXPECT_TRUE(PlayKitTest::HasBetweenMarkers(ReadReadme(), "<!-- rules: the model's rule rows (Tools/Play/Model/Private/DemoRules.cpp) -->\n", "<!-- /rules -->",
 			PlayKit::ListDemoRules()));
 	}
 }
