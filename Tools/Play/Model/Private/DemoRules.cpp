@@ -557,13 +557,13 @@ namespace PlayKit
 
 			bool IsDefaultEquipment(const FTableTrace& Table)
 			{
-				return SameText(Table.Option, DemoContract::DefaultEquipmentOption);
+				return SameText(Table.Item.Option, DemoContract::DefaultEquipmentOption);
 			}
 
 			const TRuleRow<FTableTrace, FTableChoice, FNoteWords> TableRows[] = {
 				{.Name = {EDemoRule::DefaultsTableCloakColumn, "DefaultsTableCloakColumn", PanelSection, "DefaultEquipment of Cloaks (the Cloak column)"}, .Holds = [](const FTableTrace& Table)
 					{
-						return IsDefaultEquipment(Table) && SameText(Table.Slot, DemoContract::CloaksSlot);
+						return IsDefaultEquipment(Table) && SameText(Table.Item.Slot, DemoContract::CloaksSlot);
 					},
 					.Value = {ToFString(DemoContract::DefaultsTable), ToFString(DemoContract::CloakColumn)},
 					.Tell = [](const FTableTrace& Table)
@@ -572,7 +572,7 @@ namespace PlayKit
 					}},
 				{.Name = {EDemoRule::DefaultsTableSlotColumn, "DefaultsTableSlotColumn", PanelSection, "DefaultEquipment of another slot (its own column)"}, .Holds = IsDefaultEquipment, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{ToFString(DemoContract::DefaultsTable), Table.Slot};
+						return FTableChoice{ToFString(DemoContract::DefaultsTable), Table.Item.Slot};
 					},
 					.Tell = [](const FTableTrace& Table)
 					{
@@ -580,7 +580,7 @@ namespace PlayKit
 					}},
 				{.Name = {EDemoRule::SlotTable, "SlotTable", PanelSection, "the slot's own table, every column"}, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{Table.Slot + ToFString(DemoContract::SlotTableSuffix), std::nullopt};
+						return FTableChoice{Table.Item.Slot + ToFString(DemoContract::SlotTableSuffix), std::nullopt};
 					},
 					.Tell = [](const FTableTrace& Table)
 					{
