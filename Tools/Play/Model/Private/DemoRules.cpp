@@ -211,10 +211,7 @@ namespace PlayKit
 					const std::string First = Facts.Screens[*FindFirstQualifying(Facts)].Name + ", the first screen that qualifies";
 					return Facts.bTicking ? "to " + First + ", on a tick of the module's ticker" : "nothing without the module's ticker; with it, to " + First;
 				}},
-			{.Name = {EDemoRule::NoQualifyingScreen, "NoQualifyingScreen", SessionSection, "a tick finds no screen to attach to"}, .Tell = [](const FAttachFacts&)
-				{
-					return std::string("to no screen: none is shown in the viewport with both widgets");
-				}},
+			{.Name = {EDemoRule::NoQualifyingScreen, "NoQualifyingScreen", SessionSection, "a tick finds no screen to attach to"}, .Words = "to no screen: none is shown in the viewport with both widgets"},
 		};
 
 		const std::string Switcher = DemoContract::InspectorSwitcher;
@@ -313,19 +310,13 @@ namespace PlayKit
 				{
 					return !Facts.Resolution.bScreenAlive;
 				},
-				.Tell = [](const FPollFacts&)
-				{
-					return std::string("polled, but the panel's screen is gone: the panel keeps what it shows");
-				}},
+				.Words = "polled, but the panel's screen is gone: the panel keeps what it shows"},
 			{.Name = {EDemoRule::PollSameItem, "PollSameItem", SessionSection, "a poll with the same slot, option and character keeps the tiles"}, .Holds = [](const FPollFacts& Facts)
 				{
 					return SameText(Facts.Memory.Slot, Facts.Resolution.Slot) && SameText(Facts.Memory.Option, Facts.Resolution.Option)
 						&& SameText(Facts.Memory.Character, Facts.Resolution.Character);
 				},
-				.Tell = [](const FPollFacts&)
-				{
-					return std::string("polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)");
-				}},
+				.Words = "polled, not rebuilt: the same slot, option and character as the last rebuild (letter case ignored)"},
 			{.Name = {EDemoRule::PollRebuilds, "PollRebuilds", SessionSection, "a poll with another slot, option or character rebuilds"}, .Value = true, .Tell = [](const FPollFacts& Facts)
 				{
 					return "polled and rebuilt, from " + DescribeMemory(Facts.Memory);
@@ -392,10 +383,7 @@ namespace PlayKit
 					{
 						return !Item.EntrySlot.has_value();
 					},
-					.Tell = [](const FItemTrace&)
-					{
-						return Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option");
-					}},
+					.Words = Note(EResolutionTopic::Item, "no catalogue item selected: no slot, no option")},
 				{.Name = {EDemoRule::CatalogueSelection, "CatalogueSelection", ItemSection, "the catalogue selection gives slot and option"}, .Give = [](const FItemTrace& Item)
 					{
 						return std::optional<FSlotAndOption>(FSlotAndOption{Item.EntrySlot->Text, Item.EntryOption->Text});
@@ -449,10 +437,7 @@ namespace PlayKit
 					{
 						return Facts.Option.IsEmpty();
 					},
-					.Tell = [](const FCollectFacts&)
-					{
-						return Note(EResolutionTopic::Row, "the option is empty: nothing to look up");
-					}},
+					.Words = Note(EResolutionTopic::Row, "the option is empty: nothing to look up")},
 				{.Name = NoRule, .Holds = [](const FCollectFacts& Facts)
 					{
 						return SameText(Facts.Slot, DemoContract::UnderlayerSlot);
@@ -572,13 +557,13 @@ namespace PlayKit
 
 			bool IsDefaultEquipment(const FTableTrace& Table)
 			{
-				return SameText(Table.Option, DemoContract::DefaultEquipmentOption);
+				return SameText(Table.Item.Option, DemoContract::DefaultEquipmentOption);
 			}
 
 			const TRuleRow<FTableTrace, FTableChoice, FNoteWords> TableRows[] = {
 				{.Name = {EDemoRule::DefaultsTableCloakColumn, "DefaultsTableCloakColumn", PanelSection, "DefaultEquipment of Cloaks (the Cloak column)"}, .Holds = [](const FTableTrace& Table)
 					{
-						return IsDefaultEquipment(Table) && SameText(Table.Slot, DemoContract::CloaksSlot);
+						return IsDefaultEquipment(Table) && SameText(Table.Item.Slot, DemoContract::CloaksSlot);
 					},
 					.Value = {ToFString(DemoContract::DefaultsTable), ToFString(DemoContract::CloakColumn)},
 					.Tell = [](const FTableTrace& Table)
@@ -587,7 +572,7 @@ namespace PlayKit
 					}},
 				{.Name = {EDemoRule::DefaultsTableSlotColumn, "DefaultsTableSlotColumn", PanelSection, "DefaultEquipment of another slot (its own column)"}, .Holds = IsDefaultEquipment, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{ToFString(DemoContract::DefaultsTable), Table.Slot};
+						return FTableChoice{ToFString(DemoContract::DefaultsTable), Table.Item.Slot};
 					},
 					.Tell = [](const FTableTrace& Table)
 					{
@@ -595,7 +580,7 @@ namespace PlayKit
 					}},
 				{.Name = {EDemoRule::SlotTable, "SlotTable", PanelSection, "the slot's own table, every column"}, .Give = [](const FTableTrace& Table)
 					{
-						return FTableChoice{Table.Slot + ToFString(DemoContract::SlotTableSuffix), std::nullopt};
+						return FTableChoice{Table.Item.Slot + ToFString(DemoContract::SlotTableSuffix), std::nullopt};
 					},
 					.Tell = [](const FTableTrace& Table)
 					{
@@ -750,10 +735,7 @@ namespace PlayKit
 					{
 						return !IsVariant(Option);
 					},
-					.Tell = [](const FString&)
-					{
-						return Note(EResolutionTopic::Row, "the option's leading number is not one of " + std::to_string(DemoContract::FirstShirtVariant) + " to " + std::to_string(DemoContract::LastShirtVariant) + ": no shirt");
-					}},
+					.Words = Note(EResolutionTopic::Row, "the option's leading number is not one of " + std::to_string(DemoContract::FirstShirtVariant) + " to " + std::to_string(DemoContract::LastShirtVariant) + ": no shirt")},
 				{.Name = NoRule, .Give = [](const FString& Option)
 					{
 						return std::optional<int32>(static_cast<int32>(ReadLeadingInteger(Option)));
@@ -822,10 +804,7 @@ namespace PlayKit
 						}
 						return Note(EResolutionTopic::Skipped, Others);
 					}},
-				{.Name = NoRule, .Tell = [](const FMeshWalk&)
-					{
-						return Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn);
-					}},
+				{.Name = NoRule, .Words = Note(EResolutionTopic::Meshes, std::string("no skeletal mesh in ") + DemoContract::DemoShirtColumn)},
 			};
 
 			FNoteWords TellShirtMaterial(const FPackAssetRead& Material)
@@ -917,10 +896,7 @@ namespace PlayKit
 					return !Facts.SelectedBefore.empty();
 				},
 				.Value = true,
-				.Tell = [](const FRebuildFacts&)
-				{
-					return std::string("which clears the tile selection");
-				}},
+				.Words = "which clears the tile selection"},
 			{.Name = NoRule},
 		};
 

@@ -16,6 +16,8 @@
 #include "StandIn/Ticker.h"
 #include "StandIn/UMG.h"
 
+#include <functional>
+
 namespace PlayKit
 {
 	using Text::MakeLabelLine;
@@ -69,12 +71,51 @@ namespace PlayKit
 			return bShowsPanel ? "inspector" : "empty";
 		}
 
-		void AddPart(std::string& Wanted, std::string& Shown, const std::string& Part, const std::string& WantedValue, const std::string& ShownValue)
+		std::string DescribeChild(const int32 Child)
+		{
+			return "child " + std::to_string(Child);
+		}
+
+		bool IsTickerRegistered()
+		{
+			return StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
+		}
+	}
+
+	/** The parts of a disagreement, each value the rules want beside the one shown: "expected ..., found ...". */
+	struct FDisagreementParts
+	{
+		std::string Wanted;
+		std::string Shown;
+
+		void Add(const std::string& Part, const std::string& WantedValue, const std::string& ShownValue)
 		{
 			Wanted += (Wanted.empty() ? "" : ", ") + Part + " " + WantedValue;
 			Shown += (Shown.empty() ? "" : ", ") + Part + " " + ShownValue;
 		}
-	}
+
+		/** Adds the part when the wanted value and the shown value differ, each told by Describe. */
+		template<typename TValue, typename TDescribe>
+		void Compare(const std::string& Part, const TValue& WantedValue, const TValue& ShownValue, const TDescribe& Describe)
+		{
+			if (WantedValue != ShownValue)
+			{
+				Add(Part, Describe(WantedValue), Describe(ShownValue));
+			}
+		}
+
+		/** Adds the part when the values differ, each told by its word in the table. */
+		template<typename TValue, size_t NumWords>
+		void Compare(const std::string& Part, const TValue WantedValue, const TValue ShownValue, const TWordTable<TValue, NumWords>& Words)
+		{
+			Compare(Part, std::string(Words.Of(WantedValue)), std::string(Words.Of(ShownValue)), std::identity());
+		}
+
+		std::string Describe() const
+		{
+			return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
+		}
+	};
 
 	std::string DescribeMemory(const FPanelMemory& Memory)
 	{
@@ -106,25 +147,12 @@ namespace PlayKit
 
 	std::string DescribeDisagreement(const FPanelState& Expected, const FPanelState& Found)
 	{
-		std::string Wanted;
-		std::string Shown;
-		if (Expected.Tiles != Found.Tiles)
-		{
-			AddPart(Wanted, Shown, "tiles", Text::JoinNames(Expected.Tiles), Text::JoinNames(Found.Tiles));
-		}
-		if (Expected.bHintShown != Found.bHintShown)
-		{
-			AddPart(Wanted, Shown, "hint", std::string(Words::Shown.Of(Expected.bHintShown)), std::string(Words::Shown.Of(Found.bHintShown)));
-		}
-		if (Expected.EmptyText != Found.EmptyText)
-		{
-			AddPart(Wanted, Shown, "empty text", QuoteText(Expected.EmptyText), QuoteText(Found.EmptyText));
-		}
-		if (Expected.bNoticeShown != Found.bNoticeShown)
-		{
-			AddPart(Wanted, Shown, "notice", std::string(Words::Shown.Of(Expected.bNoticeShown)), std::string(Words::Shown.Of(Found.bNoticeShown)));
-		}
-		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
+		FDisagreementParts Parts;
+		Parts.Compare("tiles", Expected.Tiles, Found.Tiles, Text::JoinNames);
+		Parts.Compare("hint", Expected.bHintShown, Found.bHintShown, Words::Shown);
+		Parts.Compare("empty text", Expected.EmptyText, Found.EmptyText, QuoteText);
+		Parts.Compare("notice", Expected.bNoticeShown, Found.bNoticeShown, Words::Shown);
+		return Parts.Describe();
 	}
 
 	bool ReadPanelState(const TSharedPtr<SWidget>& Panel, FPanelState& OutState)
@@ -164,20 +192,15 @@ namespace PlayKit
 	std::optional<FModelDisagreement> FModelOracle::OnSessionEvent(const ESessionEvent Event, const std::string& Indent)
 	{
 		ApplySessionEvent(Event);
-		std::string Wanted;
-		std::string Shown;
-		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
-		if (bTickerOn != IsTickerExpected())
-		{
-			AddPart(Wanted, Shown, "ticker", std::string(Words::OnOff.Of(IsTickerExpected())), std::string(Words::OnOff.Of(bTickerOn)));
-		}
-		const std::string LeftAccount = CheckLeftHosts(Wanted, Shown, Indent);
-		if (Wanted.empty())
+		FDisagreementParts Parts;
+		Parts.Compare("ticker", IsTickerExpected(), IsTickerRegistered(), Words::OnOff);
+		const std::string LeftAccount = CheckLeftHosts(Parts, Indent);
+		if (Parts.Wanted.empty())
 		{
 			return std::nullopt;
 		}
 		FModelDisagreement Disagreement;
-		Disagreement.Summary = "expected " + Wanted + ", found " + Shown;
+		Disagreement.Summary = Parts.Describe();
 		Disagreement.Account = DescribeAttachmentAccount(Indent) + LeftAccount;
 		return Disagreement;
 	}
@@ -204,7 +227,7 @@ namespace PlayKit
 		}
 	}
 
-	std::string FModelOracle::CheckLeftHosts(std::string& Wanted, std::string& Shown, const std::string& Indent)
+	std::string FModelOracle::CheckLeftHosts(FDisagreementParts& Parts, const std::string& Indent)
 	{
 		std::string Account;
 		for (const FLeftHost& Left : LeftHosts)
@@ -218,20 +241,14 @@ namespace PlayKit
 			const TDecision<FHostLook> Kept = LeftHostRules.Decide(Facts);
 			Count(Kept.Rule);
 			const FHostLook Now = ReadHostLook(LeftHost, Left.Switcher.Get());
-			const size_t Before = Wanted.size();
-			if (Now.bShowsPanel != Kept.Value.bShowsPanel)
+			const size_t Before = Parts.Wanted.size();
+			Parts.Compare("left host content", Kept.Value.bShowsPanel, Now.bShowsPanel, DescribeContent);
+			Parts.Compare("left host visibility", Kept.Value.Visibility, Now.Visibility, DescribeVisibility);
+			if (Now.SwitcherChild.has_value() && Kept.Value.SwitcherChild.has_value())
 			{
-				AddPart(Wanted, Shown, "left host content", DescribeContent(Kept.Value.bShowsPanel), DescribeContent(Now.bShowsPanel));
+				Parts.Compare("left switcher", *Kept.Value.SwitcherChild, *Now.SwitcherChild, DescribeChild);
 			}
-			if (Now.Visibility != Kept.Value.Visibility)
-			{
-				AddPart(Wanted, Shown, "left host visibility", DescribeVisibility(Kept.Value.Visibility), DescribeVisibility(Now.Visibility));
-			}
-			if (Now.SwitcherChild.has_value() && Kept.Value.SwitcherChild.has_value() && *Now.SwitcherChild != *Kept.Value.SwitcherChild)
-			{
-				AddPart(Wanted, Shown, "left switcher", "child " + std::to_string(*Kept.Value.SwitcherChild), "child " + std::to_string(*Now.SwitcherChild));
-			}
-			if (Wanted.size() != Before)
+			if (Parts.Wanted.size() != Before)
 			{
 				Account += MakeLabelLine(Indent, "left host", LeftHostRules.Tell(Kept, Facts));
 			}
@@ -378,59 +395,49 @@ namespace PlayKit
 
 	std::string FModelOracle::CheckAttachment(const EAction Done, const std::string& Indent, std::string& OutLeftAccount)
 	{
-		std::string Wanted;
-		std::string Shown;
-		const bool bTickerOn = StandIn::FTickerAccess::NumTickers(FTSTicker::GetCoreTicker()) > 0;
-		if (bTickerOn != bTicker)
-		{
-			AddPart(Wanted, Shown, "ticker", std::string(Words::OnOff.Of(bTicker)), std::string(Words::OnOff.Of(bTickerOn)));
-		}
+		FDisagreementParts Parts;
+		Parts.Compare("ticker", bTicker, IsTickerRegistered(), Words::OnOff);
 		// Exactly the model's host shows a panel.
 		const std::string Expected = Host.IsValid() ? NameOf(Host->GetTypedOuter<UUserWidget>()) : std::string("none");
 		const std::string Found = DescribeShownPanels();
 		const bool bExpectedShows = Host.IsValid() && FPanelView::IsPanel(Host->GetContent());
 		if ((Host.IsValid() ? "[" + Expected + "]" : Expected) != Found || (Host.IsValid() && !bExpectedShows))
 		{
-			AddPart(Wanted, Shown, "attached", Expected, Found);
+			Parts.Add("attached", Expected, Found);
 		}
-		if (const UWidgetSwitcher* Other = OtherSwitcher.Get(); Other != nullptr && Other->GetActiveWidgetIndex() != OtherSwitcherChild)
+		if (const UWidgetSwitcher* Other = OtherSwitcher.Get())
 		{
-			const std::string Name = "switcher " + NameOf(Other) + " (not the inspector's, left alone)";
-			AddPart(Wanted, Shown, Name, "child " + std::to_string(OtherSwitcherChild), "child " + std::to_string(Other->GetActiveWidgetIndex()));
+			Parts.Compare("switcher " + NameOf(Other) + " (not the inspector's, left alone)", OtherSwitcherChild, Other->GetActiveWidgetIndex(), DescribeChild);
 		}
 		if (Done == EAction::Attach && Host.IsValid())
 		{
-			if (Host->GetVisibility() != ESlateVisibility::Visible)
-			{
-				AddPart(Wanted, Shown, "host visibility", std::string(Words::Visibility.Of(EWidgetVisibility::Visible)), DescribeVisibility(Host->GetVisibility()));
-			}
+			Parts.Compare("host visibility", ESlateVisibility::Visible, Host->GetVisibility(), DescribeVisibility);
 			const FScreenFacts HostFacts = ReadHostFacts(Host.Get());
 			const TDecision<std::optional<int32>> Child = SwitcherRules.Decide(HostFacts);
 			const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(HostFacts.HostParent);
-			if (Child.Value.has_value() && Switcher != nullptr && Switcher->GetActiveWidgetIndex() != *Child.Value)
+			if (Child.Value.has_value() && Switcher != nullptr)
 			{
-				AddPart(Wanted, Shown, "switcher", "child " + std::to_string(*Child.Value), "child " + std::to_string(Switcher->GetActiveWidgetIndex()));
+				Parts.Compare("switcher", *Child.Value, Switcher->GetActiveWidgetIndex(), DescribeChild);
 			}
 		}
 		UNativeWidgetHost* Old = DetachedHost.Get();
 		if (Old != nullptr && Old != Host.Get())
 		{
-			const UWidgetSwitcher* Switcher = DetachedSwitcher.Get();
-			if (Switcher != nullptr && Switcher->GetActiveWidgetIndex() != 0)
+			if (const UWidgetSwitcher* Switcher = DetachedSwitcher.Get())
 			{
-				AddPart(Wanted, Shown, "switcher after detaching", "child 0", "child " + std::to_string(Switcher->GetActiveWidgetIndex()));
+				Parts.Compare("switcher after detaching", 0, Switcher->GetActiveWidgetIndex(), DescribeChild);
 			}
-			if (!DetachedSwitcher.IsValid() && Old->GetVisibility() != ESlateVisibility::Collapsed)
+			else
 			{
-				AddPart(Wanted, Shown, "host visibility after detaching", std::string(Words::Visibility.Of(EWidgetVisibility::Collapsed)), DescribeVisibility(Old->GetVisibility()));
+				Parts.Compare("host visibility after detaching", ESlateVisibility::Collapsed, Old->GetVisibility(), DescribeVisibility);
 			}
 		}
-		OutLeftAccount = CheckLeftHosts(Wanted, Shown, Indent);
+		OutLeftAccount = CheckLeftHosts(Parts, Indent);
 		if (Old != nullptr && Old != Host.Get())
 		{
 			Leave(Old, DetachedSwitcher.Get());
 		}
-		return Wanted.empty() ? std::string() : "expected " + Wanted + ", found " + Shown;
+		return Parts.Describe();
 	}
 
 	void FModelOracle::FollowPoll()

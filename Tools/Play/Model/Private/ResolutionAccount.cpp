@@ -231,7 +231,7 @@ namespace PlayKit::Trace
 				{
 					return;
 				}
-				Note(VariantRules.Tell(Shirt.Variant, Shirt.Option));
+				Note(VariantRules.Tell(Shirt.Variant, Trace.CollectFacts.Option));
 				if (!Shirt.Row.has_value())
 				{
 					return;

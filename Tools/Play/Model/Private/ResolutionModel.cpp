@@ -129,8 +129,7 @@ namespace PlayKit
 					return;
 				}
 				FTableTrace& Table = Equipment.Table.emplace();
-				Table.Slot = SlotText;
-				Table.Option = OptionText;
+				Table.Item = Trace.CollectFacts;
 				Table.Choice = Applied(TableRules.Decide(Table));
 				const FTableChoice& Choice = Table.Choice.Value;
 				Table.Table = ReadObject(Panel, Choice.TableProperty);
@@ -272,7 +271,6 @@ namespace PlayKit
 
 			void CollectShirt(FShirtTrace& Shirt)
 			{
-				Shirt.Option = OptionText;
 				Shirt.Variant = Applied(VariantRules.Decide(OptionText));
 				Shirt.CharacterTable = ReadPackAsset(ToFString(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table");
 				const FReference& Table = Shirt.CharacterTable.Reference;

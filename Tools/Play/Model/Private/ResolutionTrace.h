@@ -70,11 +70,8 @@ namespace PlayKit::Trace
 		Equipment,
 	};
 
-	struct FCollectFacts
-	{
-		FString Slot;
-		FString Option;
-	};
+	/** What decides what a rebuild collects: the item's slot and option. */
+	using FCollectFacts = FSlotAndOption;
 
 	/** A column (or structure field) the walk over a row looked at, and what it gave. */
 	struct FFieldTrace
@@ -151,8 +148,8 @@ namespace PlayKit::Trace
 	/** The slot's table on the panel object, its row and what the row holds. */
 	struct FTableTrace
 	{
-		FString Slot;
-		FString Option;
+		/** The item the table is looked up for. */
+		FCollectFacts Item;
 		TDecision<FTableChoice> Choice;
 		FObjectRead Table;
 		/** The class of what the table property holds when it is not a data table. */
@@ -194,7 +191,6 @@ namespace PlayKit::Trace
 	/** The underlayer slot: the character's demo shirt and the variant's material. */
 	struct FShirtTrace
 	{
-		FString Option;
 		TDecision<std::optional<int32>> Variant;
 		FPackAssetRead CharacterTable;
 		FCharacterRowFacts RowFacts;

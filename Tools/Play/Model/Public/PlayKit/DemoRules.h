@@ -138,7 +138,7 @@ namespace PlayKit
 
 	/**
 	 * One row of a family of rules: the rule, when it holds (null: always), what it gives (Value, unless Give
-	 * works it out from the facts) and its words (null: none).
+	 * works it out from the facts) and its words (Words, unless Tell tells them from the facts).
 	 */
 	template<typename TFacts, typename TValue, typename TWords>
 	struct TRuleRow
@@ -148,6 +148,7 @@ namespace PlayKit
 		TValue Value{};
 		TValue (*Give)(const TFacts& Facts) = nullptr;
 		TWords (*Tell)(const TFacts& Facts) = nullptr;
+		TWords Words{};
 	};
 
 	/** The rows of one decision, tried in order: the first that holds decides. The last holds always. */
@@ -174,11 +175,12 @@ namespace PlayKit
 		/** The words of the row that took the decision, told from the same facts. */
 		TWords Tell(const TDecision<TValue>& Decision, const TFacts& Facts) const
 		{
-			if (Decision.Row < 0 || Rows[static_cast<size_t>(Decision.Row)].Tell == nullptr)
+			if (Decision.Row < 0)
 			{
 				return TWords{};
 			}
-			return Rows[static_cast<size_t>(Decision.Row)].Tell(Facts);
+			const FRow& Row = Rows[static_cast<size_t>(Decision.Row)];
+			return Row.Tell != nullptr ? Row.Tell(Facts) : Row.Words;
 		}
 
 		/** The words of the decision these facts come to. */

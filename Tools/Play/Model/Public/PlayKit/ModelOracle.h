@@ -47,6 +47,9 @@ namespace PlayKit
 	 */
 	TDecision<bool> ApplyPoll(FPanelMemory& Memory, const FResolution& Resolution);
 
+	/** The parts of a disagreement between the rules and the panel, compared and told (ModelOracle.cpp). */
+	struct FDisagreementParts;
+
 	/** The session's events that concern the module. */
 	enum class ESessionEvent : uint8_t
 	{
@@ -193,7 +196,7 @@ namespace PlayKit
 		void Leave(UNativeWidgetHost* Left, UWidgetSwitcher* Switcher);
 		void NoteLeftHosts();
 		/** Adds the parts of a disagreement about the hosts the panel has left; returns the account of those that differ. */
-		std::string CheckLeftHosts(std::string& Wanted, std::string& Shown, const std::string& Indent);
+		std::string CheckLeftHosts(FDisagreementParts& Parts, const std::string& Indent);
 		/** The account of a disagreement about the attachment. */
 		std::string DescribeAttachmentAccount(const std::string& Indent) const;
 
