@@ -55,6 +55,18 @@ namespace PlayKit
 			return !(Facts.*Flag);
 		}
 
+		/** Fixed words joined with a separator. */
+		template<size_t Count>
+		std::string JoinWords(const char* const (&Words)[Count], const char* Separator)
+		{
+			std::string Text;
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				Text += (Index > 0 ? Separator : "") + std::string(Words[Index]);
+			}
+			return Text;
+		}
+
 		template<size_t Count>
 		bool IsOneOf(const FString& Text, const char* const (&Words)[Count])
 		{
@@ -483,7 +495,7 @@ namespace PlayKit
 					},
 					.Tell = [](const FPanelTrace& Panel)
 					{
-						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + QuoteText(ToStd(Panel.Slot)) + " is not an accessory slot (" + Reading::JoinWords(DemoContract::AccessorySlots, ", ") + "): " + PanelOf(false));
+						return Note(EResolutionTopic::Panel, TellMissingSwitch(Panel.UseAccessories) + QuoteText(ToStd(Panel.Slot)) + " is not an accessory slot (" + JoinWords(DemoContract::AccessorySlots, ", ") + "): " + PanelOf(false));
 					}},
 				{.Name = {EDemoRule::PanelAccessoryCombined, "PanelAccessoryCombined", PanelSection, "an accessory slot, UsesCombinedSources decides"}, .Holds = [](const FPanelTrace& Panel)
 					{
@@ -537,9 +549,9 @@ namespace PlayKit
 				{
 					Text += "; " + DescribeObject(Table.Table.Object) + " is a " + Table.NotATable + ", not a data table";
 				}
-				if (!Table.OtherPanel.empty())
+				if (Table.OtherTable != nullptr)
 				{
-					Text += "; (the other panel, " + Table.OtherPanelLabel + " = " + Table.OtherPanel + ", has " + ToStd(Table.Choice.Value.TableProperty) + " = " + Table.OtherTable
+					Text += "; (the other panel, " + DescribeRead(Table.OtherPanel) + ", has " + ToStd(Table.Choice.Value.TableProperty) + " = " + DescribeObject(Table.OtherTable)
 						+ ", but it is not the one chosen)";
 				}
 				if (Table.bColumnTooLong)
@@ -783,7 +795,7 @@ namespace PlayKit
 						else if (Shirt.RowFacts.bRetryRow)
 						{
 							Why = "; the row " + Retry + " is not tried: the \"" + DemoContract::MannequinRowSuffix + "\" retry is only for "
-								+ Reading::JoinWords(DemoContract::MannequinNames, " and ");
+								+ JoinWords(DemoContract::MannequinNames, " and ");
 						}
 						return Note(EResolutionTopic::Row, TellLookup(Shirt) + Why);
 					}},

@@ -44,7 +44,6 @@ namespace PlayKit
 				}
 				ResolveItem(Screen, SelectedItem);
 				ResolveCharacter(Screen);
-				Trace.CollectFacts = {SlotText, OptionText};
 				Trace.Collect = Applied(CollectRules.Decide(Trace.CollectFacts));
 				if (Trace.Collect.Value == ECollect::Shirt)
 				{
@@ -91,13 +90,9 @@ namespace PlayKit
 					Item.EntryOption = ReadDemoText(SelectedItem, ToFString(DemoContract::EntryOption));
 				}
 				Item.Item = Applied(ItemRules.Decide(Item));
-				if (Item.Item.Value.has_value())
-				{
-					SlotText = Item.Item.Value->Slot;
-					OptionText = Item.Item.Value->Option;
-					Result.Slot = ToStd(SlotText);
-					Result.Option = ToStd(OptionText);
-				}
+				Trace.CollectFacts = Item.Item.Value.value_or(FCollectFacts());
+				Result.Slot = ToStd(Trace.CollectFacts.Slot);
+				Result.Option = ToStd(Trace.CollectFacts.Option);
 			}
 
 			void ResolveCharacter(UObject* Screen)
@@ -110,14 +105,13 @@ namespace PlayKit
 					Character.Current = ReadDemoText(Character.Master.Object, ToFString(DemoContract::CurrentCharacter));
 				}
 				Character.Character = Applied(CharacterRules.Decide(Character));
-				CharacterText = Character.Character.Value;
-				Result.Character = ToStd(CharacterText);
+				Result.Character = ToStd(Character.Character.Value);
 			}
 
 			void CollectEquipment(UObject* Screen, FEquipmentTrace& Equipment)
 			{
 				FPanelTrace& Chosen = Equipment.Panel;
-				Chosen.Slot = SlotText;
+				Chosen.Slot = Trace.CollectFacts.Slot;
 				Chosen.UseAccessories = ReadSwitch(Screen, DemoContract::UseAccessories);
 				Chosen.Combined = ReadSwitch(Screen, DemoContract::UsesCombinedSources);
 				Chosen.SetDemo = ReadSwitch(Screen, DemoContract::IsSetDemo);
@@ -140,7 +134,10 @@ namespace PlayKit
 					{
 						Table.NotATable = ToStd(Table.Table.Object->GetClass()->GetName());
 					}
-					ReadOtherPanel(Screen, Chosen.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel, Table);
+					// Whether the panel that was not chosen holds the table: the usual cause is a switch or a slot name.
+					const FObjectRead OtherPanel = ReadObject(Screen, ToFString(Chosen.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel));
+					Table.OtherTable = Cast<UDataTable>(ReadObject(OtherPanel.Object, Choice.TableProperty).Object);
+					Table.OtherPanel = OtherPanel;
 					return;
 				}
 				const std::optional<FName> Column = Choice.Column.has_value() ? MakeDemoName(*Choice.Column) : std::nullopt;
@@ -151,7 +148,7 @@ namespace PlayKit
 				}
 				const StandIn::FInspectedTable Rows = StandIn::InspectTable(DataTable);
 				const StandIn::FInspectedRow* Row = nullptr;
-				Table.Row = LookUpRow(Rows, OptionText, DescribeTable(DataTable), Row);
+				Table.Row = LookUpRow(Rows, Trace.CollectFacts.Option, DescribeTable(DataTable), Row);
 				if (Row == nullptr)
 				{
 					return;
@@ -174,21 +171,13 @@ namespace PlayKit
 			TDecision<bool> CheckColumn(const TArray<FInspectedValue>& Fields, const std::string& Column, const FName& Name, const EResolutionTopic Topic,
 				std::optional<FColumnCheck>& OutCheck)
 			{
-				OutCheck = FColumnCheck{Column, HasColumn(Fields, Name), ListColumns(Fields), Topic};
-				return Applied(ColumnRules.Decide(*OutCheck));
-			}
-
-			/** Whether the panel that was not chosen holds the table: the usual cause is a switch or a slot name. */
-			void ReadOtherPanel(UObject* Screen, const char* OtherPanelProperty, FTableTrace& Table)
-			{
-				UObject* OtherPanel = PeekObject(Screen, OtherPanelProperty);
-				const UDataTable* OtherTable = Cast<UDataTable>(PeekObject(OtherPanel, StandIn::ToUtf8(Table.Choice.Value.TableProperty).c_str()));
-				if (OtherTable != nullptr)
+				FColumnCheck& Check = OutCheck.emplace(FColumnCheck{Column, false, "", Topic});
+				for (const FInspectedValue& Field : Fields)
 				{
-					Table.OtherPanelLabel = Where(OtherPanelProperty, Screen);
-					Table.OtherPanel = DescribeObject(OtherPanel);
-					Table.OtherTable = DescribeObject(OtherTable);
+					Check.bHasColumn = Check.bHasColumn || FName(*Field.Property.AuthoredName) == Name;
+					Check.Columns += (Check.Columns.empty() ? "" : ", ") + ToStd(Field.Property.AuthoredName);
 				}
+				return Applied(ColumnRules.Decide(Check));
 			}
 
 			/** The skeletal meshes of a row (or structure value), depth first, in property order. */
@@ -271,7 +260,7 @@ namespace PlayKit
 
 			void CollectShirt(FShirtTrace& Shirt)
 			{
-				Shirt.Variant = Applied(VariantRules.Decide(OptionText));
+				Shirt.Variant = Applied(VariantRules.Decide(Trace.CollectFacts.Option));
 				Shirt.CharacterTable = ReadPackAsset(ToFString(DemoContract::CharacterTablePath), UDataTable::StaticClass(), "character table");
 				const FReference& Table = Shirt.CharacterTable.Reference;
 				if (!Table.IsSet() || !Shirt.Variant.Value.has_value())
@@ -279,13 +268,14 @@ namespace PlayKit
 					return;
 				}
 				const StandIn::FInspectedTable Rows = Table.Object != nullptr ? StandIn::InspectTable(Cast<UDataTable>(Table.Object)) : Table.OnDisk.Table;
-				Shirt.RowFacts = ReadCharacterRowFacts(CharacterText, [&Rows](const FString& Name)
+				const FString& Character = Trace.Character.Character.Value;
+				Shirt.RowFacts = ReadCharacterRowFacts(Character, [&Rows](const FString& Name)
 					{
 						return FindInspectedRow(Rows, Name) != nullptr;
 					});
 				Shirt.RowChoice = Applied(CharacterRowRules.Decide(Shirt));
 				const StandIn::FInspectedRow* Row = nullptr;
-				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(CharacterText), Table.GetName(), Row);
+				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(Character), Table.GetName(), Row);
 				if (Row == nullptr)
 				{
 					return;
@@ -314,9 +304,6 @@ namespace PlayKit
 
 			FResolutionTrace& Trace;
 			FResolution& Result;
-			FString SlotText;
-			FString OptionText;
-			FString CharacterText;
 		};
 
 		FResolution Resolve(UObject* Screen, UObject* SelectedItem, std::optional<FListFacts> List)

@@ -24,42 +24,45 @@ namespace PlayKit::Reading
 
 		const char* const ReadsEmpty = " read as \"\"";
 
-		/** The name of the object a reference or a tile shows: the part of a path after its last "." (or "/"). */
-		std::string NameFromPath(const FString& Path)
+		/** The property family the module reads a value through. */
+		enum class EReadAs : uint8
 		{
-			const int32 Dot = Path.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-			const int32 Slash = Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
-			return ToStd(Path.RightChop(FMath::Max(Dot, Slash) + 1));
-		}
+			Object,
+			Text,
+			Bool,
+		};
 
-		/** A pack asset by its fixed path: in memory, or on disk for the module to load; unset when neither. */
-		FReference FindPackAsset(const FString& Path)
+		/**
+		 * The value the module reads for a property name: the first property of that name among those of the
+		 * wanted family (own properties first, then each super's). Null when there is none; then OutOther
+		 * names a property of that name of another kind, if any.
+		 */
+		const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind TextKind,
+			const FInspectedValue** OutOther)
 		{
-			FReference Reference;
-			if (UObject* InMemory = StandIn::FindAssetInMemory(Path))
+			if (Name.IsNone())
 			{
-				Reference.Object = InMemory;
+				return nullptr;
 			}
-			else if (StandIn::InspectAssetOnDisk(Path, Reference.OnDisk))
+			for (const FInspectedValue& Value : Values)
 			{
-				Reference.LoadPath = Path;
+				if (!(Value.Property.Name == Name))
+				{
+					continue;
+				}
+				const EPropertyKind Kind = Value.Property.Kind;
+				const bool bFits = (ReadAs == EReadAs::Object && StandIn::IsObjectTyped(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
+					|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
+				if (bFits)
+				{
+					return &Value;
+				}
+				if (OutOther != nullptr && *OutOther == nullptr)
+				{
+					*OutOther = &Value;
+				}
 			}
-			return Reference;
-		}
-
-		/** The first row names of a table, joined, "..." after the first few; "none" for none. */
-		std::string ListRows(const StandIn::FInspectedTable& Table)
-		{
-			std::string Names;
-			for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
-			{
-				Names += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
-			}
-			if (Table.Rows.Num() > MaxListedRows)
-			{
-				Names += ", ...";
-			}
-			return Names.empty() ? std::string("none") : Names;
+			return nullptr;
 		}
 	}
 
@@ -140,34 +143,6 @@ namespace PlayKit::Reading
 			Name += Character == '\n' ? std::string("\\n") : std::string(1, Character);
 		}
 		return Name + " of " + DescribeObject(Object);
-	}
-
-	const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind TextKind,
-		const FInspectedValue** OutOther)
-	{
-		if (Name.IsNone())
-		{
-			return nullptr;
-		}
-		for (const FInspectedValue& Value : Values)
-		{
-			if (!(Value.Property.Name == Name))
-			{
-				continue;
-			}
-			const EPropertyKind Kind = Value.Property.Kind;
-			const bool bFits = (ReadAs == EReadAs::Object && StandIn::IsObjectTyped(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
-				|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
-			if (bFits)
-			{
-				return &Value;
-			}
-			if (OutOther != nullptr && *OutOther == nullptr)
-			{
-				*OutOther = &Value;
-			}
-		}
-		return nullptr;
 	}
 
 	namespace
@@ -268,18 +243,6 @@ namespace PlayKit::Reading
 		return Read;
 	}
 
-	UObject* PeekObject(UObject* Object, const char* PropertyName)
-	{
-		const std::optional<FName> Name = MakeDemoName(StandIn::FromUtf8(PropertyName));
-		if (Object == nullptr || !Name.has_value())
-		{
-			return nullptr;
-		}
-		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
-		const FInspectedValue* Found = FindProperty(Values, *Name, EReadAs::Object, EPropertyKind::Object, nullptr);
-		return Found != nullptr ? Found->Object : nullptr;
-	}
-
 	bool FReference::IsSet() const
 	{
 		return Object != nullptr || !LoadPath.IsEmpty();
@@ -292,7 +255,14 @@ namespace PlayKit::Reading
 
 	std::string FReference::GetName() const
 	{
-		return Object != nullptr ? ToStd(Object->GetName()) : NameFromPath(LoadPath);
+		if (Object != nullptr)
+		{
+			return ToStd(Object->GetName());
+		}
+		// What a tile shows for an object that would load: the part of its path after the last "." (or "/").
+		const int32 Dot = LoadPath.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		const int32 Slash = LoadPath.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		return ToStd(LoadPath.RightChop(FMath::Max(Dot, Slash) + 1));
 	}
 
 	std::string FReference::GetPath() const
@@ -320,28 +290,6 @@ namespace PlayKit::Reading
 	{
 		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
 		return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(DemoContract::CatalogList))) : nullptr;
-	}
-
-	bool HasColumn(const TArray<FInspectedValue>& Fields, const FName& Column)
-	{
-		for (const FInspectedValue& Field : Fields)
-		{
-			if (FName(*Field.Property.AuthoredName) == Column)
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
-	std::string ListColumns(const TArray<FInspectedValue>& Fields)
-	{
-		std::string Text;
-		for (const FInspectedValue& Field : Fields)
-		{
-			Text += (Text.empty() ? "" : ", ") + ToStd(Field.Property.AuthoredName);
-		}
-		return Text;
 	}
 
 	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText)
@@ -375,7 +323,13 @@ namespace PlayKit::Reading
 		else if (!Lookup.bNoRowStructure)
 		{
 			Lookup.bTextTooLong = !MakeDemoName(RowText).has_value();
-			Lookup.Rows = ListRows(Table);
+			// The first row names, "..." after the first few; "none" for none.
+			for (int32 Index = 0; Index < Table.Rows.Num() && Index < MaxListedRows; ++Index)
+			{
+				Lookup.Rows += (Index > 0 ? ", " : "") + StandIn::ToUtf8(Table.Rows[Index].Name);
+			}
+			Lookup.Rows += Table.Rows.Num() > MaxListedRows ? ", ..." : Lookup.Rows.empty() ? "none"
+																							: "";
 		}
 		return Lookup;
 	}
@@ -385,7 +339,12 @@ namespace PlayKit::Reading
 		FPackAssetRead Read;
 		Read.What = What;
 		Read.Path = ToStd(Path);
-		Read.Reference = FindPackAsset(Path);
+		// In memory, or on disk for the module to load; unset when neither.
+		Read.Reference.Object = StandIn::FindAssetInMemory(Path);
+		if (Read.Reference.Object == nullptr && StandIn::InspectAssetOnDisk(Path, Read.Reference.OnDisk))
+		{
+			Read.Reference.LoadPath = Path;
+		}
 		if (Read.Reference.IsSet() && !IsClassChildOf(Read.Reference.GetClass(), Class))
 		{
 			Read.FoundClass = ToStd(Read.Reference.GetClass()->GetName());

@@ -46,22 +46,6 @@ namespace PlayKit::Reading
 	/** "Slot of entryGloves": a property of an object, as the account names it. */
 	std::string Where(const std::string& Property, const UObject* Object);
 
-	/** The property family the module reads a value through. */
-	enum class EReadAs : uint8
-	{
-		Object,
-		Text,
-		Bool,
-	};
-
-	/**
-	 * The value the module reads for a property name: the first property of that name among those of the
-	 * wanted family (own properties first, then each super's). Null when there is none; then OutOther
-	 * names a property of that name of another kind, if any.
-	 */
-	const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, EReadAs ReadAs, EPropertyKind TextKind,
-		const FInspectedValue** OutOther);
-
 	/** How a property read by name turned out. */
 	enum class EReadOutcome : uint8
 	{
@@ -121,9 +105,6 @@ namespace PlayKit::Reading
 
 	FSwitchRead ReadSwitch(UObject* Object, const char* PropertyName);
 
-	/** What an object property holds in memory, without a word for the account; null when there is none. */
-	UObject* PeekObject(UObject* Object, const char* PropertyName);
-
 	/** An object reference as the model follows it: in memory now, or loaded by the module on its way. */
 	struct FReference
 	{
@@ -148,12 +129,6 @@ namespace PlayKit::Reading
 
 	/** The screen's catalogue list, or null. */
 	const UListView* FindCatalogList(UObject* Screen);
-
-	/** Whether a row has a column of that authored name (letter case ignored). */
-	bool HasColumn(const TArray<FInspectedValue>& Fields, const FName& Column);
-
-	/** The authored names of a row's columns, joined. */
-	std::string ListColumns(const TArray<FInspectedValue>& Fields);
 
 	/** The row of that name (letter case ignored); null when there is none or the name cannot be one. */
 	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText);
@@ -198,16 +173,4 @@ namespace PlayKit::Reading
 	std::string DescribeRead(const FObjectRead& Read);
 	std::string DescribeRead(const FPackAssetRead& Read);
 	std::string DescribeLookup(const FRowLookup& Lookup);
-
-	/** Fixed words joined with a separator. */
-	template<size_t Count>
-	std::string JoinWords(const char* const (&Words)[Count], const char* Separator)
-	{
-		std::string Text;
-		for (size_t Index = 0; Index < Count; ++Index)
-		{
-			Text += (Index > 0 ? Separator : "") + std::string(Words[Index]);
-		}
-		return Text;
-	}
 }

@@ -154,10 +154,9 @@ namespace PlayKit::Trace
 		FObjectRead Table;
 		/** The class of what the table property holds when it is not a data table. */
 		std::string NotATable;
-		/** When the panel not chosen holds such a table: that panel's property, and it and its table by name. */
-		std::string OtherPanelLabel;
-		std::string OtherPanel;
-		std::string OtherTable;
+		/** The panel not chosen as read, and the table it holds under that property; null when it holds none. */
+		FObjectRead OtherPanel;
+		const UObject* OtherTable = nullptr;
 		/** The slot is too long to name a column: nothing is gathered. */
 		bool bColumnTooLong = false;
 		std::optional<FRowLookup> Row;
