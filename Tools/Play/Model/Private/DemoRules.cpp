@@ -461,11 +461,7 @@ namespace PlayKit
 			/** What a switch that is not read as a bool says, and "; " after it; nothing for one that is. */
 			std::string TellMissingSwitch(const FSwitchRead& Switch)
 			{
-				if (Switch.Outcome == Reading::EReadOutcome::Read)
-				{
-					return "";
-				}
-				return (Switch.Outcome == Reading::EReadOutcome::OtherKind ? Switch.Label + " is " + Switch.OtherKind + ", not a bool" : "no bool " + Switch.Label) + "; ";
+				return Switch.Value.has_value() ? "" : DescribeRead(Switch) + "; ";
 			}
 
 			std::string PanelOf(const bool bAccessories)
@@ -475,8 +471,7 @@ namespace PlayKit
 
 			std::string TellSwitchDecides(const FPanelTrace& Panel, const FSwitchRead& Switch)
 			{
-				const bool bValue = Switch.Value.value_or(false);
-				return QuoteText(ToStd(Panel.Slot)) + " is an accessory slot; " + Switch.Label + " = " + (bValue ? "true" : "false") + ", so " + PanelOf(bValue);
+				return QuoteText(ToStd(Panel.Slot)) + " is an accessory slot; " + DescribeRead(Switch) + ", so " + PanelOf(Switch.Value.value_or(false));
 			}
 
 			const TRuleRow<FPanelTrace, bool, FNoteWords> PanelRows[] = {
@@ -487,7 +482,7 @@ namespace PlayKit
 					.Value = true,
 					.Tell = [](const FPanelTrace& Panel)
 					{
-						return Note(EResolutionTopic::Panel, Panel.UseAccessories.Label + " = true: every slot is served by " + PanelOf(true));
+						return Note(EResolutionTopic::Panel, DescribeRead(Panel.UseAccessories) + ": every slot is served by " + PanelOf(true));
 					}},
 				{.Name = {EDemoRule::PanelEquipmentSlot, "PanelEquipmentSlot", PanelSection, "an equipment slot: the equipment panel"}, .Holds = [](const FPanelTrace& Panel)
 					{

@@ -24,6 +24,23 @@ namespace PlayKit::Reading
 
 		const char* const ReadsEmpty = " read as \"\"";
 
+		/** "Slot of entry0 = \"Boots\"": a read and the value it gave. */
+		std::string DescribeValue(const FPropertyRead& Read, const std::string& Value)
+		{
+			return Read.Label + " = " + Value;
+		}
+
+		/** What a read found in place of a property of its family (Wanted, "a bool"; Family, "bool "): one of another kind, or none. */
+		std::string DescribeNotFound(const FPropertyRead& Read, const char* Wanted, const char* Family)
+		{
+			return Read.Outcome == EReadOutcome::OtherKind ? Read.Label + " is " + Read.OtherKind + ", not " + Wanted : "no " + std::string(Family) + Read.Label;
+		}
+
+		std::string DescribeTooLong(const FPropertyRead& Read)
+		{
+			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name:";
+		}
+
 		/** The property family the module reads a value through. */
 		enum class EReadAs : uint8
 		{
@@ -382,17 +399,16 @@ namespace PlayKit::Reading
 		case EReadOutcome::NoObject:
 			return Read.Label + ": no object," + std::string(ReadsEmpty);
 		case EReadOutcome::NameTooLong:
-			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name:" + std::string(ReadsEmpty);
+			return DescribeTooLong(Read) + ReadsEmpty;
 		case EReadOutcome::NoneName:
 			return Read.Label + " is the name None:" + std::string(ReadsEmpty);
 		case EReadOutcome::OtherKind:
-			return Read.Label + " is " + Read.OtherKind + ", not a string or name:" + std::string(ReadsEmpty);
 		case EReadOutcome::Missing:
-			return "no " + Read.Label + ":" + std::string(ReadsEmpty);
+			return DescribeNotFound(Read, "a string or name", "") + ":" + ReadsEmpty;
 		case EReadOutcome::Read:
 			break;
 		}
-		return Read.Label + " = " + QuoteText(ToStd(Read.Text));
+		return DescribeValue(Read, QuoteText(ToStd(Read.Text)));
 	}
 
 	std::string DescribeRead(const FObjectRead& Read)
@@ -402,24 +418,28 @@ namespace PlayKit::Reading
 		case EReadOutcome::NoObject:
 			return Read.Label + ": no object to read";
 		case EReadOutcome::NameTooLong:
-			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name: nothing is read";
+			return DescribeTooLong(Read) + " nothing is read";
 		case EReadOutcome::OtherKind:
-			return Read.Label + " is " + Read.OtherKind + ", not an object reference";
 		case EReadOutcome::Missing:
 		case EReadOutcome::NoneName:
-			return "no object property " + Read.Label;
+			return DescribeNotFound(Read, "an object reference", "object property ");
 		case EReadOutcome::Read:
 			break;
 		}
 		if (Read.Object != nullptr)
 		{
-			return Read.Label + " = " + DescribeObject(Read.Object);
+			return DescribeValue(Read, DescribeObject(Read.Object));
 		}
 		if (!Read.Path.IsEmpty())
 		{
 			return Read.Label + " is " + Read.Kind + " to " + ToStd(Read.Path) + ", not in memory: read as null (not loaded)";
 		}
 		return Read.Label + " is null";
+	}
+
+	std::string DescribeRead(const FSwitchRead& Read)
+	{
+		return Read.Value.has_value() ? DescribeValue(Read, *Read.Value ? "true" : "false") : DescribeNotFound(Read, "a bool", "bool ");
 	}
 
 	std::string DescribeRead(const FPackAssetRead& Read)

@@ -171,6 +171,7 @@ namespace PlayKit::Reading
 	// The reads in words, as the account tells them.
 	std::string DescribeRead(const FTextRead& Read);
 	std::string DescribeRead(const FObjectRead& Read);
+	std::string DescribeRead(const FSwitchRead& Read);
 	std::string DescribeRead(const FPackAssetRead& Read);
 	std::string DescribeLookup(const FRowLookup& Lookup);
 }
