@@ -5,6 +5,7 @@
 #include "PlayKit/PanelView.h"
 #include "PlayKit/Text.h"
 #include "PlayKit/WidgetVisibility.h"
+#include "ResolutionReading.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
@@ -25,21 +26,23 @@ namespace PlayKit
 {
 	namespace
 	{
-		std::string NameOf(const UObject* Object)
+		using Reading::DescribeObject;
+
+		FNamedWidget ReadWidget(UWidget* Widget)
 		{
-			return Object != nullptr ? Text::ToStd(Object->GetName()) : std::string("null");
+			FNamedWidget Found;
+			Found.Widget = Widget;
+			if (Widget != nullptr)
+			{
+				Found.Class = Text::ToStd(Widget->GetClass()->GetName());
+				Found.bVisible = Widget->IsVisible();
+			}
+			return Found;
 		}
 
 		FNamedWidget FindNamed(const UUserWidget* Screen, const char* Name)
 		{
-			FNamedWidget Found;
-			Found.Widget = Screen->GetWidgetFromName(FName(Name));
-			if (Found.Widget != nullptr)
-			{
-				Found.Class = Text::ToStd(Found.Widget->GetClass()->GetName());
-				Found.bVisible = Found.Widget->IsVisible();
-			}
-			return Found;
+			return ReadWidget(Screen->GetWidgetFromName(FName(Name)));
 		}
 
 		void ReadHostParent(FScreenFacts& Facts)
@@ -48,10 +51,31 @@ namespace PlayKit
 			Facts.HostParent = Parent;
 			if (Parent != nullptr)
 			{
-				Facts.HostParentName = NameOf(Parent);
+				Facts.HostParentName = DescribeObject(Parent);
 				Facts.HostParentClass = Text::ToStd(Parent->GetClass()->GetName());
 				Facts.HostIndex = Parent->GetChildIndex(Facts.Host.Widget);
 			}
+		}
+
+		/** "playing, module loaded, ticker on" with what that means for the panel. */
+		std::string DescribeSession(const bool bPlaying, const bool bSimulating, const bool bModuleLoaded, const bool bTickerOn)
+		{
+			std::string Text = !bPlaying ? "no play session" : bSimulating ? "simulating"
+																		   : "playing";
+			Text += std::string(", module ") + (bModuleLoaded ? "loaded" : "not loaded") + ", ticker " + std::string(Words::OnOff.Of(bTickerOn));
+			if (!bModuleLoaded)
+			{
+				return Text + ": without the module nothing is attached (a `load` step loads it again)";
+			}
+			if (bPlaying && bSimulating && !bTickerOn)
+			{
+				return Text + ": the module registers its ticker only when play starts, never for a simulation (`start` without `simulate`)";
+			}
+			if (!bTickerOn)
+			{
+				return Text + ": the module's ticker, which attaches the panel, is registered when play starts (a `start` step) and removed when it ends";
+			}
+			return Text;
 		}
 	}
 
@@ -59,7 +83,7 @@ namespace PlayKit
 	{
 		FScreenFacts Facts;
 		Facts.Screen = Screen;
-		Facts.Name = NameOf(Screen);
+		Facts.Name = DescribeObject(Screen);
 		if (Screen == nullptr)
 		{
 			return Facts;
@@ -67,7 +91,7 @@ namespace PlayKit
 		Facts.bInViewport = Screen->IsInViewport();
 		if (const UUserWidget* Outer = Screen->GetTypedOuter<UUserWidget>())
 		{
-			Facts.NestedIn = NameOf(Outer);
+			Facts.NestedIn = DescribeObject(Outer);
 		}
 		Facts.Host = FindNamed(Screen, DemoContract::InspectorHost);
 		Facts.List = FindNamed(Screen, DemoContract::CatalogList);
@@ -82,12 +106,7 @@ namespace PlayKit
 	FScreenFacts ReadHostFacts(UWidget* Host)
 	{
 		FScreenFacts Facts;
-		Facts.Host.Widget = Host;
-		if (Host != nullptr)
-		{
-			Facts.Host.Class = Text::ToStd(Host->GetClass()->GetName());
-			Facts.Host.bVisible = Host->IsVisible();
-		}
+		Facts.Host = ReadWidget(Host);
 		ReadHostParent(Facts);
 		return Facts;
 	}
@@ -121,7 +140,7 @@ namespace PlayKit
 		{
 			Live->WidgetTree->ForEachWidget([&Names](UWidget* Widget)
 				{
-					Names.push_back(NameOf(Widget));
+					Names.push_back(DescribeObject(Widget));
 				});
 		}
 		const char* const ContractNames[] = {DemoContract::InspectorHost, DemoContract::InspectorSwitcher, DemoContract::CatalogList, DemoContract::BraceletsBadge};
@@ -147,26 +166,6 @@ namespace PlayKit
 			return std::string("no widget ") + Name + NearName(Screen, Name);
 		}
 		return std::string(Name) + " is a " + Widget.Class + ", not a " + Wanted;
-	}
-
-	std::string DescribeSession(const bool bPlaying, const bool bSimulating, const bool bModuleLoaded, const bool bTickerOn)
-	{
-		std::string Text = !bPlaying ? "no play session" : bSimulating ? "simulating"
-																	   : "playing";
-		Text += std::string(", module ") + (bModuleLoaded ? "loaded" : "not loaded") + ", ticker " + std::string(Words::OnOff.Of(bTickerOn));
-		if (!bModuleLoaded)
-		{
-			return Text + ": without the module nothing is attached (a `load` step loads it again)";
-		}
-		if (bPlaying && bSimulating && !bTickerOn)
-		{
-			return Text + ": the module registers its ticker only when play starts, never for a simulation (`start` without `simulate`)";
-		}
-		if (!bTickerOn)
-		{
-			return Text + ": the module's ticker, which attaches the panel, is registered when play starts (a `start` step) and removed when it ends";
-		}
-		return Text;
 	}
 
 	std::string DescribeAttachment(const FSessionFacts& Facts, const bool bPlaying, const bool bSimulating, const bool bModuleLoaded, const bool bTickerOn,

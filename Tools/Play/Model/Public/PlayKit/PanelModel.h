@@ -151,11 +151,6 @@ namespace PlayKit
 	/** "no widget X (did you mean 'Y'?)", or "X is a C, not a Wanted". */
 	std::string DescribeMissingWidget(const FScreenFacts& Screen, const FNamedWidget& Widget, const char* Name, const char* Wanted);
 
-	// The account.
-
-	/** "playing, module loaded, ticker on" with what that means for the panel. */
-	std::string DescribeSession(bool bPlaying, bool bSimulating, bool bModuleLoaded, bool bTickerOn);
-
 	/**
 	 * The account of the panel's attachment, one line per topic with Indent and a label: the session, the
 	 * screens, which one takes the panel, its switcher and its notice.
