@@ -5,6 +5,7 @@
 #include "ResolutionReading.h"
 #include "ResolutionTrace.h"
 
+#include "Blueprint/UserWidget.h"
 #include "Components/ListView.h"
 #include "Engine/DataTable.h"
 #include "Engine/SkeletalMesh.h"
@@ -198,7 +199,7 @@ namespace PlayKit
 					}
 					FFieldTrace& Field = Walk.Fields.emplace_back();
 					Field.Kind = Property.Kind;
-					Field.bDeclaredMesh = IsClassChildOf(GetDeclaredClass(Property), USkeletalMesh::StaticClass());
+					Field.bDeclaredMesh = !Property.ClassName.IsEmpty() && IsClassChildOf(StandIn::FindClass(Property.ClassName), USkeletalMesh::StaticClass());
 					Field.Column = Column;
 					Field.Declared = DescribeKind(Property);
 					Field.ArrayDim = Property.ArrayDim;
@@ -231,14 +232,6 @@ namespace PlayKit
 				Result.Assets.push_back(FResolvedAsset{Reference.GetName(), Reference.GetPath(), Reference.Object});
 			}
 
-			bool IsListed(const std::string& Path) const
-			{
-				return std::any_of(Result.Assets.begin(), Result.Assets.end(), [&Path](const FResolvedAsset& Asset)
-					{
-						return Asset.Path == Path;
-					});
-			}
-
 			std::vector<FMaterialSlot> AddMaterialsOf(const FReference& Mesh)
 			{
 				std::vector<FMaterialSlot> Slots;
@@ -248,7 +241,11 @@ namespace PlayKit
 					Slot.Mesh = Mesh.GetName();
 					Slot.Index = static_cast<int32>(Slots.size()) - 1;
 					Slot.Material = Material;
-					Slot.bListed = Material.IsSet() && IsListed(Material.GetPath());
+					const std::string Path = Material.GetPath();
+					Slot.bListed = Material.IsSet() && std::any_of(Result.Assets.begin(), Result.Assets.end(), [&Path](const FResolvedAsset& Asset)
+									   {
+										   return Asset.Path == Path;
+									   });
 					Slot.Counts = Applied(MaterialRules.Decide(Slot));
 					if (Slot.Counts.Value)
 					{
@@ -305,6 +302,13 @@ namespace PlayKit
 			FResolutionTrace& Trace;
 			FResolution& Result;
 		};
+
+		/** The screen's catalogue list, or null. */
+		const UListView* FindCatalogList(UObject* Screen)
+		{
+			const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
+			return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(DemoContract::CatalogList))) : nullptr;
+		}
 
 		FResolution Resolve(UObject* Screen, UObject* SelectedItem, std::optional<FListFacts> List)
 		{

@@ -1,16 +1,14 @@
 // Copyright Tarnel Demo Editor contributors.
 #include "ResolutionReading.h"
 
-#include "PlayKit/DemoContract.h"
 #include "PlayKit/Text.h"
-#include "PlayKit/WidgetVisibility.h"
 
-#include "Blueprint/UserWidget.h"
-#include "Components/ListView.h"
 #include "Engine/SkeletalMesh.h"
 #include "Materials/MaterialInterface.h"
 #include "StandIn/Content.h"
 #include "StandIn/Strings.h"
+#include "Templates/Casts.h"
+#include "UObject/Class.h"
 #include "UObject/Package.h"
 
 namespace PlayKit::Reading
@@ -116,15 +114,6 @@ namespace PlayKit::Reading
 			return Kind.Words;
 		}
 		return std::string(Kind.Words) + " (" + (Property.ClassName.IsEmpty() ? std::string("Object") : ToStd(Property.ClassName)) + ")";
-	}
-
-	UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property)
-	{
-		if (Property.ClassName.IsEmpty())
-		{
-			return UObject::StaticClass();
-		}
-		return StandIn::FindClass(Property.ClassName);
 	}
 
 	bool IsClassChildOf(const UClass* Class, const UClass* Base)
@@ -301,12 +290,6 @@ namespace PlayKit::Reading
 			Reference.LoadPath = Value.Path;
 		}
 		return Reference;
-	}
-
-	const UListView* FindCatalogList(UObject* Screen)
-	{
-		const UUserWidget* UserWidget = Cast<UUserWidget>(Screen);
-		return UserWidget != nullptr ? Cast<UListView>(UserWidget->GetWidgetFromName(FName(DemoContract::CatalogList))) : nullptr;
 	}
 
 	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText)

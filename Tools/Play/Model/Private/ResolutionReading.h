@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class UListView;
 class UObject;
 
 /**
@@ -28,9 +27,6 @@ namespace PlayKit::Reading
 
 	/** What the demo's author declared, in words: "a soft reference (SkeletalMesh)", "a name", ... */
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property);
-
-	/** The declared class of an object-typed property; Object when none is named. */
-	UClass* GetDeclaredClass(const StandIn::FPropertyDescription& Property);
 
 	bool IsClassChildOf(const UClass* Class, const UClass* Base);
 
@@ -126,9 +122,6 @@ namespace PlayKit::Reading
 	 * in memory, whose load brings in what its hard references name.
 	 */
 	FReference Follow(const FInspectedValue& Value, bool bFromDisk);
-
-	/** The screen's catalogue list, or null. */
-	const UListView* FindCatalogList(UObject* Screen);
 
 	/** The row of that name (letter case ignored); null when there is none or the name cannot be one. */
 	const StandIn::FInspectedRow* FindInspectedRow(const StandIn::FInspectedTable& Table, const FString& RowText);
