@@ -38,47 +38,6 @@ namespace PlayKit::Reading
 		{
 			return "a property name of " + std::to_string(Read.NameLength) + " characters is too long for a name:";
 		}
-
-		/** The property family the module reads a value through. */
-		enum class EReadAs : uint8
-		{
-			Object,
-			Text,
-			Bool,
-		};
-
-		/**
-		 * The value the module reads for a property name: the first property of that name among those of the
-		 * wanted family (own properties first, then each super's). Null when there is none; then OutOther
-		 * names a property of that name of another kind, if any.
-		 */
-		const FInspectedValue* FindProperty(const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind TextKind,
-			const FInspectedValue** OutOther)
-		{
-			if (Name.IsNone())
-			{
-				return nullptr;
-			}
-			for (const FInspectedValue& Value : Values)
-			{
-				if (!(Value.Property.Name == Name))
-				{
-					continue;
-				}
-				const EPropertyKind Kind = Value.Property.Kind;
-				const bool bFits = (ReadAs == EReadAs::Object && StandIn::IsObjectTyped(Kind)) || (ReadAs == EReadAs::Text && Kind == TextKind)
-					|| (ReadAs == EReadAs::Bool && Kind == EPropertyKind::Bool);
-				if (bFits)
-				{
-					return &Value;
-				}
-				if (OutOther != nullptr && *OutOther == nullptr)
-				{
-					*OutOther = &Value;
-				}
-			}
-			return nullptr;
-		}
 	}
 
 	std::string DescribeKind(const StandIn::FPropertyDescription& Property)
@@ -153,97 +112,79 @@ namespace PlayKit::Reading
 
 	namespace
 	{
-		/** Finds the property a read by name reaches; fills Read's outcome when there is none. */
-		const FInspectedValue* FindForRead(
-			const TArray<FInspectedValue>& Values, const FName& Name, const EReadAs ReadAs, const EPropertyKind Kind, const EPropertyKind AlsoKind, FPropertyRead& Read)
-		{
-			const FInspectedValue* Other = nullptr;
-			const FInspectedValue* Found = FindProperty(Values, Name, ReadAs, Kind, &Other);
-			if (Found == nullptr && AlsoKind != Kind)
-			{
-				Found = FindProperty(Values, Name, ReadAs, AlsoKind, &Other);
-			}
-			if (Found == nullptr)
-			{
-				Read.Outcome = Other != nullptr ? EReadOutcome::OtherKind : EReadOutcome::Missing;
-				Read.OtherKind = Other != nullptr ? DescribeKind(Other->Property) : "";
-			}
-			return Found;
-		}
-
-		/** The name a read looks for; none (and the outcome set) when there is no object or the name cannot be one. */
-		std::optional<FName> StartRead(UObject* Object, const FString& PropertyName, FPropertyRead& Read)
+		/**
+		 * The value a read by name reaches: the first property of that name of the wanted kind (any object-typed
+		 * kind for Object), else of AlsoKind, own properties first, then each super's. None, with Read's outcome
+		 * set, when there is no object, the name cannot be one or there is no such property; Read's label is set.
+		 */
+		std::optional<FInspectedValue> FindForRead(UObject* Object, const FString& PropertyName, const EPropertyKind Kind, const EPropertyKind AlsoKind, FPropertyRead& Read)
 		{
 			Read.Label = Where(ToStd(PropertyName), Object);
-			if (Object == nullptr)
+			const std::optional<FName> Name = MakeDemoName(PropertyName);
+			if (Object == nullptr || !Name.has_value())
 			{
-				Read.Outcome = EReadOutcome::NoObject;
+				Read.Outcome = Object == nullptr ? EReadOutcome::NoObject : EReadOutcome::NameTooLong;
+				Read.NameLength = PropertyName.Len();
 				return std::nullopt;
 			}
-			const std::optional<FName> Name = MakeDemoName(PropertyName);
-			if (!Name.has_value())
+			const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
+			const FInspectedValue* Other = nullptr;
+			for (const EPropertyKind Wanted : {Kind, AlsoKind})
 			{
-				Read.Outcome = EReadOutcome::NameTooLong;
-				Read.NameLength = PropertyName.Len();
+				for (const FInspectedValue& Value : Values)
+				{
+					if (Name->IsNone() || !(Value.Property.Name == *Name))
+					{
+						continue;
+					}
+					if (Value.Property.Kind == Wanted || (Wanted == EPropertyKind::Object && StandIn::IsObjectTyped(Value.Property.Kind)))
+					{
+						Read.Outcome = EReadOutcome::Read;
+						return Value;
+					}
+					Other = Other != nullptr ? Other : &Value;
+				}
 			}
-			return Name;
+			Read.Outcome = Other != nullptr ? EReadOutcome::OtherKind : EReadOutcome::Missing;
+			Read.OtherKind = Other != nullptr ? DescribeKind(Other->Property) : "";
+			return std::nullopt;
 		}
 	}
 
 	FTextRead ReadText(UObject* Object, const FString& PropertyName)
 	{
 		FTextRead Read;
-		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
-		if (!Name.has_value())
-		{
-			return Read;
-		}
-		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
-		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Text, EPropertyKind::String, EPropertyKind::Name, Read);
-		if (Found == nullptr)
-		{
-			return Read;
-		}
-		if (Found->Property.Kind == EPropertyKind::Name && FName(*Found->Text).IsNone())
+		const std::optional<FInspectedValue> Found = FindForRead(Object, PropertyName, EPropertyKind::String, EPropertyKind::Name, Read);
+		const bool bFromName = Found.has_value() && Found->Property.Kind == EPropertyKind::Name;
+		if (bFromName && FName(*Found->Text).IsNone())
 		{
 			Read.Outcome = EReadOutcome::NoneName;
-			return Read;
 		}
-		Read.Outcome = EReadOutcome::Read;
-		Read.Text = Found->Text;
-		Read.bFromName = Found->Property.Kind == EPropertyKind::Name;
+		else if (Found.has_value())
+		{
+			Read.Text = Found->Text;
+			Read.bFromName = bFromName;
+		}
 		return Read;
 	}
 
 	FObjectRead ReadObject(UObject* Object, const FString& PropertyName)
 	{
 		FObjectRead Read;
-		const std::optional<FName> Name = StartRead(Object, PropertyName, Read);
-		if (!Name.has_value())
+		if (const std::optional<FInspectedValue> Found = FindForRead(Object, PropertyName, EPropertyKind::Object, EPropertyKind::Object, Read))
 		{
-			return Read;
+			Read.Object = Found->Object;
+			Read.Path = Found->Object == nullptr ? Found->Path : FString();
+			Read.Kind = DescribeKind(Found->Property);
 		}
-		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
-		const FInspectedValue* Found = FindForRead(Values, *Name, EReadAs::Object, EPropertyKind::Object, EPropertyKind::Object, Read);
-		if (Found == nullptr)
-		{
-			return Read;
-		}
-		Read.Outcome = EReadOutcome::Read;
-		Read.Object = Found->Object;
-		Read.Path = Found->Object == nullptr ? Found->Path : FString();
-		Read.Kind = DescribeKind(Found->Property);
 		return Read;
 	}
 
 	FSwitchRead ReadSwitch(UObject* Object, const char* PropertyName)
 	{
 		FSwitchRead Read;
-		Read.Label = Where(PropertyName, Object);
-		const TArray<FInspectedValue> Values = StandIn::InspectObject(Object);
-		if (const FInspectedValue* Found = FindForRead(Values, FName(PropertyName), EReadAs::Bool, EPropertyKind::Bool, EPropertyKind::Bool, Read))
+		if (const std::optional<FInspectedValue> Found = FindForRead(Object, StandIn::FromUtf8(PropertyName), EPropertyKind::Bool, EPropertyKind::Bool, Read))
 		{
-			Read.Outcome = EReadOutcome::Read;
 			Read.Value = Found->bBool;
 		}
 		return Read;
