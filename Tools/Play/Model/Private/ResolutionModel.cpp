@@ -355,7 +355,7 @@ namespace PlayKit
 	FResolution ResolveScreen(UObject* Screen)
 	{
 		const UListView* List = FindCatalogList(Screen);
-		UObject* Selected = List != nullptr ? List->GetSelectedItem<UObject>() : nullptr;
+		UObject* Selected = GetCatalogueSelection(Screen);
 		FListFacts Facts;
 		Facts.bList = List != nullptr;
 		if (List != nullptr)

@@ -100,16 +100,6 @@ namespace PlayKit::Reading
 		return bAsset ? ToStd(Table->GetPathName()) : DescribeObject(Table);
 	}
 
-	std::string Where(const std::string& Property, const UObject* Object)
-	{
-		std::string Name;
-		for (const char Character : Property)
-		{
-			Name += Character == '\n' ? std::string("\\n") : std::string(1, Character);
-		}
-		return Name + " of " + DescribeObject(Object);
-	}
-
 	namespace
 	{
 		/**
@@ -119,7 +109,12 @@ namespace PlayKit::Reading
 		 */
 		std::optional<FInspectedValue> FindForRead(UObject* Object, const FString& PropertyName, const EPropertyKind Kind, const EPropertyKind AlsoKind, FPropertyRead& Read)
 		{
-			Read.Label = Where(ToStd(PropertyName), Object);
+			// "Slot of entryGloves", a line break in the name written as \n.
+			for (const char Character : ToStd(PropertyName))
+			{
+				Read.Label += Character == '\n' ? std::string("\\n") : std::string(1, Character);
+			}
+			Read.Label += " of " + DescribeObject(Object);
 			const std::optional<FName> Name = MakeDemoName(PropertyName);
 			if (Object == nullptr || !Name.has_value())
 			{

@@ -39,9 +39,6 @@ namespace PlayKit::Reading
 	/** A table as the account names it: its name and, for an asset, its path. */
 	std::string DescribeTable(const UObject* Table);
 
-	/** "Slot of entryGloves": a property of an object, as the account names it. */
-	std::string Where(const std::string& Property, const UObject* Object);
-
 	/** How a property read by name turned out. */
 	enum class EReadOutcome : uint8
 	{

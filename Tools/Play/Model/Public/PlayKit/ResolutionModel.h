@@ -78,7 +78,6 @@ namespace PlayKit
 		/** The rules that decided, in the order they were applied. */
 		std::vector<EDemoRule> Rules;
 
-		/** The names of Assets, in order. */
 		std::vector<std::string> GetAssetNames() const;
 	};
 
