@@ -94,6 +94,35 @@ namespace PlayKit::Player
 		{
 			return DescribeAttachment(Facts, State.IsPlaying(), State.IsSimulating(), State.ModuleHost.IsLoaded(), State.IsTickerOn(), Indent);
 		}
+
+		/** The model's account under a failed check (ExplainFailedCheck adds the history after it). */
+		void ExplainByModel(FSessionState& State, const FExpectation& Expectation)
+		{
+			const bool bAttachment = IsIn<FAttachmentChecks>(Expectation.Check);
+			const bool bPanelLook = IsIn<FPanelLookChecks>(Expectation.Check);
+			const bool bPanel = FPanelView::IsPanel(State.Panel.Pin());
+			// A cause told once: a "no panel" failure that points back to an earlier line needs no second account.
+			const auto Reported = State.ReportedCauses.find(Causes::NoPanel);
+			const bool bNoPanelHere = !bPanel && Reported != State.ReportedCauses.end() && Reported->second == State.CurrentLine;
+			if (bAttachment || bNoPanelHere)
+			{
+				const std::string Account = ExplainAttachment(State, ReadSessionFacts(), FailureIndent);
+				if (!bPanel && State.bGrouping && Account != State.LastFailureAccount)
+				{
+					// The "no panel" line of a group is printed when the expect step ends: the account follows it.
+					State.AccountAfterGroup = Account;
+					State.LastFailureAccount = Account;
+					return;
+				}
+				PrintAccountOnce(State, Account);
+				return;
+			}
+			if (bPanelLook && bPanel)
+			{
+				// Several keys of one step failing for one cause get the account once.
+				PrintAccountOnce(State, ExplainState(State, FailureIndent));
+			}
+		}
 	}
 
 	void BeginModelStep(FSessionState& State)
@@ -216,34 +245,6 @@ namespace PlayKit::Player
 		{
 			State.KeepAccount(History, History != State.LastFailureHistory);
 			State.LastFailureHistory = History;
-		}
-	}
-
-	void ExplainByModel(FSessionState& State, const FExpectation& Expectation)
-	{
-		const bool bAttachment = IsIn<FAttachmentChecks>(Expectation.Check);
-		const bool bPanelLook = IsIn<FPanelLookChecks>(Expectation.Check);
-		const bool bPanel = FPanelView::IsPanel(State.Panel.Pin());
-		// A cause told once: a "no panel" failure that points back to an earlier line needs no second account.
-		const auto Reported = State.ReportedCauses.find(Causes::NoPanel);
-		const bool bNoPanelHere = !bPanel && Reported != State.ReportedCauses.end() && Reported->second == State.CurrentLine;
-		if (bAttachment || bNoPanelHere)
-		{
-			const std::string Account = ExplainAttachment(State, ReadSessionFacts(), FailureIndent);
-			if (!bPanel && State.bGrouping && Account != State.LastFailureAccount)
-			{
-				// The "no panel" line of a group is printed when the expect step ends: the account follows it.
-				State.AccountAfterGroup = Account;
-				State.LastFailureAccount = Account;
-				return;
-			}
-			PrintAccountOnce(State, Account);
-			return;
-		}
-		if (bPanelLook && bPanel)
-		{
-			// Several keys of one step failing for one cause get the account once.
-			PrintAccountOnce(State, ExplainState(State, FailureIndent));
 		}
 	}
 }

@@ -412,9 +412,6 @@ namespace PlayKit::Player
 	 */
 	void ExplainFailedCheck(FSessionState& State, const FExpectation& Expectation, int32 FailuresBefore);
 
-	/** The model's account under a failed check (ExplainFailedCheck adds the history after it). */
-	void ExplainByModel(FSessionState& State, const FExpectation& Expectation);
-
 	// Transcript.
 
 	/** The line of a step as the transcript shows it: its line, and the step as a scenario file writes it. */
