@@ -724,14 +724,14 @@ namespace PlayKit
 
 		// The underlayer slot.
 
-		FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const std::function<bool(const FString&)>& HasRow)
+		FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const StandIn::FInspectedTable& Table)
 		{
 			FCharacterRowFacts Facts;
 			Facts.Character = Character;
 			Facts.RetryRow = Character + ToFString(DemoContract::MannequinRowSuffix);
-			Facts.bOwnRow = HasRow(Character);
+			Facts.bOwnRow = Reading::FindInspectedRow(Table, Character) != nullptr;
 			Facts.bMannequin = IsOneOf(Character, DemoContract::MannequinNames);
-			Facts.bRetryRow = HasRow(Facts.RetryRow);
+			Facts.bRetryRow = Reading::FindInspectedRow(Table, Facts.RetryRow) != nullptr;
 			return Facts;
 		}
 

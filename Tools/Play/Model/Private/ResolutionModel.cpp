@@ -266,10 +266,7 @@ namespace PlayKit
 				}
 				const StandIn::FInspectedTable Rows = Table.Object != nullptr ? StandIn::InspectTable(Cast<UDataTable>(Table.Object)) : Table.OnDisk.Table;
 				const FString& Character = Trace.Character.Character.Value;
-				Shirt.RowFacts = ReadCharacterRowFacts(Character, [&Rows](const FString& Name)
-					{
-						return FindInspectedRow(Rows, Name) != nullptr;
-					});
+				Shirt.RowFacts = ReadCharacterRowFacts(Character, Rows);
 				Shirt.RowChoice = Applied(CharacterRowRules.Decide(Shirt));
 				const StandIn::FInspectedRow* Row = nullptr;
 				Shirt.Row = LookUpRow(Rows, Shirt.RowChoice.Value.value_or(Character), Table.GetName(), Row);

@@ -5,7 +5,6 @@
 #include "PlayKit/ResolutionModel.h"
 #include "ResolutionReading.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -185,7 +184,7 @@ namespace PlayKit::Trace
 	};
 
 	/** Reads which rows the character table has for a character. */
-	FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const std::function<bool(const FString&)>& HasRow);
+	FCharacterRowFacts ReadCharacterRowFacts(const FString& Character, const StandIn::FInspectedTable& Table);
 
 	/** The underlayer slot: the character's demo shirt and the variant's material. */
 	struct FShirtTrace
