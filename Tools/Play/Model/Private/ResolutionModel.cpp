@@ -136,9 +136,8 @@ namespace PlayKit
 						Table.NotATable = ToStd(Table.Table.Object->GetClass()->GetName());
 					}
 					// Whether the panel that was not chosen holds the table: the usual cause is a switch or a slot name.
-					const FObjectRead OtherPanel = ReadObject(Screen, ToFString(Chosen.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel));
-					Table.OtherTable = Cast<UDataTable>(ReadObject(OtherPanel.Object, Choice.TableProperty).Object);
-					Table.OtherPanel = OtherPanel;
+					Table.OtherPanel = ReadObject(Screen, ToFString(Chosen.Choice.Value ? DemoContract::EquipmentPanel : DemoContract::AccessoriesPanel));
+					Table.OtherTable = Cast<UDataTable>(ReadObject(Table.OtherPanel.Object, Choice.TableProperty).Object);
 					return;
 				}
 				const std::optional<FName> Column = Choice.Column.has_value() ? MakeDemoName(*Choice.Column) : std::nullopt;
@@ -232,6 +231,14 @@ namespace PlayKit
 				Result.Assets.push_back(FResolvedAsset{Reference.GetName(), Reference.GetPath(), Reference.Object});
 			}
 
+			bool IsListed(const std::string& Path) const
+			{
+				return std::any_of(Result.Assets.begin(), Result.Assets.end(), [&Path](const FResolvedAsset& Asset)
+					{
+						return Asset.Path == Path;
+					});
+			}
+
 			std::vector<FMaterialSlot> AddMaterialsOf(const FReference& Mesh)
 			{
 				std::vector<FMaterialSlot> Slots;
@@ -241,11 +248,7 @@ namespace PlayKit
 					Slot.Mesh = Mesh.GetName();
 					Slot.Index = static_cast<int32>(Slots.size()) - 1;
 					Slot.Material = Material;
-					const std::string Path = Material.GetPath();
-					Slot.bListed = Material.IsSet() && std::any_of(Result.Assets.begin(), Result.Assets.end(), [&Path](const FResolvedAsset& Asset)
-									   {
-										   return Asset.Path == Path;
-									   });
+					Slot.bListed = Material.IsSet() && IsListed(Material.GetPath());
 					Slot.Counts = Applied(MaterialRules.Decide(Slot));
 					if (Slot.Counts.Value)
 					{
