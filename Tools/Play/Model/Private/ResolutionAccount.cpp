@@ -182,7 +182,7 @@ namespace PlayKit::Trace
 				}
 				if (Table.ColumnCheck.has_value())
 				{
-					Note(ColumnRules.Tell(Table.Column, *Table.ColumnCheck));
+					Note(ColumnRules.Tell(Table.ColumnCheck->Has, *Table.ColumnCheck));
 				}
 				WriteWalk(Table.Walk);
 				if (Table.Walk.Meshes.empty())
@@ -239,7 +239,7 @@ namespace PlayKit::Trace
 				Note(CharacterRowRules.Tell(Shirt.RowChoice, Shirt));
 				if (Shirt.ColumnCheck.has_value())
 				{
-					Note(ColumnRules.Tell(Shirt.Column, *Shirt.ColumnCheck));
+					Note(ColumnRules.Tell(Shirt.ColumnCheck->Has, *Shirt.ColumnCheck));
 				}
 				if (!Shirt.Walk.has_value())
 				{

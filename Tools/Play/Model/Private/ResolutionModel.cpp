@@ -155,7 +155,7 @@ namespace PlayKit
 				}
 				if (Column.has_value())
 				{
-					Table.Column = CheckColumn(Row->Fields, ToStd(*Choice.Column), *Column, EResolutionTopic::Skipped, Table.ColumnCheck);
+					CheckColumn(Row->Fields, ToStd(*Choice.Column), *Column, EResolutionTopic::Skipped, Table.ColumnCheck);
 				}
 				WalkRow(Row->Fields, Column.value_or(FName()), false, "", Table.Walk);
 				for (const FFoundMesh& Found : Table.Walk.Meshes)
@@ -168,16 +168,19 @@ namespace PlayKit
 				}
 			}
 
-			TDecision<bool> CheckColumn(const TArray<FInspectedValue>& Fields, const std::string& Column, const FName& Name, const EResolutionTopic Topic,
+			bool CheckColumn(const TArray<FInspectedValue>& Fields, const std::string& Column, const FName& Name, const EResolutionTopic Topic,
 				std::optional<FColumnCheck>& OutCheck)
 			{
-				FColumnCheck& Check = OutCheck.emplace(FColumnCheck{Column, false, "", Topic});
+				FColumnCheck& Check = OutCheck.emplace();
+				Check.Column = Column;
+				Check.Topic = Topic;
 				for (const FInspectedValue& Field : Fields)
 				{
 					Check.bHasColumn = Check.bHasColumn || FName(*Field.Property.AuthoredName) == Name;
 					Check.Columns += (Check.Columns.empty() ? "" : ", ") + ToStd(Field.Property.AuthoredName);
 				}
-				return Applied(ColumnRules.Decide(Check));
+				Check.Has = Applied(ColumnRules.Decide(Check));
+				return Check.Has.Value;
 			}
 
 			/** The skeletal meshes of a row (or structure value), depth first, in property order. */
@@ -278,8 +281,7 @@ namespace PlayKit
 					return;
 				}
 				const FName ShirtColumn(DemoContract::DemoShirtColumn);
-				Shirt.Column = CheckColumn(Row->Fields, DemoContract::DemoShirtColumn, ShirtColumn, EResolutionTopic::Meshes, Shirt.ColumnCheck);
-				if (!Shirt.Column.Value)
+				if (!CheckColumn(Row->Fields, DemoContract::DemoShirtColumn, ShirtColumn, EResolutionTopic::Meshes, Shirt.ColumnCheck))
 				{
 					return;
 				}

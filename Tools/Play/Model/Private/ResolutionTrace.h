@@ -122,7 +122,7 @@ namespace PlayKit::Trace
 		TDecision<bool> Counts;
 	};
 
-	/** A column a row must have, whether it has it, and the topic a missing one is told under. */
+	/** A column a row must have, whether it has it, the topic a missing one is told under, and the decision. */
 	struct FColumnCheck
 	{
 		std::string Column;
@@ -130,6 +130,7 @@ namespace PlayKit::Trace
 		/** The row's authored column names. */
 		std::string Columns;
 		EResolutionTopic Topic = EResolutionTopic::Skipped;
+		TDecision<bool> Has;
 	};
 
 	/** The panel object that serves an equipment or accessory slot. */
@@ -160,7 +161,6 @@ namespace PlayKit::Trace
 		bool bColumnTooLong = false;
 		std::optional<FRowLookup> Row;
 		std::optional<FColumnCheck> ColumnCheck;
-		TDecision<bool> Column;
 		FMeshWalk Walk;
 		std::vector<std::vector<FMaterialSlot>> Materials;
 	};
@@ -195,7 +195,6 @@ namespace PlayKit::Trace
 		TDecision<std::optional<FString>> RowChoice;
 		std::optional<FRowLookup> Row;
 		std::optional<FColumnCheck> ColumnCheck;
-		TDecision<bool> Column;
 		/** The walk over the shirt column, when the row has one, and whether it gave the shirt. */
 		std::optional<FMeshWalk> Walk;
 		TDecision<bool> FirstMesh;
