@@ -120,7 +120,7 @@ namespace PlayKit::Trace
 
 			std::vector<FResolutionNote> Write()
 			{
-				if (!Trace.bScreen)
+				if (!Result.bScreenAlive)
 				{
 					Note({EResolutionTopic::Result, "no catalogue screen: the panel keeps what it shows"});
 					return std::move(Notes);

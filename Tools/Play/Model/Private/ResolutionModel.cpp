@@ -37,7 +37,7 @@ namespace PlayKit
 
 			void Resolve(UObject* Screen, UObject* SelectedItem)
 			{
-				Trace.bScreen = Result.bScreenAlive = Screen != nullptr;
+				Result.bScreenAlive = Screen != nullptr;
 				if (Screen == nullptr)
 				{
 					Result.bHintShown = false;

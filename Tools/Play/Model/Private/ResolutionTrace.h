@@ -213,7 +213,6 @@ namespace PlayKit::Trace
 	/** One rebuild. */
 	struct FResolutionTrace
 	{
-		bool bScreen = false;
 		FItemTrace Item;
 		FCharacterTrace Character;
 		FCollectFacts CollectFacts;
