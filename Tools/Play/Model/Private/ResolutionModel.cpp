@@ -35,16 +35,26 @@ namespace PlayKit
 			{
 			}
 
-			void Resolve(UObject* Screen, UObject* SelectedItem)
+			/** The slot, option and character alone; false when there is no screen. */
+			bool ResolveItemAndCharacter(UObject* Screen, UObject* SelectedItem)
 			{
 				Result.bScreenAlive = Screen != nullptr;
 				if (Screen == nullptr)
 				{
 					Result.bHintShown = false;
-					return;
+					return false;
 				}
 				ResolveItem(Screen, SelectedItem);
 				ResolveCharacter(Screen);
+				return true;
+			}
+
+			void Resolve(UObject* Screen, UObject* SelectedItem)
+			{
+				if (!ResolveItemAndCharacter(Screen, SelectedItem))
+				{
+					return;
+				}
 				Trace.Collect = Applied(CollectRules.Decide(Trace.CollectFacts));
 				if (Trace.Collect.Value == ECollect::Shirt)
 				{
@@ -352,6 +362,14 @@ namespace PlayKit
 	FResolution ResolveSelection(UObject* Screen, UObject* SelectedItem)
 	{
 		return Resolve(Screen, SelectedItem, std::nullopt);
+	}
+
+	FResolution ResolveScreenItem(UObject* Screen)
+	{
+		FResolutionTrace Trace;
+		FResolution Result;
+		FResolver(Trace, Result).ResolveItemAndCharacter(Screen, GetCatalogueSelection(Screen));
+		return Result;
 	}
 
 	FResolution ResolveScreen(UObject* Screen)

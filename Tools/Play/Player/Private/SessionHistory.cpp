@@ -66,7 +66,7 @@ namespace PlayKit::Player
 			{
 				return Item;
 			}
-			const FResolution Resolution = ResolveScreen(Screen);
+			const FResolution Resolution = ResolveScreenItem(Screen);
 			if (!Resolution.bScreenAlive)
 			{
 				return Item;

@@ -119,6 +119,12 @@ namespace PlayKit
 	FResolution ResolveScreen(UObject* Screen);
 
 	/**
+	 * As ResolveScreen, but only as far as the slot, the option and the character (and the rules that gave them):
+	 * no assets are collected and no account is written.
+	 */
+	FResolution ResolveScreenItem(UObject* Screen);
+
+	/**
 	 * The account, compactly: one line per topic, each line starting with Indent and a label, the notes of
 	 * the topic joined in order.
 	 */
